@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdarg>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// String identifiers of the program's texts.
+enum StringId : int {
+    IDS_OLE_INIT_FAILED = 100,
+    IDS_TIP_DID_YOU_KNOW = 106,
+    IDS_TIP_FILE_ABSENT = 107,
+    IDS_TIP_FILE_CORRUPT = 108,
+    IDS_APP_TITLE = 57344,
+    IDS_STATUS_TOTALS = 59143,
+    IDS_FILTER_ALL_VALID = 59144,
+    IDS_WORDS_COST = 59145,
+    IDS_CHARACTERS_COST = 59146,
+    IDS_LINES_COST = 59147,
+    IDS_PROCESSING = 59148,
+    IDS_FILE_IGNORED = 59400,
+    IDS_ADD_FOLDER_QUESTION = 59401,
+    IDS_COM_EXCEPTION = 59402,
+    IDS_DISPATCH_EXCEPTION = 59403,
+    IDS_UNSUPPORTED_EXTENSION = 59404,
+    IDS_HELP_NOT_FOUND = 59405,
+    IDS_FILE_IN_USE = 59406,
+    IDS_SYSTEM_ERROR = 59407,
+    IDS_EXTRACTION_FAILED = 59408,
+    IDS_EXTRACTOR_NOT_RUN = 59409,
+    IDS_FAILED_TO_OPEN = 59410,
+    IDS_SETTING_NOT_SAVED = 59411,
+    IDS_APP_NOT_LOADED = 59412,
+    IDS_SELECT_FOLDER = 59413,
+    IDS_NO_TEXT_FOUND = 59414,
+    IDS_LINKED_DOCUMENT = 59415,
+    IDS_EXTRACTION_WARNING = 59416,
+    IDS_QUOTE_APP_NAME = 61446,
+    IDS_WORD_RATE_ZERO = 61460,
+    IDS_CHARACTER_RATE_ZERO = 61461,
+    IDS_LINE_RATE_ZERO = 61462,
+};
+
+// The text of a string; an override file may replace texts by number.
+std::string LoadString(int id);
+
+// Replaces texts by number from a file of lines "NUMBER<TAB>text" (\n, \t and \\ escaped).
+// Returns the number of texts replaced; a missing file replaces nothing.
+int LoadStringOverrides(const std::string& path);
+void ClearStringOverrides();
+
+// printf-style formatting into a std::string.
+std::string FormatV(const char* format, va_list args);
+std::string FormatRaw(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+namespace detail {
+inline const char* FormatArg(const std::string& s) { return s.c_str(); }
+template <typename T>
+T FormatArg(T value) requires std::is_arithmetic_v<T> || std::is_pointer_v<T> { return value; }
+}  // namespace detail
+
+// Formats a text with printf conventions; std::string arguments may be passed for %s.
+template <typename... Args>
+std::string StrFormat(const std::string& format, const Args&... args) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    return FormatRaw(format.c_str(), detail::FormatArg(args)...);
+#pragma GCC diagnostic pop
+}
+
+template <typename... Args>
+std::string FormatString(int id, const Args&... args) {
+    return StrFormat(LoadString(id), args...);
+}
+
+// The start of every per-file message: "The file '%s' will be ignored.\n".
+std::string FileIgnoredPrefix(const std::string& fileName);
