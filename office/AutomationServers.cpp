@@ -1,0 +1,24 @@
+#include "office/AutomationServers.h"
+
+#include "core/Exceptions.h"
+
+namespace office {
+
+CAutomationServers& CAutomationServers::Instance() {
+    static CAutomationServers servers;
+    return servers;
+}
+
+void CAutomationServers::Register(const std::string& progId, Factory factory) { m_factories[progId] = std::move(factory); }
+
+void CAutomationServers::Unregister(const std::string& progId) { m_factories.erase(progId); }
+
+DispatchPtr CAutomationServers::Create(const std::string& progId) const {
+    auto found = m_factories.find(progId);
+    if (found == m_factories.end()) throw COleException(scode::kServerUnavailable);
+    DispatchPtr object = found->second();
+    if (!object) throw COleException(scode::kServerUnavailable);
+    return object;
+}
+
+}  // namespace office
