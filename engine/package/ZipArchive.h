@@ -1,0 +1,42 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// A zip archive held in memory (stored and deflated entries). Every size is checked against
+// the archive and against the limits of DocumentError.h, so a damaged, truncated or hostile
+// archive ends in DocumentError, never in a crash, a hang or unbounded memory.
+class ZipArchive {
+public:
+    explicit ZipArchive(QByteArray data);  // throws DocumentError when there is no valid directory
+    static ZipArchive FromFile(const QString& path);  // throws DocumentError when unreadable
+
+    bool Contains(const QString& name) const;
+    QByteArray Read(const QString& name) const;  // inflated; throws DocumentError
+    std::optional<QByteArray> TryRead(const QString& name) const;  // nullopt when absent
+    QStringList Names() const;
+
+    // True when the data starts like a zip archive.
+    static bool LooksLikeZip(const QByteArray& data);
+
+private:
+    struct Entry {
+        QString name;
+        quint16 method = 0;
+        quint32 crc = 0;
+        qint64 compressedSize = 0;
+        qint64 uncompressedSize = 0;
+        qint64 localHeaderOffset = 0;
+    };
+    const Entry* Find(const QString& name) const;
+
+    QByteArray m_data;
+    std::vector<Entry> m_entries;
+    mutable qint64 m_totalInflated = 0;
+};
+
+}  // namespace engine
