@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Counter.h"
+
+// The counter prototypes in their order of precedence.
+class CCounterRegistry {
+public:
+    void Add(std::unique_ptr<CCounter> prototype);
+    // The first prototype that accepts the entry creates its counter for it.
+    bool SelectCounter(CFileEntry& entry) const;
+    bool SelectObjectCounter(CFileEntry& entry, const std::string& className) const;
+    // The union of the prototypes' extensions in order of first appearance.
+    std::vector<std::string> GetSupportedExtensions() const;
+    const std::vector<std::unique_ptr<CCounter>>& Prototypes() const { return m_prototypes; }
+
+private:
+    std::vector<std::unique_ptr<CCounter>> m_prototypes;
+};
