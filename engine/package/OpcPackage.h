@@ -30,6 +30,9 @@ public:
     QString ContentType(const QString& partName) const;
 
 private:
+    // The zip's name for a resolved target, which may be percent-encoded.
+    QString ExistingPartName(const QString& resolved) const;
+
     ZipArchive m_zip;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -26,6 +27,7 @@ public:
 private:
     struct Entry {
         QString name;
+        quint16 flags = 0;
         quint16 method = 0;
         quint32 crc = 0;
         qint64 compressedSize = 0;
@@ -33,9 +35,13 @@ private:
         qint64 localHeaderOffset = 0;
     };
     const Entry* Find(const QString& name) const;
+    void ApplyZip64Extra(Entry& entry, qint64 extraOffset, qint64 extraLength) const;
+    void CheckSizeLimits(const Entry& entry) const;
+    qint64 DataOffset(const Entry& entry) const;
 
     QByteArray m_data;
     std::vector<Entry> m_entries;
+    QHash<QString, size_t> m_index;  // case-folded name without leading '/' -> entry
     mutable qint64 m_totalInflated = 0;
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QXmlStreamReader>
+#include <functional>
+
+// Small helpers for reading Office Open XML and OpenDocument parts with QXmlStreamReader.
+// Elements and attributes are matched by local name, so transitional and strict namespaces
+// (and any prefix a producer chose) read alike.
+namespace engine::xml {
+
+// Advances to the next child element of the element the reader stands on; false at that
+// element's end. Each child must be read to its end (or skipped) before the next call.
+bool NextChild(QXmlStreamReader& reader);
+
+// True when the reader stands on a start element with this local name.
+bool Is(const QXmlStreamReader& reader, QStringView localName);
+
+// The value of the first attribute with this local name, in any namespace; empty when absent.
+QString Attribute(const QXmlStreamReader& reader, QStringView localName);
+// The value of the attribute with this namespace and local name; empty when absent.
+QString Attribute(const QXmlStreamReader& reader, QStringView namespaceUri, QStringView localName);
+
+// An XML Schema boolean as Office writes it: "1", "true" or "on".
+bool IsTrue(QStringView value);
+
+// Throws DocumentError when the reader met malformed or truncated XML.
+void ThrowIfError(const QXmlStreamReader& reader, const QString& partName);
+
+// Reads the mc:AlternateContent element the reader stands on: calls readChild for every child
+// element of the first mc:Choice whose required prefixes are all understood, or else of the
+// mc:Fallback, and never of both. readChild must read the child to its end.
+void ReadAlternateContent(QXmlStreamReader& reader, const QStringList& understoodPrefixes,
+                          const std::function<void()>& readChild);
+
+}  // namespace engine::xml

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+
+#include <functional>
+
+#include "engine/DocumentError.h"
+#include "engine/package/OpcPackage.h"
+#include "engine/package/ZipArchive.h"
+#include "support/ZipBuilder.h"
+
+using engine::DocumentError;
+using engine::OpcPackage;
+using engine::ZipArchive;
+using test_support::ZipBuilder;
+using test_support::ZipEntryFaults;
+
+namespace {
+
+std::string ErrorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const DocumentError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+ZipBuilder TwoParts()
+{
+    ZipBuilder builder;
+    builder.Add("xl/workbook.xml", "<workbook/>", ZipBuilder::Method::Stored)
+        .Add("xl/Sheets/Sheet1.xml", QByteArray(5000, 'a'), ZipBuilder::Method::Deflated);
+    return builder;
+}
+
+}  // namespace
+
+TEST(ZipArchiveTest, ReadsStoredAndDeflatedPartsByCaseInsensitiveName)
+{
+    for (const bool zip64 : {false, true}) {
+        ZipBuilder builder = TwoParts();
+        if (zip64) {
+            builder.UseZip64();
+        }
+        const ZipArchive zip(builder.Build());
+        EXPECT_EQ(zip.Names(), QStringList({"xl/workbook.xml", "xl/Sheets/Sheet1.xml"}));
+        EXPECT_EQ(zip.Read("xl/workbook.xml"), "<workbook/>");
+        EXPECT_EQ(zip.Read("/XL/sheets/sheet1.XML"), QByteArray(5000, 'a'));
+        EXPECT_TRUE(zip.Contains("/xl/WORKBOOK.xml"));
+        EXPECT_FALSE(zip.Contains("xl/workbook"));
+        EXPECT_FALSE(zip.TryRead("missing.xml").has_value());
+        EXPECT_NE(ErrorOf([&] { zip.Read("missing.xml"); }).find("missing.xml"), std::string::npos);
+    }
+}
+
+TEST(ZipArchiveTest, RecognisesZipSignatures)
+{
+    EXPECT_TRUE(ZipArchive::LooksLikeZip(TwoParts().Build()));
+    EXPECT_TRUE(ZipArchive::LooksLikeZip(ZipBuilder().Build()));  // an empty archive
+    EXPECT_FALSE(ZipArchive::LooksLikeZip("{\\rtf1 PK"));
+    EXPECT_FALSE(ZipArchive::LooksLikeZip(""));
+}
+
+TEST(ZipArchiveTest, RejectsArchivesWithoutAValidDirectory)
+{
+    const QByteArray good = TwoParts().Build();
+    QByteArray directoryOutside = good;
+    directoryOutside[directoryOutside.size() - 6] = '\x7f';  // directory offset beyond the end
+    const QByteArray cases[] = {
+        QByteArray(),
+        "PK\x03\x04 not really a zip",
+        good.left(good.size() / 2),
+        good.left(good.size() - 1),
+        directoryOutside,
+        QByteArray(100000, 'x') + good.right(22),
+    };
+    for (const QByteArray& data : cases) {
+        EXPECT_NE(ErrorOf([&] { ZipArchive{data}; }).find("damaged"), std::string::npos) << data.size();
+    }
+}
+
+TEST(ZipArchiveTest, DamagedOrEncryptedPartsFailOnRead)
+{
+    struct Case {
+        const char* label;
+        ZipBuilder::Method method;
+        ZipEntryFaults faults;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"crc", ZipBuilder::Method::Deflated, ZipEntryFaults().WithCrc(1234), "damaged"},
+        {"stored crc", ZipBuilder::Method::Stored, ZipEntryFaults().WithCrc(1234), "damaged"},
+        {"encrypted", ZipBuilder::Method::Deflated, ZipEntryFaults().WithFlags(1), "The document is encrypted."},
+        {"method", ZipBuilder::Method::Deflated, ZipEntryFaults().WithMethod(14), "unsupported compression"},
+        {"not deflated", ZipBuilder::Method::Stored, ZipEntryFaults().WithMethod(8), "damaged"},
+        {"size larger", ZipBuilder::Method::Deflated, ZipEntryFaults().WithUncompressedSize(5001), "damaged"},
+        {"size smaller", ZipBuilder::Method::Deflated, ZipEntryFaults().WithUncompressedSize(10), "damaged"},
+    };
+    for (const Case& test : cases) {
+        ZipBuilder builder;
+        builder.Add("ok.xml", "<ok/>").Add("part.xml", QByteArray(5000, 'z'), test.method, test.faults);
+        const ZipArchive zip(builder.Build());
+        EXPECT_EQ(zip.Read("ok.xml"), "<ok/>");
+        EXPECT_NE(ErrorOf([&] { zip.Read("part.xml"); }).find(test.expected), std::string::npos) << test.label;
+    }
+}
+
+TEST(ZipArchiveTest, CorruptCompressedDataIsDamaged)
+{
+    const QByteArray content(20000, 'q');
+    QByteArray archive = ZipBuilder().Add("part.xml", content).Build();
+    // Overwrite the second half of the compressed data, keeping the directory intact.
+    const QByteArray compressed = ZipBuilder::RawDeflate(content);
+    const qsizetype dataStart = 30 + 8;
+    archive.replace(dataStart + compressed.size() / 2, compressed.size() - compressed.size() / 2,
+                    QByteArray(compressed.size() - compressed.size() / 2, '\0'));
+    const ZipArchive zip(archive);
+    EXPECT_NE(ErrorOf([&] { zip.Read("part.xml"); }).find("damaged"), std::string::npos);
+}
+
+TEST(ZipArchiveTest, ZipBombsEndInAnErrorWithoutInflatingEverything)
+{
+    const QByteArray zeros(64 * 1024 * 1024, '\0');
+    // Declared honestly: the ratio alone gives it away before anything is inflated.
+    const ZipArchive honest(ZipBuilder().Add("bomb.xml", zeros).Build());
+    EXPECT_NE(ErrorOf([&] { honest.Read("bomb.xml"); }).find("too large"), std::string::npos);
+    // Declared small: inflation stops one byte after the declared size.
+    const ZipArchive lying(ZipBuilder().Add("bomb.xml", zeros, ZipBuilder::Method::Deflated,
+                                             ZipEntryFaults().WithUncompressedSize(1000))
+                               .Build());
+    EXPECT_NE(ErrorOf([&] { lying.Read("bomb.xml"); }).find("damaged"), std::string::npos);
+    // Declared beyond the part limit.
+    const ZipArchive huge(ZipBuilder().Add("big.xml", "<a/>", ZipBuilder::Method::Stored,
+                                           ZipEntryFaults().WithUncompressedSize(0xF0000000))
+                              .Build());
+    EXPECT_NE(ErrorOf([&] { huge.Read("big.xml"); }).find("too large"), std::string::npos);
+}
+
+TEST(ZipArchiveTest, SmallHighlyCompressiblePartsStillRead)
+{
+    const QByteArray repeated = QByteArray("<c/>").repeated(100000);  // 400 KB, ratio far above 1000
+    const ZipArchive zip(ZipBuilder().Add("sheet.xml", repeated).Build());
+    EXPECT_EQ(zip.Read("sheet.xml"), repeated);
+}
+
+// Every part of every real Office Open XML sample reads as Debian's unzip reads it.
+TEST(ZipArchiveTest, ReadsEveryPartOfTheRealSamplesLikeUnzip)
+{
+    const QDir samples(LEXITALLY_FIXTURES_DIR "/samples/real");
+    int parts = 0;
+    for (const char* folder : {"docx", "xlsx", "pptx", "odt"}) {
+        const QDir dir(samples.filePath(folder));
+        for (const QString& file : dir.entryList({"*.docx", "*.xlsx", "*.pptx", "*.odt"}, QDir::Files)) {
+            const QString path = dir.filePath(file);
+            const ZipArchive zip = ZipArchive::FromFile(path);
+            for (const QString& name : zip.Names()) {
+                QProcess unzip;
+                QString pattern = name;  // unzip takes names as wildcard patterns
+                pattern.replace(u'[', QStringLiteral("[[]"));
+                unzip.start("unzip", {"-p", path, pattern});
+                ASSERT_TRUE(unzip.waitForFinished(20000)) << "unzip is needed for this test";
+                EXPECT_EQ(zip.Read(name), unzip.readAllStandardOutput()) << file.toStdString() << " " << name.toStdString();
+                ++parts;
+            }
+        }
+    }
+    EXPECT_GT(parts, 300);
+}
+
+TEST(OpcPackageTest, ResolvesRelationshipTargetsAndContentTypes)
+{
+    const QByteArray contentTypes =
+        "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>"
+        "<Default Extension='xml' ContentType='application/xml'/>"
+        "<Override PartName='/PPT/presentation.xml' ContentType='main+xml'/></Types>";
+    const QByteArray packageRels =
+        "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+        "<Relationship Id='rId1' Type='http://x/relationships/officeDocument' Target='/ppt/presentation.xml'/>"
+        "</Relationships>";
+    const QByteArray slideRels =
+        "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+        "<Relationship Id='rId1' Type='t/image' Target='../media/image%201.png'/>"
+        "<Relationship Id='rId2' Type='t/slideLayout' Target='./../slideLayouts/./slideLayout1.xml'/>"
+        "<Relationship Id='rId3' Type='t/hyperlink' Target='../x/../Book.xlsx' TargetMode='External'/>"
+        "<Relationship Id='rId4' Type='t/oleObject' Target='../../../../embeddings/a.bin'/>"
+        "</Relationships>";
+    ZipBuilder builder;
+    builder.Add("[Content_Types].xml", contentTypes)
+        .Add("_rels/.rels", packageRels)
+        .Add("ppt/presentation.xml", "<p/>")
+        .Add("ppt/slides/slide1.xml", "<s/>")
+        .Add("ppt/slides/_rels/slide1.xml.rels", slideRels)
+        .Add("ppt/media/image 1.png", "png");
+    const OpcPackage package(ZipArchive(builder.Build()));
+
+    EXPECT_EQ(package.MainPart(), "ppt/presentation.xml");
+    EXPECT_EQ(package.ContentType("/ppt/presentation.xml"), "main+xml");
+    EXPECT_EQ(package.ContentType("ppt/slides/slide1.xml"), "application/xml");
+    EXPECT_EQ(package.ContentType("ppt/media/image 1.png"), "");
+    EXPECT_EQ(package.TargetOfId("/ppt/slides/slide1.xml", "rId1"), "ppt/media/image 1.png");
+    EXPECT_EQ(package.TargetOfType("ppt/slides/slide1.xml", "/slideLayout"), "ppt/slideLayouts/slideLayout1.xml");
+    EXPECT_EQ(package.TargetOfId("ppt/slides/slide1.xml", "rId4"), "embeddings/a.bin");
+    EXPECT_EQ(package.TargetOfId("ppt/slides/slide1.xml", "rId9"), "");
+    const auto relationships = package.Relationships("ppt/slides/slide1.xml");
+    ASSERT_EQ(relationships.size(), 4u);
+    EXPECT_TRUE(relationships[2].external);
+    EXPECT_EQ(relationships[2].target, "../x/../Book.xlsx");
+    EXPECT_TRUE(package.Relationships("ppt/presentation.xml").empty());
+}
+
+TEST(OpcPackageTest, MalformedRelationshipsAreDamaged)
+{
+    ZipBuilder builder;
+    builder.Add("_rels/.rels", "<Relationships><Relationship Id='rId1'").Add("[Content_Types].xml", "not xml");
+    const OpcPackage package(ZipArchive(builder.Build()));
+    EXPECT_NE(ErrorOf([&] { package.MainPart(); }).find("not valid XML"), std::string::npos);
+    EXPECT_NE(ErrorOf([&] { package.ContentType("a.xml"); }).find("not valid XML"), std::string::npos);
+}
