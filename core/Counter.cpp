@@ -1,0 +1,60 @@
+#include "core/Counter.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <limits>
+
+#include "core/CountingServices.h"
+#include "core/Exceptions.h"
+#include "core/Strings.h"
+#include "core/TextCountService.h"
+
+void CCounter::CountText(QStringView text) {
+    auto session = TextCountService().Begin();
+    CTextChunker chunker(*session);
+    chunker.Append(text);
+    m_entry->mainCounts = chunker.Finish();
+}
+
+void CCounter::CountEmbeddedObject(const std::string&, DispatchPtr) {}
+
+bool CCounter::AcceptsObjectClass(const std::string&) const { return false; }
+
+namespace {
+
+// "In use" on Linux: the file cannot be opened for reading, or another program holds a
+// lock on it (flock or a POSIX write lock).
+bool LockedByAnotherProgram(int fd) {
+    if (flock(fd, LOCK_SH | LOCK_NB) != 0) return errno == EWOULDBLOCK;
+    flock(fd, LOCK_UN);
+    struct flock query {};
+    query.l_type = F_RDLCK;
+    query.l_whence = SEEK_SET;
+    return fcntl(fd, F_GETLK, &query) == 0 && query.l_type != F_UNLCK;
+}
+
+}  // namespace
+
+void CCounter::CheckFileAccess() {
+    const int fd = open(m_entry->GetPath().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat status {};
+    const bool usable = fd >= 0 && fstat(fd, &status) == 0 && !LockedByAnotherProgram(fd);
+    if (fd >= 0) close(fd);
+    if (!usable) Reject(LoadString(IDS_FILE_IN_USE));
+    m_entry->SetSize(ClampToUint32(static_cast<uint64_t>(status.st_size)));
+}
+
+void CCounter::ActivityTick() { Ui().SetProcessing(false); }
+
+void CCounter::Reject(const std::string& reason) const {
+    Ui().ShowMessage(FileIgnoredPrefix(FileName()) + reason, MessageIcon::None, true);
+    throw CUserException();
+}
+
+uint32_t ClampToUint32(uint64_t value) {
+    return value > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
+                                                         : static_cast<uint32_t>(value);
+}

@@ -1,0 +1,60 @@
+#include "core/FileReading.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/Strings.h"
+
+CFileReader::CFileReader(const std::string& path) {
+    m_fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (m_fd < 0) m_error = errno;
+}
+
+CFileReader::~CFileReader() {
+    if (m_fd >= 0) close(m_fd);
+}
+
+bool CFileReader::ReadBlock(QByteArray& block, qsizetype maxBytes) {
+    block.resize(maxBytes);
+    if (m_fd < 0) {
+        block.clear();
+        return false;
+    }
+    qsizetype filled = 0;
+    while (filled < maxBytes) {
+        const ssize_t got = read(m_fd, block.data() + filled, static_cast<size_t>(maxBytes - filled));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            m_error = errno;
+            break;
+        }
+        if (got == 0) break;
+        filled += got;
+    }
+    block.resize(filled);
+    return filled > 0;
+}
+
+std::string CFileReader::ErrorText() const { return FormatString(IDS_READ_ERROR, std::string(std::strerror(m_error))); }
+
+std::optional<QByteArray> ReadFileHead(const std::string& path, qsizetype maxBytes) {
+    CFileReader reader(path);
+    QByteArray head;
+    reader.ReadBlock(head, maxBytes);
+    if (reader.Failed()) return std::nullopt;
+    return head;
+}
+
+std::optional<QByteArray> ReadWholeFile(const std::string& path, std::string* error) {
+    CFileReader reader(path);
+    QByteArray whole, block;
+    while (reader.ReadBlock(block, 4 * 1024 * 1024)) whole.append(block);
+    if (reader.Failed()) {
+        if (error) *error = reader.ErrorText();
+        return std::nullopt;
+    }
+    return whole;
+}

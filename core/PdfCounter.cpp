@@ -1,0 +1,130 @@
+#include "core/PdfCounter.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "core/CountingServices.h"
+#include "core/Exceptions.h"
+#include "core/FileReading.h"
+#include "core/Strings.h"
+#include "core/TempFolder.h"
+#include "core/TextDecoder.h"
+
+extern char** environ;
+
+namespace {
+
+std::string g_programFolder;
+
+std::string ExtractorPath() {
+    if (!g_programFolder.empty()) {
+        const std::string local = g_programFolder + CPdfCounter::kExtractorName;
+        if (access(local.c_str(), X_OK) == 0) return local;
+    }
+    return CPdfCounter::kExtractorName;
+}
+
+// Collapses every run of blanks (0x20 only) to one blank.
+void CollapseBlankRuns(QByteArray& text) {
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] != ' ' || out == 0 || text[out - 1] != ' ') text[out++] = text[i];
+    text.resize(out);
+}
+
+}  // namespace
+
+void CPdfCounter::SetProgramFolder(const std::string& folder) { g_programFolder = folder; }
+
+int RunAndCaptureStandardError(const std::string& program, const std::vector<std::string>& arguments,
+                               std::string& standardError) {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return errno;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+
+    std::vector<char*> argv;
+    std::vector<std::string> all{program};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    for (auto& argument : all) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    pid_t child = 0;
+    const int spawnError = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawnError != 0) {
+        close(pipeEnds[0]);
+        return spawnError;
+    }
+    char buffer[500];
+    for (;;) {
+        const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        standardError.append(buffer, static_cast<size_t>(got));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return 0;
+}
+
+std::string CPdfCounter::TrimExtractorReport(std::string report) {
+    const auto lastLineFeed = report.rfind('\n');
+    if (lastLineFeed != std::string::npos) report.resize(lastLineFeed);
+    return report;
+}
+
+void CPdfCounter::ReportSystemError(int error, const std::string& prefix) const {
+    Ui().ShowMessage(FormatString(IDS_SYSTEM_ERROR, prefix, FileName(), std::string(std::strerror(error)) + "\n", error),
+                     MessageIcon::Information, true);
+    throw CUserException();
+}
+
+void CPdfCounter::RunExtractor(const std::string& outputPath) {
+    // An absolute path cannot be taken for an option of the extractor.
+    const std::string pdfPath = std::filesystem::absolute(m_entry->GetPath()).string();
+    std::string report;
+    const int error = RunAndCaptureStandardError(ExtractorPath(), {pdfPath, outputPath}, report);
+    if (error != 0) ReportSystemError(error, FormatString(IDS_EXTRACTOR_NOT_RUN, FileName(), std::string(kExtractorName)));
+    if (report.empty()) return;
+    report = TrimExtractorReport(std::move(report));
+    if (report.find("continuing anyway") != std::string::npos) {
+        Ui().ShowMessage(FormatString(IDS_EXTRACTION_WARNING, FileName(), report), MessageIcon::Warning, true);
+        return;
+    }
+    Ui().ShowMessage(FormatString(IDS_EXTRACTION_FAILED, FileName(), report), MessageIcon::Error, true);
+    throw CUserException();
+}
+
+void CPdfCounter::Count() {
+    CWaitCursor wait(Ui());
+    ActivityTick();
+    CheckFileAccess();
+    CPrivateTempFolder folder;
+    if (!folder.IsValid()) ReportSystemError(folder.Error(), {});
+    const std::string outputPath = folder.Path() + "/lxtextextract.txt";
+    RunExtractor(outputPath);
+    ActivityTick();
+    QByteArray bytes = ReadWholeFile(outputPath).value_or(QByteArray());
+    CollapseBlankRuns(bytes);
+    ActivityTick();
+    CTextDecoder decoder;
+    QString text;
+    decoder.Decode(bytes, text);
+    decoder.Finish(text);
+    CountText(text);
+    if (m_entry->GetWords() == 0)
+        Ui().ShowMessage(FormatString(IDS_NO_TEXT_FOUND, FileName()), MessageIcon::Information, true);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "core/Counter.h"
+
+// PDF files, through poppler's pdftotext.
+class CPdfCounter : public CCounter {
+public:
+    using CCounter::CCounter;
+    void Count() override;
+    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CPdfCounter>(entry); }
+    bool Accepts(const CFileEntry& entry) override { return ExtensionIs(entry.GetExtension(), "pdf"); }
+    void AddExtensions(std::vector<std::string>& extensions) const override { extensions.push_back("pdf"); }
+
+    static constexpr const char* kExtractorName = "pdftotext";
+    // The folder searched for the extractor before PATH (the program's folder).
+    static void SetProgramFolder(const std::string& folder);
+
+    // What the extractor wrote on standard error, cut before its last line feed.
+    static std::string TrimExtractorReport(std::string report);
+
+private:
+    void RunExtractor(const std::string& outputPath);
+    [[noreturn]] void ReportSystemError(int error, const std::string& prefix) const;
+};
+
+// Runs a program with an argument vector (no shell) and collects its standard error.
+// Returns 0, or the errno of a failure to start it.
+int RunAndCaptureStandardError(const std::string& program, const std::vector<std::string>& arguments,
+                               std::string& standardError);

@@ -1,0 +1,63 @@
+#include "core/TextCounter.h"
+
+#include <QFile>
+
+#include "core/LineBreakCounter.h"
+#include "core/Strings.h"
+#include "core/TextCountService.h"
+#include "core/TextDecoder.h"
+#include "core/CountingServices.h"
+#include "core/FileReading.h"
+
+namespace {
+constexpr const char* kNeverText[] = {"dll", "exe", "com", "jpg", "gif", "bmp", "rtf",
+                                      "php", "asp", "aspx", "shtml", "doc"};
+constexpr qsizetype kReadBlock = 4 * 1024 * 1024;
+}  // namespace
+
+bool CTextCounter::LooksLikeText(QByteArrayView head) {
+    if (CTextDecoder::StartsWithUtf16Bom(head)) return true;
+    for (char c : head) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x08 || (byte >= 0x0E && byte <= 0x1F)) return false;
+    }
+    return true;
+}
+
+bool CTextCounter::Accepts(const CFileEntry& entry) {
+    if (ExtensionIs(entry.GetExtension(), "txt")) return true;
+    for (const char* extension : kNeverText)
+        if (ExtensionIs(entry.GetExtension(), extension)) return false;
+    auto head = ReadFileHead(entry.GetPath(), kTextTestSize);
+    return head && LooksLikeText(*head);
+}
+
+void CTextCounter::Count() {
+    CheckFileAccess();
+    CFileReader reader(m_entry->GetPath());
+    QByteArray block;
+    if (!reader.ReadBlock(block, kTextTestSize) && reader.Failed()) Reject(reader.ErrorText());
+    // A "txt" file is taken for its extension alone; binary content would give meaningless counts.
+    if (!LooksLikeText(block)) Reject(LoadString(IDS_NOT_TEXT));
+
+    auto session = TextCountService().Begin();
+    CTextChunker chunker(*session);
+    CTextDecoder decoder;
+    CLineBreakCounter lineBreaks([] { ActivityTick(); });
+    QString text;
+    do {
+        text.clear();
+        decoder.Decode(block, text);
+        lineBreaks.Scan(text);
+        chunker.Append(text);
+    } while (reader.ReadBlock(block, kReadBlock));
+    if (reader.Failed()) Reject(reader.ErrorText());
+    text.clear();
+    decoder.Finish(text);
+    lineBreaks.Scan(text);
+    chunker.Append(text);
+    lineBreaks.Finish();
+
+    m_entry->mainCounts = chunker.Finish();
+    m_entry->mainCounts.SetLinesParagraphsPages(lineBreaks.Lines(), lineBreaks.Paragraphs(), lineBreaks.Pages());
+}

@@ -1,0 +1,29 @@
+#include "document/Rates.h"
+
+#include "core/NumberFormat.h"
+#include "core/Settings.h"
+#include "core/Strings.h"
+
+namespace {
+double LoadRate(const char* name) { return CLocaleStrtod(Settings().GetProfileString("", name, "")); }
+void SaveRate(const char* name, double rate) {
+    Settings().WriteProfileString("", name, FormatRaw("%.4f", rate));
+}
+}  // namespace
+
+void LoadRates(Rates& rates) {
+    rates.wordRate = LoadRate(settings::kWordRate);
+    rates.characterRate = LoadRate(settings::kCharactersRate);
+    rates.lineRate = LoadRate(settings::kLinesRate);
+}
+
+void SaveRates(const Rates& rates) {
+    SaveRate(settings::kWordRate, rates.wordRate);
+    SaveRate(settings::kCharactersRate, rates.characterRate);
+    SaveRate(settings::kLinesRate, rates.lineRate);
+}
+
+double CostOf(uint32_t total, double rate, RateUnit unit) {
+    const double cost = static_cast<double>(total) * rate;
+    return unit == RateUnit::Lines ? cost : cost * 0.001;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+// The three rates: per 1000 words, per 1000 characters, per line.
+struct Rates {
+    virtual ~Rates() = default;
+    double wordRate = 0;
+    double characterRate = 0;
+    double lineRate = 0;
+};
+
+enum class RateUnit { Words, Characters, Lines };
+
+// Reads the stored rates ("C" locale, empty gives 0).
+void LoadRates(Rates& rates);
+// Stores each rate as "%.4f"; a failed write is ignored.
+void SaveRates(const Rates& rates);
+// Words and characters are priced per 1000, lines one by one.
+double CostOf(uint32_t total, double rate, RateUnit unit);
