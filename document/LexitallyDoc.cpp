@@ -54,6 +54,21 @@ private:
     int& m_depth;
 };
 
+// The reason for a failure of an automation call or a counter, from the exception in flight.
+std::string DescribeCountingFailure() {
+    try {
+        throw;
+    } catch (const COleException& e) {
+        return FormatString(IDS_COM_EXCEPTION, static_cast<unsigned>(e.Scode()));
+    } catch (const CDispatchException& e) {
+        return FormatString(IDS_DISPATCH_EXCEPTION, static_cast<unsigned>(e.Scode() & 0xFFFF), e.Description());
+    } catch (const std::exception& e) {
+        return FormatString(IDS_READ_ERROR, std::string(e.what()));
+    } catch (...) {
+        return FormatString(IDS_READ_ERROR, std::string("unknown error"));
+    }
+}
+
 }  // namespace
 
 CLexitallyDoc::CLexitallyDoc() : m_applicationName(LoadString(IDS_APP_TITLE)) {}
@@ -68,7 +83,8 @@ void CLexitallyDoc::Notify(UpdateHint hint) {
     for (auto* observer : m_observers) observer->Update(hint);
 }
 
-void CLexitallyDoc::ReportFileFailure(const std::string& fileName, const std::string& reason) const {
+void CLexitallyDoc::ReportFileFailure(const std::string& fileName, const std::string& reason) {
+    FileLeftOut();
     Ui().ShowMessage(FileIgnoredPrefix(fileName) + reason, MessageIcon::None, true);
 }
 
@@ -99,9 +115,11 @@ void CLexitallyDoc::AddPath(const std::string& path) {
 void CLexitallyDoc::AddFolderContents(const std::string& folderPath) {
     std::vector<std::string> names;
     int error = 0;
-    if (!ReadFolderNames(folderPath, names, error))
+    if (!ReadFolderNames(folderPath, names, error)) {
+        FileLeftOut();
         Ui().ShowMessage(FormatString(IDS_FOLDER_UNREADABLE, folderPath, std::string(std::strerror(error))),
                          MessageIcon::Warning, true);
+    }
     for (const auto& name : names) AddPath(JoinPath(folderPath, name));
 }
 
@@ -115,13 +133,9 @@ void CLexitallyDoc::AddFile(const std::string& path) {
         m_modified = true;
         for (auto* observer : m_observers) observer->EntryInserted(index);
     } catch (const CUserException&) {
-    } catch (const COleException& e) {
-        ReportFileFailure(fileName, FormatString(IDS_COM_EXCEPTION, static_cast<unsigned>(e.Scode())));
-    } catch (const CDispatchException& e) {
-        ReportFileFailure(fileName, FormatString(IDS_DISPATCH_EXCEPTION, static_cast<unsigned>(e.Scode() & 0xFFFF),
-                                                 e.Description()));
-    } catch (const std::exception& e) {
-        ReportFileFailure(fileName, FormatString(IDS_READ_ERROR, std::string(e.what())));
+        FileLeftOut();
+    } catch (...) {
+        ReportFileFailure(fileName, DescribeCountingFailure());
     }
 }
 
@@ -178,13 +192,8 @@ void CLexitallyDoc::RecountEntry(CFileEntry& entry) {
             Notify(UpdateHint::ListChanged);
         }
     } catch (const CUserException&) {
-    } catch (const COleException& e) {
-        ReportFileFailure(fileName, FormatString(IDS_COM_EXCEPTION, static_cast<unsigned>(e.Scode())));
-    } catch (const CDispatchException& e) {
-        ReportFileFailure(fileName, FormatString(IDS_DISPATCH_EXCEPTION, static_cast<unsigned>(e.Scode() & 0xFFFF),
-                                                 e.Description()));
-    } catch (const std::exception& e) {
-        ReportFileFailure(fileName, FormatString(IDS_READ_ERROR, std::string(e.what())));
+    } catch (...) {
+        Ui().ShowMessage(FileIgnoredPrefix(fileName) + DescribeCountingFailure(), MessageIcon::None, true);
     }
     Ui().SetProcessing(true);
 }

@@ -47,6 +47,8 @@ public:
 
     const CFileEntryList& GetList() const { return m_list; }
     bool IsModified() const { return m_modified; }
+    // Files and folders met since the list was created that could not be counted or read.
+    size_t GetFailureCount() const { return m_failures; }
 
     // The application's name, the title of the folder question.
     void SetApplicationName(std::string name) { m_applicationName = std::move(name); }
@@ -58,7 +60,8 @@ private:
     bool EnterFolder(const std::string& folderPath);
     void AddToTotals(const CFileEntry& entry);
     void Notify(UpdateHint hint);
-    void ReportFileFailure(const std::string& fileName, const std::string& reason) const;
+    void ReportFileFailure(const std::string& fileName, const std::string& reason);
+    void FileLeftOut() { ++m_failures; }
 
     CFileEntryList m_list;
     int m_folderAnswer = kAsk;
@@ -67,5 +70,6 @@ private:
     std::string m_applicationName;
     std::vector<IDocumentObserver*> m_observers;
     int m_walkDepth = 0;
+    size_t m_failures = 0;
     std::set<std::pair<uint64_t, uint64_t>> m_visitedFolders;  // device and inode, per walk
 };

@@ -1,0 +1,114 @@
+#include "cli/ListPrinter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/NumberFormat.h"
+#include "document/FileListText.h"
+#include "document/LexitallyDoc.h"
+
+namespace {
+
+QString Text(const std::string& bytes) { return QString::fromUtf8(bytes); }
+
+// File names may hold line ends and other control characters; a table row must not break.
+QString Printable(QString text) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QChar(u'?');
+    return text;
+}
+
+QString CsvField(const QString& field) {
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')) &&
+        !field.contains(QLatin1Char('\r')))
+        return field;
+    QString quoted = field;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+struct Row {
+    QString name;
+    uint32_t words, characters, lines;
+    QString folder;
+};
+
+std::vector<Row> Rows(const CLexitallyDoc& document) {
+    std::vector<Row> rows;
+    rows.reserve(document.GetList().Size());
+    for (const auto& entry : document.GetList())
+        rows.push_back({Text(entry->GetFileName()), entry->GetWords(), entry->GetCharacters(), entry->GetStandardLines(),
+                        Text(entry->GetFolder())});
+    return rows;
+}
+
+QString FormatTable(const CLexitallyDoc& document) {
+    const auto count = [](uint32_t v) { return FormatCount(static_cast<int32_t>(v)); };
+    const FileListTotals totals = document.GetTotals();
+    std::vector<std::array<QString, 5>> cells;
+    cells.push_back({QStringLiteral("Name"), QStringLiteral("Words"), QStringLiteral("Characters"),
+                     QStringLiteral("Lines"), QStringLiteral("Folder")});
+    for (const Row& row : Rows(document))
+        cells.push_back({Printable(row.name), count(row.words), count(row.characters), count(row.lines), Printable(row.folder)});
+    cells.push_back({QStringLiteral("Total (%1 files)").arg(totals.files), count(totals.words), count(totals.characters),
+                     count(totals.standardLines), QString()});
+    std::array<qsizetype, 5> width{};
+    for (const auto& line : cells)
+        for (size_t c = 0; c < line.size(); ++c) width[c] = std::max(width[c], line[c].size());
+    QString out;
+    for (size_t r = 0; r < cells.size(); ++r) {
+        const auto& line = cells[r];
+        if (r + 1 == cells.size()) out += QString(width[0] + width[1] + width[2] + width[3] + 6, QLatin1Char('-')) + '\n';
+        QString text = line[0].leftJustified(width[0]);
+        for (size_t c = 1; c < 4; ++c) text += QStringLiteral("  ") + line[c].rightJustified(width[c]);
+        if (!line[4].isEmpty()) text += QStringLiteral("  ") + line[4];
+        while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+        out += text + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString FormatCsv(const CLexitallyDoc& document) {
+    QString out = QStringLiteral("name,words,characters,lines,folder\r\n");
+    for (const Row& row : Rows(document))
+        out += CsvField(row.name) + QStringLiteral(",%1,%2,%3,").arg(row.words).arg(row.characters).arg(row.lines) +
+               CsvField(row.folder) + QStringLiteral("\r\n");
+    return out;
+}
+
+QString FormatJson(const CLexitallyDoc& document) {
+    QJsonArray files;
+    for (const Row& row : Rows(document))
+        files.append(QJsonObject{{"name", row.name},
+                                 {"words", static_cast<qint64>(row.words)},
+                                 {"characters", static_cast<qint64>(row.characters)},
+                                 {"lines", static_cast<qint64>(row.lines)},
+                                 {"folder", row.folder}});
+    const FileListTotals totals = document.GetTotals();
+    const QJsonObject root{{"files", files},
+                           {"totals", QJsonObject{{"words", static_cast<qint64>(totals.words)},
+                                                  {"characters", static_cast<qint64>(totals.characters)},
+                                                  {"lines", static_cast<qint64>(totals.standardLines)},
+                                                  {"files", static_cast<qint64>(totals.files)}}}};
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+}  // namespace
+
+QString FormatFileList(const CLexitallyDoc& document, OutputFormat format) {
+    switch (format) {
+        case OutputFormat::Clipboard:
+            return BuildFileListText(document);
+        case OutputFormat::Csv:
+            return FormatCsv(document);
+        case OutputFormat::Json:
+            return FormatJson(document);
+        case OutputFormat::Table:
+            break;
+    }
+    return FormatTable(document);
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/UserInterface.h"
+
+// A user interface for tests: records every message and answers the folder question from
+// a queue (No when the queue is empty).
+class CRecordingUserInterface : public IUserInterface {
+public:
+    struct Message {
+        std::string text;
+        MessageIcon icon;
+        bool topmost;
+    };
+
+    void ShowMessage(const std::string& text, MessageIcon icon, bool topmost) override {
+        messages.push_back({text, icon, topmost});
+    }
+    FolderAnswer AskAddFolder(const std::string& question, const std::string& title) override {
+        questions.push_back(question);
+        lastTitle = title;
+        if (answers.empty()) return FolderAnswer::No;
+        const FolderAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void SetProcessing(bool reset) override { reset ? ++resets : ++ticks; }
+
+    std::vector<Message> messages;
+    std::vector<std::string> questions;
+    std::deque<FolderAnswer> answers;
+    std::string lastTitle;
+    int ticks = 0;
+    int resets = 0;
+};

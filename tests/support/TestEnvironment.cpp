@@ -1,0 +1,75 @@
+#include "support/TestEnvironment.h"
+
+#include <fstream>
+#include <random>
+
+#include "core/CountingServices.h"
+#include "engine/stats/TextStatistics.h"
+
+namespace {
+
+class CStatisticsSession : public ITextCountSession {
+public:
+    explicit CStatisticsSession(std::vector<qsizetype>& chunkSizes) : m_chunkSizes(chunkSizes) {}
+    void AddChunk(QStringView chunk) override {
+        m_chunkSizes.push_back(chunk.size());
+        const auto statistics = engine::ComputeTextStatistics(chunk);
+        m_total.AddWordsCharacters(statistics.words, statistics.characters, statistics.charactersWithSpaces);
+    }
+    CCounts Finish() override { return m_total; }
+
+private:
+    std::vector<qsizetype>& m_chunkSizes;
+    CCounts m_total;
+};
+
+}  // namespace
+
+std::unique_ptr<ITextCountSession> CStatisticsTextCountService::Begin() {
+    return std::make_unique<CStatisticsSession>(chunkSizes);
+}
+
+CTestEnvironment::CTestEnvironment() {
+    SetSettingsStore(&settings);
+    SetUserInterface(&ui);
+    SetTextCountService(&textCounter);
+    SetCounterRegistry(&registry);
+    OverrideCountingCache(false, settings::kDefaultCharactersPerLine);
+    OverrideIncludeObjects(std::nullopt);
+}
+
+CTestEnvironment::~CTestEnvironment() {
+    SetSettingsStore(nullptr);
+    SetUserInterface(nullptr);
+    SetTextCountService(nullptr);
+    SetCounterRegistry(nullptr);
+    OverrideCountingCache(false, settings::kDefaultCharactersPerLine);
+    OverrideIncludeObjects(std::nullopt);
+}
+
+CTempDir::CTempDir() {
+    std::random_device random;
+    m_root = std::filesystem::temp_directory_path() / ("lexitally-test-" + std::to_string(random()));
+    std::filesystem::create_directories(m_root);
+}
+
+CTempDir::~CTempDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(m_root, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(m_root, ignored);
+}
+
+std::string CTempDir::Path(const std::string& relative) const {
+    return relative.empty() ? m_root.string() : (m_root / relative).string();
+}
+
+std::string CTempDir::Write(const std::string& relative, const std::string& bytes) const {
+    const auto path = m_root / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+}
+
+std::string FixturePath(const std::string& relative) { return std::string(LEXITALLY_FIXTURES_DIR) + "/" + relative; }
+
+std::string SamplePath(const std::string& relative) { return FixturePath("samples/real/" + relative); }
