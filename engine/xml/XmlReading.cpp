@@ -44,10 +44,27 @@ bool IsTrue(QStringView value)
         || value.compare(u"on", Qt::CaseInsensitive) == 0;
 }
 
+void EnterRoot(QXmlStreamReader& reader, QStringView rootName, const QString& partName)
+{
+    if (!NextChild(reader)) {
+        ThrowIfError(reader, partName);
+    }
+    if (reader.name() != rootName) {
+        throw DocumentError("The document is damaged (part " + partName.toStdString() + " has unexpected content).");
+    }
+}
+
 void ThrowIfError(const QXmlStreamReader& reader, const QString& partName)
 {
     if (reader.hasError()) {
         throw DocumentError("The document is damaged (part " + partName.toStdString() + " is not valid XML).");
+    }
+}
+
+void CheckNesting(int depth)
+{
+    if (depth > limits::kMaxNesting) {
+        throw DocumentError("The document is damaged (elements nested too deeply).");
     }
 }
 

@@ -25,12 +25,21 @@ QString Attribute(const QXmlStreamReader& reader, QStringView namespaceUri, QStr
 // An XML Schema boolean as Office writes it: "1", "true" or "on".
 bool IsTrue(QStringView value);
 
+// Moves a fresh reader onto the root element of a part. Throws DocumentError when the part
+// is not XML or its root element has another local name.
+void EnterRoot(QXmlStreamReader& reader, QStringView rootName, const QString& partName);
+
 // Throws DocumentError when the reader met malformed or truncated XML.
 void ThrowIfError(const QXmlStreamReader& reader, const QString& partName);
 
+// Throws DocumentError when nested elements that a reader follows recursively (groups,
+// alternate content) go deeper than limits::kMaxNesting.
+void CheckNesting(int depth);
+
 // Reads the mc:AlternateContent element the reader stands on: calls readChild for every child
 // element of the first mc:Choice whose required prefixes are all understood, or else of the
-// mc:Fallback, and never of both. readChild must read the child to its end.
+// mc:Fallback, and never of both. readChild must read the child to its end; a readChild that
+// may meet AlternateContent again must count that as one more level for CheckNesting.
 void ReadAlternateContent(QXmlStreamReader& reader, const QStringList& understoodPrefixes,
                           const std::function<void()>& readChild);
 

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+#include <QXmlStreamReader>
+
+namespace engine::xlsx {
+
+// Reads a string item the reader stands on (<si>, <is> or a comment's <text>) to its end: its
+// plain text, or its rich-text runs joined; phonetic runs are left out.
+QString ReadRichText(QXmlStreamReader& reader);
+
+// Replaces the _xHHHH_ escapes that spreadsheet XML uses for characters XML cannot carry.
+QString DecodeCharacterEscapes(const QString& text);
+
+}  // namespace engine::xlsx

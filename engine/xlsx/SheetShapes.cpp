@@ -1,0 +1,102 @@
+#include "engine/xlsx/SheetShapes.h"
+
+#include <QXmlStreamReader>
+
+#include "engine/drawingml/ShapeTree.h"
+#include "engine/xlsx/RichText.h"
+#include "engine/xml/XmlReading.h"
+
+namespace engine::xlsx {
+
+namespace {
+
+using drawingml::DrawingShape;
+
+// Types of the spreadsheet's object model that carry no text for us.
+constexpr int kSheetShapeEmbeddedOle = 7;
+constexpr int kSheetShapeLine = 9;
+constexpr int kSheetShapeSmartArt = 24;
+constexpr int kSheetShapeUnknown = -2;
+
+SheetShape ToSheetShape(const DrawingShape& drawing)
+{
+    SheetShape shape;
+    switch (drawing.kind) {
+    case DrawingShape::Kind::Shape:
+        shape.type = drawing.textBox ? kSheetShapeTextBox : kSheetShapeAutoShape;
+        shape.text = drawing.text;
+        break;
+    case DrawingShape::Kind::Group:
+        shape.type = kSheetShapeGroup;
+        for (const DrawingShape& child : drawing.children) {
+            shape.groupItems.push_back(ToSheetShape(child));
+        }
+        break;
+    case DrawingShape::Kind::Picture:
+        shape.type = kSheetShapePicture;
+        break;
+    case DrawingShape::Kind::Chart:
+        shape.type = kSheetShapeChart;
+        break;
+    case DrawingShape::Kind::Connector:
+        shape.type = kSheetShapeLine;
+        break;
+    case DrawingShape::Kind::Diagram:
+        shape.type = kSheetShapeSmartArt;
+        break;
+    case DrawingShape::Kind::OleObject:
+        shape.type = kSheetShapeEmbeddedOle;
+        break;
+    case DrawingShape::Kind::Table:
+    case DrawingShape::Kind::Other:
+        shape.type = kSheetShapeUnknown;
+        break;
+    }
+    return shape;
+}
+
+}  // namespace
+
+std::vector<SheetShape> ReadDrawingShapes(const QByteArray& xml, const QString& partName)
+{
+    QXmlStreamReader reader(xml);
+    xml::EnterRoot(reader, u"wsDr", partName);
+    std::vector<SheetShape> shapes;
+    for (const DrawingShape& drawing : drawingml::ReadShapeTree(reader)) {
+        shapes.push_back(ToSheetShape(drawing));
+    }
+    xml::ThrowIfError(reader, partName);
+    return shapes;
+}
+
+std::vector<SheetShape> ReadCommentShapes(const QByteArray& xml, const QString& partName)
+{
+    QXmlStreamReader reader(xml);
+    xml::EnterRoot(reader, u"comments", partName);
+    std::vector<SheetShape> shapes;
+    while (xml::NextChild(reader)) {
+        if (!xml::Is(reader, u"commentList")) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        while (xml::NextChild(reader)) {
+            if (!xml::Is(reader, u"comment")) {
+                reader.skipCurrentElement();
+                continue;
+            }
+            SheetShape& comment = shapes.emplace_back();
+            comment.type = kSheetShapeComment;
+            while (xml::NextChild(reader)) {
+                if (xml::Is(reader, u"text")) {
+                    comment.text = ReadRichText(reader);
+                } else {
+                    reader.skipCurrentElement();
+                }
+            }
+        }
+    }
+    xml::ThrowIfError(reader, partName);
+    return shapes;
+}
+
+}  // namespace engine::xlsx

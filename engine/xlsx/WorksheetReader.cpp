@@ -1,0 +1,165 @@
+#include "engine/xlsx/WorksheetReader.h"
+
+#include <QDateTime>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+#include "engine/xlsx/CellReference.h"
+#include "engine/xlsx/RichText.h"
+#include "engine/xml/XmlReading.h"
+
+namespace engine::xlsx {
+
+namespace {
+
+// Days between the spreadsheet's day zero and the ISO date, with the time as a fraction.
+double SerialDateOf(const QString& isoDate)
+{
+    const QDateTime dateTime = QDateTime::fromString(isoDate, Qt::ISODateWithMs);
+    if (!dateTime.isValid()) {
+        return 0;
+    }
+    constexpr double kMillisecondsPerDay = 86400000.0;
+    const qint64 days = QDate(1899, 12, 30).daysTo(dateTime.date());
+    return static_cast<double>(days) + dateTime.time().msecsSinceStartOfDay() / kMillisecondsPerDay;
+}
+
+// What a <c> element holds, before its type attribute is applied.
+struct RawCell {
+    QString type;
+    QString value;
+    QString inlineText;
+    bool hasValue = false;
+    bool hasInlineText = false;
+    bool hasFormula = false;
+};
+
+class WorksheetPartReader {
+public:
+    WorksheetPartReader(const QByteArray& xml, const QString& partName, const std::vector<QString>& sharedStrings)
+        : m_reader(xml), m_partName(partName), m_sharedStrings(sharedStrings)
+    {
+    }
+
+    WorksheetContent Read()
+    {
+        xml::EnterRoot(m_reader, u"worksheet", m_partName);
+        while (xml::NextChild(m_reader)) {
+            if (xml::Is(m_reader, u"sheetData")) {
+                ReadSheetData();
+            } else if (xml::Is(m_reader, u"drawing")) {
+                m_content.drawingRelationshipId = xml::Attribute(m_reader, u"id");
+                m_reader.skipCurrentElement();
+            } else {
+                m_reader.skipCurrentElement();
+            }
+        }
+        xml::ThrowIfError(m_reader, m_partName);
+        // Producers write rows in order, but nothing forces them to.
+        std::stable_sort(m_content.cells.begin(), m_content.cells.end(), [](const Cell& a, const Cell& b) {
+            return a.row != b.row ? a.row < b.row : a.column < b.column;
+        });
+        return std::move(m_content);
+    }
+
+private:
+    void ReadSheetData()
+    {
+        int row = 0;
+        while (xml::NextChild(m_reader)) {
+            if (!xml::Is(m_reader, u"row")) {
+                m_reader.skipCurrentElement();
+                continue;
+            }
+            // A row without a number follows the previous one.
+            bool ok = false;
+            const int number = xml::Attribute(m_reader, u"r").toInt(&ok);
+            row = ok && number > 0 && number <= kMaxRows ? number : row + 1;
+            ReadRow(row);
+        }
+    }
+
+    void ReadRow(int row)
+    {
+        CellPosition position{row, 0};
+        while (xml::NextChild(m_reader)) {
+            if (!xml::Is(m_reader, u"c")) {
+                m_reader.skipCurrentElement();
+                continue;
+            }
+            // A cell without a reference follows the previous one in its row.
+            position = ParseCellReference(xml::Attribute(m_reader, u"r"))
+                           .value_or(CellPosition{position.row, position.column + 1});
+            const RawCell raw = ReadRawCell();
+            if (raw.hasValue || raw.hasInlineText || raw.hasFormula) {
+                AddCell(position, raw);
+            }
+        }
+    }
+
+    RawCell ReadRawCell()
+    {
+        RawCell raw;
+        raw.type = xml::Attribute(m_reader, u"t");
+        while (xml::NextChild(m_reader)) {
+            if (xml::Is(m_reader, u"v")) {
+                raw.hasValue = true;
+                raw.value = m_reader.readElementText(QXmlStreamReader::SkipChildElements);
+            } else if (xml::Is(m_reader, u"is")) {
+                raw.hasInlineText = true;
+                raw.inlineText = ReadRichText(m_reader);
+            } else {
+                raw.hasFormula = raw.hasFormula || xml::Is(m_reader, u"f");
+                m_reader.skipCurrentElement();
+            }
+        }
+        return raw;
+    }
+
+    void AddCell(const CellPosition& position, const RawCell& raw)
+    {
+        Cell cell;
+        cell.row = position.row;
+        cell.column = position.column;
+        cell.hasFormula = raw.hasFormula;
+        if (raw.type == u"s") {
+            bool ok = false;
+            const qulonglong index = raw.value.toULongLong(&ok);
+            if (!ok || index >= m_sharedStrings.size()) {
+                return;  // a dangling string index: the cell has no value to show
+            }
+            cell.text = m_sharedStrings[index];
+        } else if (raw.type == u"inlineStr") {
+            cell.text = raw.hasInlineText ? raw.inlineText : DecodeCharacterEscapes(raw.value);
+        } else if (raw.type == u"str") {
+            cell.text = DecodeCharacterEscapes(raw.value);
+        } else if (raw.type == u"b") {
+            cell.kind = CellKind::Boolean;
+            cell.number = raw.value.trimmed() == u"1" ? 1 : 0;
+        } else if (raw.type == u"e") {
+            cell.kind = CellKind::Error;
+        } else if (raw.type == u"d") {
+            cell.kind = CellKind::Number;
+            cell.number = SerialDateOf(raw.value.trimmed());
+        } else {
+            cell.kind = CellKind::Number;
+            cell.number = raw.value.trimmed().toDouble();
+        }
+        m_content.cells.push_back(std::move(cell));
+    }
+
+    QXmlStreamReader m_reader;
+    const QString& m_partName;
+    const std::vector<QString>& m_sharedStrings;
+    WorksheetContent m_content;
+};
+
+}  // namespace
+
+WorksheetContent ReadWorksheetPart(const QByteArray& xml, const QString& partName,
+                                   const std::vector<QString>& sharedStrings)
+{
+    return WorksheetPartReader(xml, partName, sharedStrings).Read();
+}
+
+}  // namespace engine::xlsx

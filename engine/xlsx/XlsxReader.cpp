@@ -1,0 +1,118 @@
+#include "engine/xlsx/XlsxReader.h"
+
+#include <QXmlStreamReader>
+#include <algorithm>
+
+#include "engine/DocumentError.h"
+#include "engine/xlsx/RichText.h"
+#include "engine/xlsx/SheetShapes.h"
+#include "engine/xlsx/WorksheetReader.h"
+#include "engine/xml/XmlReading.h"
+
+namespace engine {
+
+namespace {
+
+struct SheetEntry {
+    QString name;
+    QString relationshipId;
+};
+
+std::vector<SheetEntry> ReadSheetList(const QByteArray& xml, const QString& partName)
+{
+    QXmlStreamReader reader(xml);
+    xml::EnterRoot(reader, u"workbook", partName);
+    std::vector<SheetEntry> sheets;
+    while (xml::NextChild(reader)) {
+        if (!xml::Is(reader, u"sheets")) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        while (xml::NextChild(reader)) {
+            if (xml::Is(reader, u"sheet")) {
+                sheets.push_back({xml::Attribute(reader, u"name"), xml::Attribute(reader, u"id")});
+            }
+            reader.skipCurrentElement();
+        }
+    }
+    xml::ThrowIfError(reader, partName);
+    return sheets;
+}
+
+std::vector<QString> ReadSharedStrings(const OpcPackage& package, const QString& workbookPart)
+{
+    std::vector<QString> strings;
+    const QString partName = package.TargetOfType(workbookPart, QStringLiteral("/sharedStrings"));
+    const std::optional<QByteArray> xml = partName.isEmpty() ? std::nullopt : package.Zip().TryRead(partName);
+    if (!xml) {
+        return strings;
+    }
+    QXmlStreamReader reader(*xml);
+    xml::EnterRoot(reader, u"sst", partName);
+    while (xml::NextChild(reader)) {
+        if (xml::Is(reader, u"si")) {
+            strings.push_back(xlsx::ReadRichText(reader));
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    xml::ThrowIfError(reader, partName);
+    return strings;
+}
+
+// Drawing shapes first, then comments, as the sheet's shape collection lists them.
+std::vector<SheetShape> ReadSheetShapes(const OpcPackage& package, const QString& sheetPart,
+                                        const QString& drawingRelationshipId)
+{
+    std::vector<SheetShape> shapes;
+    const QString drawingPart =
+        drawingRelationshipId.isEmpty() ? QString() : package.TargetOfId(sheetPart, drawingRelationshipId);
+    if (const auto xml = drawingPart.isEmpty() ? std::nullopt : package.Zip().TryRead(drawingPart)) {
+        shapes = xlsx::ReadDrawingShapes(*xml, drawingPart);
+    }
+    const QString commentsPart = package.TargetOfType(sheetPart, QStringLiteral("/comments"));
+    if (const auto xml = commentsPart.isEmpty() ? std::nullopt : package.Zip().TryRead(commentsPart)) {
+        for (SheetShape& comment : xlsx::ReadCommentShapes(*xml, commentsPart)) {
+            shapes.push_back(std::move(comment));
+        }
+    }
+    return shapes;
+}
+
+}  // namespace
+
+WorkbookModel ReadXlsxWorkbook(const OpcPackage& package)
+{
+    const QString workbookPart = package.MainPart();
+    const std::optional<QByteArray> workbookXml =
+        workbookPart.isEmpty() ? std::nullopt : package.Zip().TryRead(workbookPart);
+    if (!workbookXml) {
+        throw DocumentError("The document is damaged (no workbook part).");
+    }
+    const std::vector<QString> sharedStrings = ReadSharedStrings(package, workbookPart);
+    const std::vector<OpcPackage::Relationship> relationships = package.Relationships(workbookPart);
+    WorkbookModel workbook;
+    for (const SheetEntry& entry : ReadSheetList(*workbookXml, workbookPart)) {
+        // Chart sheets, dialog sheets and macro sheets are not worksheets.
+        const auto relationship = std::find_if(relationships.begin(), relationships.end(),
+                                               [&](const auto& r) { return r.id == entry.relationshipId; });
+        if (relationship == relationships.end() || relationship->external
+            || !relationship->type.endsWith(u"/worksheet")) {
+            continue;
+        }
+        const QString& sheetPart = relationship->target;
+        xlsx::WorksheetContent content = xlsx::ReadWorksheetPart(package.Zip().Read(sheetPart), sheetPart, sharedStrings);
+        Worksheet& sheet = workbook.sheets.emplace_back();
+        sheet.name = entry.name;
+        sheet.cells = std::move(content.cells);
+        sheet.shapes = ReadSheetShapes(package, sheetPart, content.drawingRelationshipId);
+    }
+    return workbook;
+}
+
+WorkbookModel ReadXlsxWorkbook(const QByteArray& packageBytes)
+{
+    return ReadXlsxWorkbook(OpcPackage(ZipArchive(packageBytes)));
+}
+
+}  // namespace engine
