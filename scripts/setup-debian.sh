@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(
   antiword
+  bc
   catdoc
   cmake
   g++
@@ -16,6 +17,7 @@ packages=(
   qt6-base-dev
   qt6-base-dev-tools
   qt6-qpa-plugins
+  time
   unzip
   xauth
   xvfb
