@@ -172,7 +172,7 @@ private:
     void ReadOleObject(DrawingShape& shape)
     {
         shape.oleProgId = xml::Attribute(m_reader, u"progId");
-        shape.oleRelationshipId = xml::Attribute(m_reader, u"id");
+        shape.oleRelationshipId = xml::RelationshipAttribute(m_reader, u"id");
         while (xml::NextChild(m_reader)) {
             shape.oleLinked = shape.oleLinked || xml::Is(m_reader, u"link");
             m_reader.skipCurrentElement();

@@ -48,7 +48,7 @@ public:
             if (xml::Is(m_reader, u"sheetData")) {
                 ReadSheetData();
             } else if (xml::Is(m_reader, u"drawing")) {
-                m_content.drawingRelationshipId = xml::Attribute(m_reader, u"id");
+                m_content.drawingRelationshipId = xml::RelationshipAttribute(m_reader, u"id");
                 m_reader.skipCurrentElement();
             } else {
                 m_reader.skipCurrentElement();

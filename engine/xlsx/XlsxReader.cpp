@@ -30,7 +30,7 @@ std::vector<SheetEntry> ReadSheetList(const QByteArray& xml, const QString& part
         }
         while (xml::NextChild(reader)) {
             if (xml::Is(reader, u"sheet")) {
-                sheets.push_back({xml::Attribute(reader, u"name"), xml::Attribute(reader, u"id")});
+                sheets.push_back({xml::Attribute(reader, u"name"), xml::RelationshipAttribute(reader, u"id")});
             }
             reader.skipCurrentElement();
         }

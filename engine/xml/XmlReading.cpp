@@ -38,6 +38,16 @@ QString Attribute(const QXmlStreamReader& reader, QStringView namespaceUri, QStr
     return reader.attributes().value(namespaceUri.toString(), localName.toString()).toString();
 }
 
+QString RelationshipAttribute(const QXmlStreamReader& reader, QStringView localName)
+{
+    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+        if (attribute.name() == localName && attribute.namespaceUri().endsWith(u"relationships")) {
+            return attribute.value().toString();
+        }
+    }
+    return {};
+}
+
 bool IsTrue(QStringView value)
 {
     return value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0

@@ -22,6 +22,10 @@ QString Attribute(const QXmlStreamReader& reader, QStringView localName);
 // The value of the attribute with this namespace and local name; empty when absent.
 QString Attribute(const QXmlStreamReader& reader, QStringView namespaceUri, QStringView localName);
 
+// The value of an attribute in the relationships namespace (r:id, r:embed), transitional or
+// strict; empty when absent. Elements such as sldId carry a plain id beside r:id.
+QString RelationshipAttribute(const QXmlStreamReader& reader, QStringView localName);
+
 // An XML Schema boolean as Office writes it: "1", "true" or "on".
 bool IsTrue(QStringView value);
 

@@ -1,0 +1,138 @@
+#include "engine/pptx/SlideShapes.h"
+
+#include <QXmlStreamReader>
+#include <algorithm>
+
+#include "engine/drawingml/ShapeTree.h"
+#include "engine/xml/XmlReading.h"
+
+namespace engine::pptx {
+
+namespace {
+
+using drawingml::DrawingShape;
+
+// Types of the presentation's object model that carry no text.
+constexpr int kSlideShapeChart = 3;
+constexpr int kSlideShapeLine = 9;
+constexpr int kSlideShapeSmartArt = 24;
+constexpr int kSlideShapeUnknown = -2;
+
+std::vector<DrawingShape> ReadShapeTreeOf(const QByteArray& xml, const QString& partName, QStringView rootName)
+{
+    QXmlStreamReader reader(xml);
+    xml::EnterRoot(reader, rootName, partName);
+    std::vector<DrawingShape> shapes;
+    while (xml::NextChild(reader)) {
+        if (!xml::Is(reader, u"cSld")) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        while (xml::NextChild(reader)) {
+            if (xml::Is(reader, u"spTree")) {
+                shapes = drawingml::ReadShapeTree(reader);
+            } else {
+                reader.skipCurrentElement();
+            }
+        }
+    }
+    xml::ThrowIfError(reader, partName);
+    return shapes;
+}
+
+// Gives drawing shapes the presentation's type numbers and loads the data of OLE objects.
+class SlideShapeMapper {
+public:
+    SlideShapeMapper(const OpcPackage& package, const QString& partName)
+        : m_package(package), m_relationships(package.Relationships(partName))
+    {
+    }
+
+    SlideShape Map(const DrawingShape& drawing) const
+    {
+        SlideShape shape;
+        shape.name = drawing.name;
+        shape.hasTextFrame = drawing.hasTextBody;
+        shape.text = drawing.text;
+        shape.type = TypeOf(drawing);
+        for (const DrawingShape& child : drawing.children) {
+            shape.groupItems.push_back(Map(child));
+        }
+        for (const std::vector<DrawingShape>& row : drawing.tableRows) {
+            std::vector<SlideShape>& cells = shape.tableRows.emplace_back();
+            for (const DrawingShape& cell : row) {
+                cells.push_back(Map(cell));
+            }
+        }
+        if (drawing.kind == DrawingShape::Kind::OleObject) {
+            shape.ole = OleObjectOf(drawing);
+            shape.type = shape.ole->linked ? kSlideShapeLinkedOle : kSlideShapeEmbeddedOle;
+        }
+        return shape;
+    }
+
+private:
+    static int TypeOf(const DrawingShape& drawing)
+    {
+        switch (drawing.kind) {
+        case DrawingShape::Kind::Shape:
+            return drawing.placeholder ? kSlideShapePlaceholder
+                : drawing.textBox      ? kSlideShapeTextBox
+                                       : kSlideShapeAutoShape;
+        case DrawingShape::Kind::Group:
+            return kSlideShapeGroup;
+        case DrawingShape::Kind::Picture:
+            return drawing.placeholder ? kSlideShapePlaceholder : kSlideShapePicture;
+        case DrawingShape::Kind::Table:
+            return kSlideShapeTable;
+        case DrawingShape::Kind::Chart:
+            return kSlideShapeChart;
+        case DrawingShape::Kind::Connector:
+            return kSlideShapeLine;
+        case DrawingShape::Kind::Diagram:
+            return kSlideShapeSmartArt;
+        case DrawingShape::Kind::OleObject:
+            return kSlideShapeEmbeddedOle;
+        case DrawingShape::Kind::Other:
+            break;
+        }
+        return kSlideShapeUnknown;
+    }
+
+    EmbeddedObjectPtr OleObjectOf(const DrawingShape& drawing) const
+    {
+        auto object = std::make_shared<EmbeddedObject>();
+        object->progId = drawing.oleProgId;
+        object->linked = drawing.oleLinked;
+        const auto relationship =
+            std::find_if(m_relationships.begin(), m_relationships.end(),
+                         [&](const OpcPackage::Relationship& r) { return r.id == drawing.oleRelationshipId; });
+        if (relationship == m_relationships.end()) {
+            return object;
+        }
+        object->linked = object->linked || relationship->external;
+        if (!object->linked) {
+            object->data = m_package.Zip().TryRead(relationship->target).value_or(QByteArray());
+        }
+        return object;
+    }
+
+    const OpcPackage& m_package;
+    std::vector<OpcPackage::Relationship> m_relationships;
+};
+
+}  // namespace
+
+std::vector<SlideShape> ReadSlideShapes(const OpcPackage& package, const QString& partName, QStringView rootName)
+{
+    const std::vector<DrawingShape> drawings = ReadShapeTreeOf(package.Zip().Read(partName), partName, rootName);
+    const SlideShapeMapper mapper(package, partName);
+    std::vector<SlideShape> shapes;
+    shapes.reserve(drawings.size());
+    for (const DrawingShape& drawing : drawings) {
+        shapes.push_back(mapper.Map(drawing));
+    }
+    return shapes;
+}
+
+}  // namespace engine::pptx
