@@ -49,7 +49,7 @@ private:
                 if (!m_inTag) return;
                 m_inTag = false;
                 if ((i - m_tagStart == 3 || i - m_tagStart == 4) && m_text.sliced(m_tagStart).startsWith("<br"))
-                    m_out.append("\r\n");
+                    Output("\r\n", false);
                 return;
             default:
                 break;
@@ -63,17 +63,23 @@ private:
         if (c == ';') {
             if (!m_inEntity) return;
             m_inEntity = false;
-            m_out.append(m_text.sliced(m_entityStart).startsWith("&nbsp") ? ' ' : 'z');
+            const bool blank = m_text.sliced(m_entityStart).startsWith("&nbsp");
+            Output(blank ? " " : "z", blank);
             return;
         }
         if (m_inEntity) return;
         if (c == '\t' || c == ' ') {
-            if (!m_lastWasBlank) m_out.append(' ');
-            m_lastWasBlank = true;
+            if (!m_lastWasBlank) Output(" ", true);
             return;
         }
-        m_out.append(c);
-        m_lastWasBlank = false;
+        Output(QByteArrayView(&c, 1), false);
+    }
+
+    // Entities and line breaks take part in collapsing blanks like the characters they stand
+    // for; otherwise "a &amp; b" would lose the blank after the entity and join two words.
+    void Output(QByteArrayView bytes, bool blank) {
+        m_out.append(bytes);
+        m_lastWasBlank = blank;
     }
 
     const QByteArray& m_text;

@@ -63,8 +63,9 @@ void CTextDecoder::Decode(QByteArrayView bytes, QString& out) {
         bytes = joined;
     }
     if (m_encoding == Encoding::Undecided) {
+        const auto couldBeMark = [&](QByteArrayView mark) { return mark.startsWith(bytes); };
         if (bytes.size() < 3 && !StartsWithUtf16Bom(bytes) &&
-            QByteArrayView("\xEF\xBB\xBF").startsWith(bytes)) {
+            (couldBeMark("\xEF\xBB\xBF") || couldBeMark("\xFF\xFE") || couldBeMark("\xFE\xFF"))) {
             m_pending = bytes.toByteArray();  // could still become a UTF-8 mark
             return;
         }

@@ -142,7 +142,9 @@ void CLexitallyDoc::AddFile(const std::string& path) {
 void CLexitallyDoc::AddEntry(CFileEntry& entry) {
     CWaitCursor wait(Ui());
     if (!Registry().SelectCounter(entry)) {
-        ReportFileFailure(entry.GetFileName(), FormatString(IDS_UNSUPPORTED_EXTENSION, entry.GetExtension()));
+        Ui().ShowMessage(FileIgnoredPrefix(entry.GetFileName()) +
+                             FormatString(IDS_UNSUPPORTED_EXTENSION, entry.GetExtension()),
+                         MessageIcon::None, true);
         throw CUserException();
     }
     entry.GetCounter()->Count();

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "core/Exceptions.h"
+#include "core/PdfCounter.h"
+#include "core/TempFolder.h"
+#include "support/PdfFixture.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+struct PdfRun {
+    CCounts counts;
+    bool leftOut;
+};
+
+PdfRun CountPdf(const std::string& path) {
+    CFileEntry entry(path);
+    CPdfCounter prototype;
+    prototype.CreateForEntry(entry);
+    try {
+        entry.GetCounter()->Count();
+        return {entry.mainCounts, false};
+    } catch (const CUserException&) {
+        return {entry.mainCounts, true};
+    }
+}
+
+// A stand-in extractor in the program folder, which is searched before PATH.
+class CFakeExtractor {
+public:
+    CFakeExtractor(const CTempDir& dir, const std::string& script) {
+        const std::string path = dir.Write("bin/pdftotext", "#!/bin/sh\n" + script);
+        chmod(path.c_str(), 0755);
+        CPdfCounter::SetProgramFolder(dir.Path("bin/"));
+    }
+    ~CFakeExtractor() { CPdfCounter::SetProgramFolder({}); }
+};
+
+}  // namespace
+
+TEST(PdfCounterTest, CountsTheTextOfARealPdf) {
+    CTestEnvironment environment;
+    CTempDir dir;
+    const auto run = CountPdf(dir.Write("a.pdf", MakeTextPdf({"Hello PDF world", "second line"})));
+    EXPECT_FALSE(run.leftOut);
+    EXPECT_EQ(run.counts.words, 5u);
+    EXPECT_EQ(run.counts.characters, 23u);
+    EXPECT_TRUE(environment.ui.messages.empty());
+}
+
+TEST(PdfCounterTest, RunsOfBlanksCountAsOneBlank) {
+    CTestEnvironment environment;
+    CTempDir dir;
+    CFakeExtractor extractor(dir, "printf 'a     b\\tc' > \"$2\"\n");
+    const auto run = CountPdf(dir.Write("x.pdf", "%PDF-1.4"));
+    EXPECT_EQ(run.counts.charactersWithSpaces, 5u);  // "a b", a tab, "c"
+}
+
+TEST(PdfCounterTest, PdfWithoutTextIsListedWithTheNoTextMessage) {
+    CTestEnvironment environment;
+    CTempDir dir;
+    const auto run = CountPdf(dir.Write("scan.pdf", MakeTextPdf({})));
+    EXPECT_FALSE(run.leftOut);
+    ASSERT_EQ(environment.ui.messages.size(), 1u);
+    EXPECT_EQ(environment.ui.messages[0].icon, MessageIcon::Information);
+    EXPECT_NE(environment.ui.messages[0].text.find("No text has been found in the file 'scan.pdf'."), std::string::npos);
+}
+
+TEST(PdfCounterTest, ExtractorReportsDecideBetweenWarningAndFailure) {
+    struct Case {
+        const char* report;
+        bool leftOut;
+        const char* message;
+    } cases[] = {
+        {"Syntax Warning: bad xref, continuing anyway\\n", false,
+         "The file 'x.pdf' may be incorrectly processed as extraction process reported:\nSyntax Warning: bad xref, "
+         "continuing anyway."},
+        {"Error: first\\nError: second\\n", true,
+         "The file 'x.pdf' will be ignored as the text extraction process reported:\nError: first\nError: second."},
+        {"Error: broken\\ncontinuing anyway", true,  // the part after the last line feed is cut before the test
+         "The file 'x.pdf' will be ignored as the text extraction process reported:\nError: broken."},
+    };
+    for (const auto& c : cases) {
+        CTestEnvironment environment;
+        CTempDir dir;
+        CFakeExtractor extractor(dir, std::string("printf '") + c.report + "' >&2\necho 'some words' > \"$2\"\n");
+        const auto run = CountPdf(dir.Write("x.pdf", "%PDF-1.4"));
+        EXPECT_EQ(run.leftOut, c.leftOut) << c.report;
+        ASSERT_FALSE(environment.ui.messages.empty()) << c.report;
+        EXPECT_EQ(environment.ui.messages[0].text, c.message);
+    }
+}
+
+TEST(PdfCounterTest, MissingExtractorIsReportedAndTheFileLeftOut) {
+    CTestEnvironment environment;
+    CTempDir dir;
+    const char* oldPath = std::getenv("PATH");
+    const std::string saved = oldPath ? oldPath : "";
+    setenv("PATH", dir.Path().c_str(), 1);
+    const auto run = CountPdf(dir.Write("x.pdf", "%PDF-1.4"));
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_TRUE(run.leftOut);
+    ASSERT_EQ(environment.ui.messages.size(), 1u);
+    EXPECT_EQ(environment.ui.messages[0].text.rfind("The file 'x.pdf' will be ignored as 'pdftotext' could not be run.\n"
+                                                    "The following system error occured when processing file 'x.pdf'.",
+                                                    0),
+              0u);
+}
+
+TEST(TempFolderTest, VariablesInOrderWithoutTrailingSlash) {
+    const char* names[] = {"tmp", "temp", "TMPDIR"};
+    std::string saved[3];
+    for (int i = 0; i < 3; ++i) {
+        const char* value = std::getenv(names[i]);
+        saved[i] = value ? value : "";
+        unsetenv(names[i]);
+    }
+    setenv("temp", "/var/tmp/", 1);
+    EXPECT_EQ(GetTempFolder(), "/var/tmp");
+    setenv("tmp", "/srv/t", 1);
+    EXPECT_EQ(GetTempFolder(), "/srv/t");
+    for (int i = 0; i < 3; ++i) saved[i].empty() ? unsetenv(names[i]) : setenv(names[i], saved[i].c_str(), 1);
+}

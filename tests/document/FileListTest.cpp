@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "core/NumberFormat.h"
+#include "core/Settings.h"
+#include "core/TextCounter.h"
+#include "document/FileListText.h"
+#include "document/LexitallyDoc.h"
+#include "document/Rates.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+class FileListTest : public ::testing::Test {
+protected:
+    FileListTest() {
+        environment.registry.Add(std::make_unique<CTextCounter>());
+        SetNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    ~FileListTest() override { SetNumberLocale(QLocale::system()); }
+
+    CFileEntry& Add(const std::string& name, const std::string& text) {
+        const std::string path = dir.Write(name, text);
+        document.AddPath(path);
+        return *document.GetList().Find(path);
+    }
+
+    CTestEnvironment environment;
+    CTempDir dir;
+    CLexitallyDoc document;
+};
+
+}  // namespace
+
+TEST_F(FileListTest, TotalsSumEachFilesRoundedLinesAndFollowTheOptionsAtOnce) {
+    Add("a.txt", "x");
+    Add("b.txt", "y");
+    EXPECT_EQ(document.GetTotals().standardLines, 2u);  // not the lines of two characters
+    EXPECT_EQ(document.GetTotals().characters, 2u);
+
+    Add("c.txt", "two words");
+    EXPECT_EQ(document.GetTotals().characters, 10u);
+    OverrideCountingCache(true, 55);
+    document.SettingsChanged();
+    EXPECT_EQ(document.GetTotals().characters, 11u);
+}
+
+TEST_F(FileListTest, RecountRedrawsOnlyWhenCountsChanged) {
+    CFileEntry& entry = Add("a.txt", "one");
+    struct Counter : IDocumentObserver {
+        void EntryInserted(size_t) override {}
+        void Update(UpdateHint) override { ++updates; }
+        int updates = 0;
+    } counter;
+    document.AddObserver(&counter);
+    document.RecountEntry(entry);
+    EXPECT_EQ(counter.updates, 0);
+    dir.Write("a.txt", "one two");
+    document.RecountEntry(entry);
+    EXPECT_EQ(counter.updates, 1);
+    EXPECT_EQ(document.GetTotals().words, 2u);
+
+    std::filesystem::remove(entry.GetPath());
+    document.RecountEntry(entry);  // reported; the entry stays with its counts
+    EXPECT_EQ(document.GetList().Size(), 1u);
+    EXPECT_EQ(entry.GetWords(), 2u);
+    EXPECT_EQ(environment.ui.messages.size(), 1u);
+}
+
+TEST_F(FileListTest, RemoveEntriesIgnoresEntriesNoLongerListed) {
+    CFileEntry& a = Add("a.txt", "a");
+    CFileEntry& b = Add("b.txt", "b b");
+    document.RemoveEntries({&a});
+    EXPECT_EQ(document.GetTotals().words, 2u);
+    document.RemoveEntries({&b});
+    EXPECT_TRUE(document.GetList().Empty());
+    EXPECT_EQ(document.GetTotals().files, 0u);
+}
+
+TEST_F(FileListTest, ListsCompareByPathAndCounts) {
+    CLexitallyDoc other;
+    for (const char* name : {"b.txt", "a.txt"}) {
+        const std::string path = dir.Write(name, "words here");
+        document.AddPath(path);
+    }
+    for (const char* name : {"a.txt", "b.txt"}) other.AddPath(dir.Path(name));
+    EXPECT_TRUE(document.GetList().Equals(other.GetList()));
+    other.GetList().Find(dir.Path("a.txt"))->mainCounts.characters += 5;  // without spaces: not compared
+    EXPECT_TRUE(document.GetList().Equals(other.GetList()));
+    other.AddPath(dir.Write("c.txt", "more"));
+    EXPECT_FALSE(document.GetList().Equals(other.GetList()));
+}
+
+TEST_F(FileListTest, ClipboardTextFollowsTheLayout) {
+    CFileEntry& a = Add("a.txt", "w");
+    CFileEntry& b = Add("sub/b.doc.txt", "w");
+    a.mainCounts.Set(1234, 5678, 5678, 0, 0, 0);
+    b.mainCounts.Set(10, 50, 50, 0, 0, 0);
+    document.RecalculateTotals();
+    EXPECT_EQ(BuildFileListText(document),
+              "\r\n1,234\t5,678\t103\ta.txt\r\n10\t50\t1\tb.doc.txt\r\nTotal Words 1,244\r\nTotal Characters "
+              "5,728\r\nTotal Lines 104\r\nTotal Files 2\r\n");
+
+    for (const char* name : {settings::kClipboardWords, settings::kClipboardCharacters, settings::kClipboardLines})
+        environment.settings.WriteProfileInt("", name, 0);
+    EXPECT_EQ(BuildFileListText(document), "\r\na.txt\r\nb.doc.txt\r\nTotal Files 2\r\n");
+
+    CLexitallyDoc empty;
+    environment.settings.Clear();
+    EXPECT_EQ(BuildFileListText(empty),
+              "\r\nTotal Words 0\r\nTotal Characters 0\r\nTotal Lines 0\r\nTotal Files 0\r\n");
+}
+
+TEST(RatesTest, StoredAsFourDecimalsAndReadInTheCLocale) {
+    CTestEnvironment environment;
+    Rates rates;
+    LoadRates(rates);
+    EXPECT_EQ(rates.wordRate, 0.0);
+    rates.wordRate = 12.3456;
+    rates.lineRate = 1.5;
+    SaveRates(rates);
+    EXPECT_EQ(environment.settings.GetProfileString("", settings::kWordRate, ""), "12.3456");
+    EXPECT_EQ(environment.settings.GetProfileString("", settings::kCharactersRate, ""), "0.0000");
+    environment.settings.WriteProfileString("", settings::kCharactersRate, "3,75");
+    environment.settings.WriteProfileString("", settings::kLinesRate, "abc");
+    LoadRates(rates);
+    EXPECT_EQ(rates.characterRate, 3.0);
+    EXPECT_EQ(rates.lineRate, 0.0);
+    EXPECT_DOUBLE_EQ(CostOf(1234, 10, RateUnit::Words), 12.34);
+    EXPECT_DOUBLE_EQ(CostOf(56, 1.5, RateUnit::Lines), 84.0);
+}
+
+TEST(NumberFormatTest, CountsAndMoneyInEnglishAndGermanLocales) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+    SetNumberLocale(english);
+    EXPECT_EQ(FormatCount(0), "0");
+    EXPECT_EQ(FormatCount(1234567), "1,234,567");
+    EXPECT_EQ(FormatMoney(1234.5, true), "1,234.50");
+    EXPECT_EQ(FormatMoney(1234.5, false), "1234.50");
+    EXPECT_EQ(FormatMoney(0.125, false), "0.13");
+    EXPECT_EQ(FormatMoney(-2.5, true), "-2.50");
+    EXPECT_DOUBLE_EQ(ParseDecimal("12.5xyz"), 12.5);
+    SetNumberLocale(german);
+    EXPECT_EQ(FormatCount(1234567), "1.234.567");
+    EXPECT_EQ(FormatMoney(1234.5, true), "1.234,50");
+    EXPECT_EQ(FormatMoney(1234.5, false), "1234,50");
+    EXPECT_DOUBLE_EQ(ParseDecimal("12,5"), 12.5);
+    SetNumberLocale(QLocale::system());
+}
+
+TEST(NumberFormatTest, DecimalBoxRule) {
+    struct Case {
+        const char* text;
+        const char* separator;
+        bool valid;
+    } cases[] = {
+        {"", ".", true},     {"12.5", ".", true}, {"-", ".", false},  {" ", ".", false},   {"1e5", ".", true},
+        {"1e", ".", false},  {"12,5", ",", true}, {"12.5", ",", false}, {"1e999", ".", false}, {"-3", ".", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidDecimalText(c.text, c.separator), c.valid) << c.text << " with " << c.separator;
+    EXPECT_DOUBLE_EQ(DecimalTextValue("12,5", ","), 12.5);
+}
