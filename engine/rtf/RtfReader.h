@@ -1,0 +1,120 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
+#include <vector>
+
+#include "engine/model/WordModel.h"
+#include "engine/rtf/RtfCodePages.h"
+#include "engine/rtf/RtfFontTable.h"
+#include "engine/rtf/RtfKeywords.h"
+#include "engine/rtf/RtfObjectBuilder.h"
+#include "engine/rtf/RtfSectionCollector.h"
+#include "engine/rtf/RtfShapeStack.h"
+#include "engine/rtf/RtfStoryText.h"
+#include "engine/rtf/RtfTokenizer.h"
+
+namespace engine {
+
+// Reads an RTF document into the word-processor model (docs/word-counting.md, "RTF documents").
+// Throws DocumentError when the bytes are not RTF or hold more than the engine's limits allow;
+// a truncated file ends where its bytes end, its open groups closed.
+WordDocumentModel ReadRtfDocument(const QByteArray& bytes);
+
+// The destination-aware reader behind ReadRtfDocument: follows the groups with their character
+// properties on an explicit stack and sends each piece of text to the story that its
+// destination names (body, note, header or footer, shape text), or drops it.
+class RtfReader {
+public:
+    explicit RtfReader(QByteArrayView bytes);
+
+    WordDocumentModel Read();
+
+private:
+    static constexpr int kNoStory = -1;
+    static constexpr int kNotInUnicodePair = -2;
+
+    // Where the text of a group goes.
+    enum class Sink { Story, FontTable, ObjectClass, ObjectData };
+
+    struct GroupState {
+        Sink sink = Sink::Story;
+        int story = kNoStory;              // index into m_stories; kNoStory drops the text
+        int storyOfUnicodeForm = kNotInUnicodePair;  // inside \upr: the story that \ud writes to
+        int font = RtfFontTable::kDefaultFont;
+        int unicodeSkip = 1;               // \uc: fallback characters after each \u
+        bool hidden = false;
+        bool deleted = false;
+    };
+
+    enum class StoryKind { Body, Note, HeaderFooter, ShapeText };
+
+    struct OpenStory {
+        int depth = 0;  // the group that opened the story; it ends with that group
+        StoryKind kind = StoryKind::Body;
+        RtfStoryText text;
+        bool endnote = false;
+        int section = 0;
+        bool footer = false;
+        int slot = 0;
+        int shape = -1;
+    };
+
+    struct OpenObject {
+        int depth = 0;
+        bool inBody = false;
+        RtfObjectBuilder builder;
+    };
+
+    void ReadToken(RtfToken token);
+    bool ConsumeUnicodeFallback(RtfToken& token);
+    void SkipToken(const RtfToken& token);
+    void StartSkipping() { m_skipDepth = 1; }
+
+    void OpenGroup();
+    void CloseGroup();
+
+    void OnControlWord(const RtfToken& token, bool ignorable);
+    void OnControlSymbol(char symbol);
+    void OpenDestination(RtfDestinationKind kind);
+    void ApplyProperty(RtfPropertyKind kind, const RtfToken& token);
+    void EmitUnicode(int value);
+
+    OpenStory& StartStory(StoryKind kind);
+    void StartHeaderFooter(bool footer, int slot);
+    void StartShape(int type);
+    void StartShapeText();
+    void StartObject();
+    void AddInlinePicture();
+    void CloseStoriesAt(int depth);
+    void CloseObjectAt(int depth);
+
+    void EmitBytes(QByteArrayView bytes);
+    void EmitCharacter(char16_t character);
+    void EmitBreak(char16_t character);
+
+    GroupState& State() { return m_groups.back(); }
+    int Depth() const { return static_cast<int>(m_groups.size()); }
+    std::optional<StoryKind> CurrentStoryKind() const;
+    bool InBody() const;
+    void CountItem();
+
+    RtfTokenizer m_tokenizer;
+    RtfTextDecoder m_decoder;
+    RtfFontTable m_fonts;
+    RtfSectionCollector m_sections;
+    RtfShapeStack m_shapes;
+    std::optional<OpenObject> m_object;  // objects do not nest
+    std::vector<GroupState> m_groups;    // at most limits::kMaxNesting
+    std::vector<OpenStory> m_stories;    // the body first, then the stories whose groups are open
+    WordDocumentModel m_model;
+
+    int m_overflowDepth = 0;     // groups deeper than the limit, read as part of the deepest one
+    int m_skipDepth = 0;         // > 0 while the rest of a group is skipped
+    int m_unicodeFallback = 0;   // fallback characters of the last \u still to skip
+    bool m_ignorableNext = false;  // after \*
+    bool m_rootClosed = false;
+    int m_items = 0;             // shapes, objects, pictures and notes
+};
+
+}  // namespace engine
