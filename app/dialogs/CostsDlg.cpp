@@ -1,0 +1,86 @@
+#include "app/dialogs/CostsDlg.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/widgets/DecimalEdit.h"
+#include "core/NumberFormat.h"
+#include "core/Strings.h"
+
+namespace {
+
+const CCostRow::Unit kWords{RateUnit::Words, QT_TR_NOOP("Words"), QT_TR_NOOP("Rate / 1000 words"), IDS_WORDS_COST,
+                            "word"};
+const CCostRow::Unit kCharacters{RateUnit::Characters, QT_TR_NOOP("Characters"), QT_TR_NOOP("Rate / 1000 characters"),
+                                 IDS_CHARACTERS_COST, "character"};
+const CCostRow::Unit kLines{RateUnit::Lines, QT_TR_NOOP("Lines"), QT_TR_NOOP("Rate / line"), IDS_LINES_COST, "line"};
+
+// Totals are unsigned; a sum of characters over many files may pass the signed range that
+// FormatCount takes, and must not show as a negative number.
+QString FormatTotal(uint32_t total) { return NumberLocale().toString(static_cast<qulonglong>(total)); }
+
+}  // namespace
+
+CCostRow::CCostRow(const Unit& unit, uint32_t total, double rate, QWidget* parent)
+    : QGroupBox(tr(unit.title), parent), m_unit(unit), m_total(total) {
+    const QString name = QLatin1String(unit.name);
+    auto* caption = new QLabel(tr(unit.rateCaption), this);
+    m_rate = new CDecimalEdit(this);
+    m_rate->setObjectName(name + QLatin1String("Rate"));
+    m_rate->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
+    caption->setBuddy(m_rate);
+    m_cost = new QLabel(this);
+    m_cost->setObjectName(name + QLatin1String("Cost"));
+    m_cost->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_cost->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0,000,000,000 characters costs 0,000,000.00")));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(caption);
+    layout->addWidget(m_rate);
+    layout->addWidget(m_cost, 1);
+
+    connect(m_rate, &QLineEdit::textChanged, this, &CCostRow::ShowCost);
+    // The box shows two decimals; OK stores what it shows, so a stored rate comes back rounded.
+    m_rate->setText(FormatMoney(rate, false));
+}
+
+double CCostRow::Rate() const { return m_rate->GetValue(); }
+
+void CCostRow::ShowCost() {
+    const double cost = CostOf(m_total, Rate(), m_unit.unit);
+    const std::string text = FormatString(m_unit.costTextId, FormatTotal(m_total).toStdString(),
+                                          FormatMoney(cost, true).toStdString());
+    m_cost->setText(QString::fromStdString(text));
+}
+
+CCostsDlg::CCostsDlg(uint32_t words, uint32_t characters, uint32_t lines, const QString& caption, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(caption.isEmpty() ? tr("Calculate costs") : caption);
+    Rates stored;
+    LoadRates(stored);
+    m_words = new CCostRow(kWords, words, stored.wordRate, this);
+    m_characters = new CCostRow(kCharacters, characters, stored.characterRate, this);
+    m_lines = new CCostRow(kLines, lines, stored.lineRate, this);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CCostsDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CCostsDlg::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_words);
+    layout->addWidget(m_characters);
+    layout->addWidget(m_lines);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CCostsDlg::accept() {
+    Rates rates;
+    rates.wordRate = m_words->Rate();
+    rates.characterRate = m_characters->Rate();
+    rates.lineRate = m_lines->Rate();
+    SaveRates(rates);
+    QDialog::accept();
+}

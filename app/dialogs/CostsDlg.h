@@ -1,0 +1,55 @@
+#pragma once
+#include <QDialog>
+#include <QGroupBox>
+#include <cstdint>
+
+#include "document/Rates.h"
+
+class CDecimalEdit;
+class QLabel;
+
+// One unit of the costs dialog: its rate box and, beside it, the cost of the total at that rate,
+// kept up to date as the rate is typed.
+class CCostRow : public QGroupBox {
+    Q_OBJECT
+
+public:
+    struct Unit {
+        RateUnit unit;
+        const char* title;        // "Words"
+        const char* rateCaption;  // "Rate / 1000 words"
+        int costTextId;           // "%s words costs %s"
+        const char* name;         // object names: <name>Rate and <name>Cost
+    };
+
+    CCostRow(const Unit& unit, uint32_t total, double rate, QWidget* parent = nullptr);
+
+    double Rate() const;
+
+private:
+    void ShowCost();
+
+    Unit m_unit;
+    uint32_t m_total;
+    CDecimalEdit* m_rate = nullptr;
+    QLabel* m_cost = nullptr;
+};
+
+// Calculate costs: the stored rates per 1000 words, per 1000 characters and per line, with the
+// cost of the given totals at each. OK stores the rates as the boxes show them; Cancel keeps
+// the stored ones.
+class CCostsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    CCostsDlg(uint32_t words, uint32_t characters, uint32_t lines, const QString& caption = {},
+              QWidget* parent = nullptr);
+
+public slots:
+    void accept() override;
+
+private:
+    CCostRow* m_words = nullptr;
+    CCostRow* m_characters = nullptr;
+    CCostRow* m_lines = nullptr;
+};
