@@ -1,0 +1,46 @@
+#include "engine/docx/StoredStatistics.h"
+
+#include <QXmlStreamReader>
+
+#include "engine/package/OpcPackage.h"
+#include "engine/xml/XmlReading.h"
+
+namespace engine::docx {
+
+namespace {
+
+std::optional<int> ReadCount(QXmlStreamReader& reader)
+{
+    bool valid = false;
+    const int value = reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toInt(&valid);
+    return valid && value >= 0 ? std::optional<int>(value) : std::nullopt;
+}
+
+}  // namespace
+
+StoredStatistics StoredStatistics::Read(const OpcPackage& package)
+{
+    StoredStatistics statistics;
+    const QString partName = package.TargetOfType(QString(), QStringLiteral("/extended-properties"));
+    const std::optional<QByteArray> bytes = partName.isEmpty() ? std::nullopt : package.Zip().TryRead(partName);
+    if (!bytes) {
+        return statistics;
+    }
+    QXmlStreamReader reader(*bytes);
+    xml::EnterRoot(reader, u"Properties", partName);
+    while (xml::NextChild(reader)) {
+        if (xml::Is(reader, u"Lines")) {
+            statistics.lines = ReadCount(reader);
+        } else if (xml::Is(reader, u"Paragraphs")) {
+            statistics.paragraphs = ReadCount(reader);
+        } else if (xml::Is(reader, u"Pages")) {
+            statistics.pages = ReadCount(reader);
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    xml::ThrowIfError(reader, partName);
+    return statistics;
+}
+
+}  // namespace engine::docx

@@ -1,0 +1,29 @@
+#pragma once
+#include <QStringView>
+
+namespace engine::docx {
+
+// The vocabularies a word-processing part mixes. Elements are told apart by vocabulary and
+// local name, so that a DrawingML a:t or a:p never reads as WordprocessingML text.
+enum class Vocabulary {
+    Other,
+    Word,            // WordprocessingML, transitional or strict
+    WordDrawing,     // wp: placement of a drawing (inline or anchored)
+    Drawing,         // a: DrawingML main
+    Picture,         // pic:
+    WordShape,       // wps:
+    WordGroup,       // wpg:
+    WordCanvas,      // wpc:
+    Vml,             // v:
+    VmlOffice,       // o:
+    Compatibility,   // mc:
+    Math,            // m:
+};
+
+Vocabulary VocabularyOf(QStringView namespaceUri);
+
+// True when content that needs this namespace can be read here: an mc:Choice that requires
+// only such namespaces is taken in place of its mc:Fallback.
+bool IsUnderstoodNamespace(QStringView namespaceUri);
+
+}  // namespace engine::docx
