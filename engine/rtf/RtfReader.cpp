@@ -302,8 +302,27 @@ void RtfReader::OpenDestination(RtfDestinationKind kind)
     }
 }
 
+// Properties that last until the end of their group. Groups nested too deep have no state of
+// their own, so these are ignored there rather than leak into the text after the group.
+bool RtfReader::IsGroupProperty(RtfPropertyKind kind)
+{
+    switch (kind) {
+    case RtfPropertyKind::UnicodeSkip:
+    case RtfPropertyKind::Font:
+    case RtfPropertyKind::Hidden:
+    case RtfPropertyKind::Deleted:
+    case RtfPropertyKind::Plain:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void RtfReader::ApplyProperty(RtfPropertyKind kind, const RtfToken& token)
 {
+    if (m_overflowDepth > 0 && IsGroupProperty(kind)) {
+        return;
+    }
     GroupState& state = State();
     const int value = token.parameter;
     const bool on = !token.hasParameter || value != 0;
@@ -461,9 +480,7 @@ void RtfReader::StartObject()
         return;
     }
     CountItem();
-    m_object.emplace();
-    m_object->depth = Depth();
-    m_object->inBody = InBody();
+    m_object = OpenObject{Depth(), InBody(), RtfObjectBuilder()};
     State().story = kNoStory;
 }
 

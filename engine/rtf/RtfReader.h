@@ -78,6 +78,7 @@ private:
     void OnControlSymbol(char symbol);
     void OpenDestination(RtfDestinationKind kind);
     void ApplyProperty(RtfPropertyKind kind, const RtfToken& token);
+    static bool IsGroupProperty(RtfPropertyKind kind);
     void EmitUnicode(int value);
 
     OpenStory& StartStory(StoryKind kind);
@@ -109,7 +110,7 @@ private:
     std::vector<OpenStory> m_stories;    // the body first, then the stories whose groups are open
     WordDocumentModel m_model;
 
-    int m_overflowDepth = 0;     // groups deeper than the limit, read as part of the deepest one
+    int m_overflowDepth = 0;     // groups deeper than the limit: their text goes with the deepest kept one
     int m_skipDepth = 0;         // > 0 while the rest of a group is skipped
     int m_unicodeFallback = 0;   // fallback characters of the last \u still to skip
     bool m_ignorableNext = false;  // after \*
