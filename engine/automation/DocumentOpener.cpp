@@ -1,0 +1,125 @@
+#include "engine/automation/DocumentOpener.h"
+
+#include "engine/DocumentError.h"
+#include "engine/cfb/CompoundFile.h"
+#include "engine/package/OpcPackage.h"
+#include "engine/package/ZipArchive.h"
+#include "engine/xlsx/XlsxReader.h"
+
+namespace engine::automation {
+
+namespace {
+
+// The bytes that the reader of a format reads: the data itself, or the package that an
+// OLE container holds in its "Package" stream.
+struct IdentifiedData {
+    DocumentFormat format = DocumentFormat::Unknown;
+    QByteArray data;
+};
+
+DocumentFormat IdentifyOpenDocument(const QByteArray& mimeType) {
+    const QByteArray type = mimeType.trimmed();
+    if (type == "application/vnd.oasis.opendocument.text" || type == "application/vnd.oasis.opendocument.text-template")
+        return DocumentFormat::Odt;
+    return type.startsWith("application/vnd.oasis.opendocument.") ? DocumentFormat::OtherOpenDocument
+                                                                  : DocumentFormat::Unknown;
+}
+
+DocumentFormat IdentifyPackage(const QByteArray& data) {
+    ZipArchive zip(data);
+    if (auto mimeType = zip.TryRead(QStringLiteral("mimetype")); mimeType && !zip.Contains("[Content_Types].xml"))
+        return IdentifyOpenDocument(*mimeType);
+    OpcPackage package(std::move(zip));
+    const QString type = package.ContentType(package.MainPart());
+    if (type.contains(u"wordprocessingml") || type.startsWith(u"application/vnd.ms-word."))
+        return DocumentFormat::Docx;
+    if (type.contains(u"spreadsheetml") || type.startsWith(u"application/vnd.ms-excel."))
+        return DocumentFormat::Xlsx;
+    if (type.contains(u"presentationml") || type.startsWith(u"application/vnd.ms-powerpoint."))
+        return DocumentFormat::Pptx;
+    return DocumentFormat::Unknown;
+}
+
+IdentifiedData Identify(const QByteArray& data, bool insideContainer = false);
+
+IdentifiedData IdentifyCompoundFile(const QByteArray& data, bool insideContainer) {
+    CompoundFile file(data);
+    if (file.HasStream(QStringLiteral("WordDocument"))) return {DocumentFormat::Doc, data};
+    if (file.HasStream(QStringLiteral("Workbook")) || file.HasStream(QStringLiteral("Book")))
+        return {DocumentFormat::Xls, data};
+    if (file.HasStream(QStringLiteral("PowerPoint Document"))) return {DocumentFormat::Ppt, data};
+    if (file.HasStream(QStringLiteral("EncryptedPackage"))) return {DocumentFormat::EncryptedPackage, data};
+    // An Office Open XML object embedded in a legacy container; one level only.
+    if (!insideContainer && file.HasStream(QStringLiteral("Package")))
+        return Identify(file.ReadStream(QStringLiteral("Package")), true);
+    return {DocumentFormat::Unknown, data};
+}
+
+IdentifiedData Identify(const QByteArray& data, bool insideContainer) {
+    if (ZipArchive::LooksLikeZip(data)) return {IdentifyPackage(data), data};
+    if (data.startsWith("{\\rtf")) return {DocumentFormat::Rtf, data};
+    if (CompoundFile::LooksLikeCompoundFile(data)) return IdentifyCompoundFile(data, insideContainer);
+    return {DocumentFormat::Unknown, data};
+}
+
+OpcPackage PackageOf(const QByteArray& data) { return OpcPackage(ZipArchive(data)); }
+
+[[noreturn]] void NotReadableYet(const char* what) {
+    throw DocumentError(std::string(what) + " cannot be read yet.");
+}
+
+// Why data of another kind cannot be opened as the kind that was asked for.
+[[noreturn]] void WrongKind(DocumentFormat format, const char* wanted) {
+    if (format == DocumentFormat::EncryptedPackage) throw DocumentError("The document is password-protected (encrypted).");
+    if (format == DocumentFormat::Unknown) throw DocumentError("The file is not in a format that can be read.");
+    throw DocumentError(std::string("The file is not ") + wanted + ".");
+}
+
+}  // namespace
+
+DocumentFormat IdentifyFormat(const QByteArray& data) { return Identify(data).format; }
+
+DocumentKind KindOf(DocumentFormat format) {
+    switch (format) {
+    case DocumentFormat::Docx:
+    case DocumentFormat::Odt:
+    case DocumentFormat::Rtf:
+    case DocumentFormat::Doc: return DocumentKind::WordProcessing;
+    case DocumentFormat::Xlsx:
+    case DocumentFormat::Xls: return DocumentKind::Spreadsheet;
+    case DocumentFormat::Pptx:
+    case DocumentFormat::Ppt: return DocumentKind::Presentation;
+    default: return DocumentKind::None;
+    }
+}
+
+WordDocumentModel ReadWordDocumentModel(const QByteArray& data) {
+    const IdentifiedData identified = Identify(data);
+    switch (identified.format) {
+    case DocumentFormat::Docx: NotReadableYet("Word documents (docx)");
+    case DocumentFormat::Odt: NotReadableYet("OpenDocument text documents");
+    case DocumentFormat::Rtf: NotReadableYet("RTF documents");
+    case DocumentFormat::Doc: NotReadableYet("Word 97-2003 documents");
+    default: WrongKind(identified.format, "a word-processing document");
+    }
+}
+
+WorkbookModel ReadWorkbookModel(const QByteArray& data) {
+    const IdentifiedData identified = Identify(data);
+    switch (identified.format) {
+    case DocumentFormat::Xlsx: return ReadXlsxWorkbook(PackageOf(identified.data));
+    case DocumentFormat::Xls: NotReadableYet("Excel 97-2003 workbooks");
+    default: WrongKind(identified.format, "a spreadsheet workbook");
+    }
+}
+
+PresentationModel ReadPresentationModel(const QByteArray& data) {
+    const IdentifiedData identified = Identify(data);
+    switch (identified.format) {
+    case DocumentFormat::Pptx: NotReadableYet("PowerPoint presentations (pptx)");
+    case DocumentFormat::Ppt: NotReadableYet("PowerPoint 97-2003 presentations");
+    default: WrongKind(identified.format, "a presentation");
+    }
+}
+
+}  // namespace engine::automation

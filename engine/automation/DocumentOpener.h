@@ -1,0 +1,37 @@
+#pragma once
+// The one place where the office engine decides, by a file's content, which reader reads
+// it. Adding a reader is one case in DocumentOpener.cpp.
+#include <QByteArray>
+
+#include "engine/model/PresentationModel.h"
+#include "engine/model/WordModel.h"
+#include "engine/model/WorkbookModel.h"
+
+namespace engine::automation {
+
+// The formats told apart by content; the extension plays no part.
+enum class DocumentFormat {
+    Unknown,
+    Docx,  // docx, docm, dotx, dotm
+    Odt,   // odt, ott
+    Rtf,
+    Doc,
+    Xlsx,  // xlsx, xlsm, xltx
+    Xls,
+    Pptx,  // pptx, ppsx, potx
+    Ppt,
+    OtherOpenDocument,  // spreadsheets and presentations of OpenDocument
+    EncryptedPackage,   // an Office Open XML package encrypted with a password
+};
+
+enum class DocumentKind { None, WordProcessing, Spreadsheet, Presentation };
+
+DocumentFormat IdentifyFormat(const QByteArray& data);
+DocumentKind KindOf(DocumentFormat format);
+
+// Each throws DocumentError when the data is not of its kind or cannot be read.
+WordDocumentModel ReadWordDocumentModel(const QByteArray& data);
+WorkbookModel ReadWorkbookModel(const QByteArray& data);
+PresentationModel ReadPresentationModel(const QByteArray& data);
+
+}  // namespace engine::automation

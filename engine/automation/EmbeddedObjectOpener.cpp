@@ -1,0 +1,25 @@
+#include "engine/automation/EmbeddedObjectOpener.h"
+
+#include "engine/DocumentError.h"
+#include "engine/automation/DocumentOpener.h"
+#include "engine/automation/EngineSupport.h"
+#include "engine/automation/ExcelEngine.h"
+#include "engine/automation/WordEngineDocument.h"
+
+namespace engine::automation {
+
+DispatchPtr OpenEmbeddedObject(const EmbeddedObject& object) {
+    return WithDispatchErrors([&]() -> DispatchPtr {
+        if (object.data.isEmpty()) throw DocumentError("The embedded object holds no data.");
+        switch (KindOf(IdentifyFormat(object.data))) {
+        case DocumentKind::WordProcessing:
+            return std::make_shared<CEngineWordDocument>(ReadWordDocumentModel(object.data));
+        case DocumentKind::Spreadsheet:
+            return std::make_shared<CEngineExcelWorkbook>(ReadWorkbookModel(object.data));
+        default:
+            throw DocumentError("The embedded object could not be read.");
+        }
+    });
+}
+
+}  // namespace engine::automation

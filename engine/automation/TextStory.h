@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <QStringView>
+#include <memory>
+#include <optional>
+
+#include "engine/stats/TextStatistics.h"
+#include "office/OfficeObjectModel.h"
+
+namespace engine::automation {
+
+// Lines, paragraphs and pages of a text as a page of ordinary layout would hold it, for
+// documents that do not store them (docs/office-engine.md).
+struct LayoutEstimate {
+    uint32_t lines = 0;
+    uint32_t paragraphs = 0;
+    uint32_t pages = 0;
+};
+
+LayoutEstimate EstimateLayout(QStringView text);
+
+// One story of a document (the body, a header, a note) with its statistics, computed once
+// per text.
+class CTextStory {
+public:
+    explicit CTextStory(QString text = QString()) : m_text(std::move(text)) {}
+
+    const QString& Text() const { return m_text; }
+    void SetText(QString text);
+    const TextStatistics& Statistics() const;
+    const LayoutEstimate& Layout() const;
+
+private:
+    QString m_text;
+    mutable std::optional<TextStatistics> m_statistics;
+    mutable std::optional<LayoutEstimate> m_layout;
+};
+
+// A range over a whole story; writing its text replaces the story's text.
+class CEngineWordRange : public office::IWordRange {
+public:
+    explicit CEngineWordRange(std::shared_ptr<CTextStory> story) : m_story(std::move(story)) {}
+    static office::Ref<office::IWordRange> Over(QString text);
+
+    void SetText(const QString& text) override { m_story->SetText(text); }
+    // 0 words, 1 lines, 2 pages, 3 characters, 4 paragraphs, 5 characters with spaces.
+    int32_t ComputeStatistics(int32_t statistic) override;
+
+private:
+    std::shared_ptr<CTextStory> m_story;
+};
+
+}  // namespace engine::automation

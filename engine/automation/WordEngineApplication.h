@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/automation/WordEngineDocument.h"
+#include "office/OfficeObjectModel.h"
+
+namespace engine::automation {
+
+// The documents open in the engine's word processor. A document that nobody holds any
+// more is gone, closed or not, so a count that failed half-way leaks nothing.
+class CEngineWordDocuments : public office::IWordDocuments {
+public:
+    int32_t Count() override;
+    office::Ref<office::IWordDocument> Open(const office::WordOpenArguments& arguments) override;
+    office::Ref<office::IWordDocument> Add() override;
+
+private:
+    office::Ref<office::IWordDocument> Track(std::shared_ptr<CEngineWordDocument> document);
+
+    std::vector<std::weak_ptr<CEngineWordDocument>> m_documents;
+};
+
+// The engine's word processor: version 14.0, hidden, with converters for the formats it
+// reads beyond its own.
+class CEngineWordApplication : public office::IWordApplication {
+public:
+    CEngineWordApplication();
+
+    bool Visible() override;
+    void SetVisible(bool visible) override;
+    QString Version() override;
+    bool UserControl() override;
+    office::Ref<office::IWordDocuments> Documents() override;
+    office::Ref<office::IWordFileConverters> FileConverters() override;
+    office::Ref<office::IWordWindow> ActiveWindow() override;
+    // After Quit every call fails as for a server process that has ended.
+    void Quit(std::optional<int16_t>, std::optional<int16_t>, std::optional<bool>) override { m_running = false; }
+    void Activate() override { CheckRunning(); }
+
+private:
+    void CheckRunning() const;
+
+    bool m_running = true;
+    bool m_visible = false;
+    std::shared_ptr<CEngineWordDocuments> m_documents;
+};
+
+}  // namespace engine::automation

@@ -1,0 +1,141 @@
+#include "engine/automation/WordEngineDocument.h"
+
+#include <algorithm>
+
+#include "engine/automation/EngineSupport.h"
+#include "engine/automation/WordEngineShapes.h"
+
+namespace engine::automation {
+
+namespace {
+
+enum BuiltInProperty : int32_t { kPages = 14, kWords = 15, kCharacters = 16, kLines = 23, kParagraphs = 24,
+                                 kCharactersWithSpaces = 30 };
+
+class CEngineDocumentProperty : public office::IDocumentProperty {
+public:
+    explicit CEngineDocumentProperty(int32_t value) : m_value(value) {}
+    int32_t Value() override { return m_value; }
+
+private:
+    int32_t m_value;
+};
+
+class CEngineWordHeaderFooter : public office::IWordHeaderFooter {
+public:
+    CEngineWordHeaderFooter(std::shared_ptr<const WordHeaderFooter> headerFooter,
+                            std::shared_ptr<const std::vector<WordShape>> shapes)
+        : m_headerFooter(std::move(headerFooter)), m_shapes(std::move(shapes)) {}
+    bool Exists() override { return m_headerFooter->exists; }
+    bool LinkToPrevious() override { return m_headerFooter->linkToPrevious; }
+    office::Ref<office::IWordRange> Range() override { return CEngineWordRange::Over(m_headerFooter->text); }
+    office::Ref<office::IWordShapes> Shapes() override { return MakeWordShapes(m_shapes); }
+
+private:
+    std::shared_ptr<const WordHeaderFooter> m_headerFooter;
+    std::shared_ptr<const std::vector<WordShape>> m_shapes;  // of every header and footer
+};
+
+using HeaderFooterSet = const std::array<WordHeaderFooter, 3>;
+
+office::Ref<office::IWordHeadersFooters> MakeHeadersFooters(std::shared_ptr<HeaderFooterSet> set,
+                                                             std::shared_ptr<const std::vector<WordShape>> shapes) {
+    using Collection = CVectorCollection<office::IWordHeadersFooters, office::IWordHeaderFooter, HeaderFooterSet>;
+    return std::make_shared<Collection>(std::move(set), [shapes](std::shared_ptr<const WordHeaderFooter> item) {
+        return std::make_shared<CEngineWordHeaderFooter>(std::move(item), shapes);
+    });
+}
+
+class CEngineWordSection : public office::IWordSection {
+public:
+    CEngineWordSection(std::shared_ptr<const WordSection> section, std::shared_ptr<const std::vector<WordShape>> shapes)
+        : m_section(std::move(section)), m_shapes(std::move(shapes)) {}
+    office::Ref<office::IWordHeadersFooters> Headers() override { return Set(&WordSection::headers); }
+    office::Ref<office::IWordHeadersFooters> Footers() override { return Set(&WordSection::footers); }
+
+private:
+    office::Ref<office::IWordHeadersFooters> Set(std::array<WordHeaderFooter, 3> WordSection::*member) {
+        return MakeHeadersFooters(std::shared_ptr<HeaderFooterSet>(m_section, &(*m_section.*member)), m_shapes);
+    }
+
+    std::shared_ptr<const WordSection> m_section;
+    std::shared_ptr<const std::vector<WordShape>> m_shapes;
+};
+
+class CEngineWordNote : public office::IWordNote {
+public:
+    explicit CEngineWordNote(std::shared_ptr<const QString> text) : m_text(std::move(text)) {}
+    office::Ref<office::IWordRange> Range() override { return CEngineWordRange::Over(*m_text); }
+
+private:
+    std::shared_ptr<const QString> m_text;
+};
+
+office::Ref<office::IWordNotes> MakeNotes(std::shared_ptr<const std::vector<QString>> notes) {
+    using Collection = CVectorCollection<office::IWordNotes, office::IWordNote, const std::vector<QString>>;
+    return std::make_shared<Collection>(std::move(notes), [](std::shared_ptr<const QString> text) {
+        return std::make_shared<CEngineWordNote>(std::move(text));
+    });
+}
+
+}  // namespace
+
+CEngineWordDocument::CEngineWordDocument(WordDocumentModel model)
+    : m_model(std::make_shared<const WordDocumentModel>(std::move(model))),
+      m_body(std::make_shared<CTextStory>(m_model->body)) {}
+
+std::shared_ptr<CEngineWordDocument> CEngineWordDocument::CreateEmpty() {
+    WordDocumentModel model;
+    model.sections.resize(1);
+    return std::make_shared<CEngineWordDocument>(std::move(model));
+}
+
+office::Ref<office::IDocumentProperties> CEngineWordDocument::BuiltInDocumentProperties() {
+    return std::make_shared<CEngineDocumentProperties>(m_model, m_body);
+}
+
+office::Ref<office::IWordRange> CEngineWordDocument::Content() { return std::make_shared<CEngineWordRange>(m_body); }
+
+office::Ref<office::IWordShapes> CEngineWordDocument::Shapes() {
+    return MakeWordShapes(std::shared_ptr<const std::vector<WordShape>>(m_model, &m_model->shapes));
+}
+
+office::Ref<office::IWordInlineShapes> CEngineWordDocument::InlineShapes() {
+    return MakeWordInlineShapes(std::shared_ptr<const std::vector<WordInlineShape>>(m_model, &m_model->inlineShapes));
+}
+
+office::Ref<office::IWordSections> CEngineWordDocument::Sections() {
+    using Collection = CVectorCollection<office::IWordSections, office::IWordSection, const std::vector<WordSection>>;
+    std::shared_ptr<const std::vector<WordShape>> shapes(m_model, &m_model->headerFooterShapes);
+    return std::make_shared<Collection>(std::shared_ptr<const std::vector<WordSection>>(m_model, &m_model->sections),
+                                        [shapes](std::shared_ptr<const WordSection> section) {
+                                            return std::make_shared<CEngineWordSection>(std::move(section), shapes);
+                                        });
+}
+
+office::Ref<office::IWordNotes> CEngineWordDocument::Footnotes() {
+    return MakeNotes(std::shared_ptr<const std::vector<QString>>(m_model, &m_model->footnotes));
+}
+
+office::Ref<office::IWordNotes> CEngineWordDocument::Endnotes() {
+    return MakeNotes(std::shared_ptr<const std::vector<QString>>(m_model, &m_model->endnotes));
+}
+
+office::Ref<office::IDocumentProperty> CEngineDocumentProperties::Item(int32_t index) {
+    const int64_t value = std::clamp<int64_t>(Value(index), INT32_MIN, INT32_MAX);
+    return std::make_shared<CEngineDocumentProperty>(static_cast<int32_t>(value));
+}
+
+int64_t CEngineDocumentProperties::Value(int32_t index) const {
+    switch (index) {
+    case kWords: return m_body->Statistics().words;
+    case kCharacters: return m_body->Statistics().characters;
+    case kCharactersWithSpaces: return m_body->Statistics().charactersWithSpaces;
+    case kLines: return m_model->storedLines.value_or(static_cast<int>(m_body->Layout().lines));
+    case kParagraphs: return m_model->storedParagraphs.value_or(static_cast<int>(m_body->Layout().paragraphs));
+    case kPages: return m_model->storedPages.value_or(static_cast<int>(m_body->Layout().pages));
+    default: throw COleException(kBadIndex);
+    }
+}
+
+}  // namespace engine::automation

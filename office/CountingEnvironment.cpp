@@ -1,0 +1,51 @@
+#include "office/CountingEnvironment.h"
+
+#include "core/AnyFileCounter.h"
+#include "core/CountingServices.h"
+#include "core/HtmlCounter.h"
+#include "core/PdfCounter.h"
+#include "core/TextCounter.h"
+#include "engine/automation/EngineApplications.h"
+#include "office/AutomationServers.h"
+#include "office/ExcelCounter.h"
+#include "office/PowerPointCounter.h"
+#include "office/WordCounter.h"
+
+std::unique_ptr<CCounterRegistry> BuildCounterRegistry(bool quoteEdition) {
+    auto registry = std::make_unique<CCounterRegistry>();
+    registry->Add(std::make_unique<CHtmlCounter>());
+    registry->Add(std::make_unique<CExcelCounter>());
+    registry->Add(std::make_unique<CTextCounter>());
+    registry->Add(std::make_unique<CWordCounter>());
+    registry->Add(std::make_unique<CPdfCounter>());
+    registry->Add(std::make_unique<CPowerPointCounter>());
+    registry->Add(std::make_unique<CAnyFileCounter>(quoteEdition));
+    return registry;
+}
+
+void RegisterEngineServers() {
+    auto& servers = office::CAutomationServers::Instance();
+    servers.Register("Word.Application", [] { return engine::automation::CreateWordApplication(); });
+    servers.Register("Excel.Application", [] { return engine::automation::CreateExcelApplication(); });
+    servers.Register("PowerPoint.Application", [] { return engine::automation::CreatePowerPointApplication(); });
+}
+
+CCountingEnvironment::CCountingEnvironment(bool quoteEdition, bool useOfficeEngine)
+    : m_registry(BuildCounterRegistry(quoteEdition)) {
+    if (useOfficeEngine) RegisterEngineServers();
+    SetOfficeInstances(&m_instances);
+    SetCounterRegistry(m_registry.get());
+    SetTextCountService(&m_textCountService);
+}
+
+CCountingEnvironment::~CCountingEnvironment() {
+    m_instances.QuitWordIfIdle();
+    m_instances.ReleaseWordApplication();
+    m_instances.ReleasePowerPointApplication();
+    m_instances.ReleaseExcelApplication();
+    SetTextCountService(nullptr);
+    SetCounterRegistry(nullptr);
+    SetOfficeInstances(nullptr);
+}
+
+bool CCountingEnvironment::Start() { return m_instances.StartWordApplication(); }

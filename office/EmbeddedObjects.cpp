@@ -1,0 +1,30 @@
+#include "office/EmbeddedObjects.h"
+
+#include <strings.h>
+#include <cstring>
+
+#include "core/Counter.h"
+#include "core/CounterRegistry.h"
+#include "core/CountingServices.h"
+#include "core/Strings.h"
+#include "office/NestingGuard.h"
+
+std::optional<CCounts> CountEmbeddedObjectByClass(const std::string& outerPath, const std::string& className,
+                                                  const std::function<DispatchPtr()>& openObject) {
+    CNestingGuard nesting;
+    CFileEntry temporary(outerPath);
+    if (!Registry().SelectObjectCounter(temporary, className)) return std::nullopt;
+    temporary.GetCounter()->CountEmbeddedObject(className, openObject());
+    CCounts counts = temporary.mainCounts;
+    counts.Add(temporary.objectCounts);
+    return counts;
+}
+
+bool ClassNameStartsWith(const std::string& className, const char* lowerCasePrefix) {
+    const size_t length = std::strlen(lowerCasePrefix);
+    return className.size() >= length && strncasecmp(className.c_str(), lowerCasePrefix, length) == 0;
+}
+
+void ReportLinkedDocument(const std::string& fileName) {
+    Ui().ShowMessage(FormatString(IDS_LINKED_DOCUMENT, fileName), MessageIcon::None, true);
+}

@@ -1,0 +1,120 @@
+#include "office/ExcelCounter.h"
+
+#include "core/Exceptions.h"
+#include "office/EmbeddedObjects.h"
+#include "office/NestingGuard.h"
+#include "office/OfficeInstances.h"
+
+namespace {
+
+enum ShapeType : int32_t { kAutoShape = 1, kCallout = 2, kComment = 4, kGroup = 6, kTextBox = 17 };
+
+constexpr uint16_t kExcelErrorCode = 1004;
+
+void AppendLine(QString& text, const QString& line) {
+    text += QLatin1Char('\n');
+    text += line;
+}
+
+}  // namespace
+
+bool CExcelCounter::Accepts(const CFileEntry& entry) {
+    const std::string& extension = entry.GetExtension();
+    if (ExtensionIs(extension, "xls") || ExtensionIs(extension, "xlw")) return true;
+    if (!ExtensionIs(extension, "xlsx")) return false;
+    auto& excel = OfficeInstances().GetExcelApplication();
+    return excel && COfficeInstances::MajorVersionText(excel->Version()).compare(u"12", Qt::CaseInsensitive) == 0;
+}
+
+bool CExcelCounter::AcceptsObjectClass(const std::string& className) const {
+    return ClassNameStartsWith(className, "excel.sheet");
+}
+
+void CExcelCounter::AddExtensions(std::vector<std::string>& extensions) const {
+    extensions.insert(extensions.end(), {"xls", "xlw", "xlsx"});
+}
+
+void CExcelCounter::Count() {
+    CheckFileAccess();
+    auto& excel = OfficeInstances().GetExcelApplication();
+    if (!excel) throw CUserException();
+    office::WorkbookOpenArguments arguments;
+    arguments.fileName = m_entry->GetPath();
+    auto workbook = excel->Workbooks()->Open(arguments);
+    CollectWorkbookText(*workbook);
+    workbook->Close(false, std::nullopt, false);
+}
+
+void CExcelCounter::CountEmbeddedObject(const std::string&, DispatchPtr object) {
+    auto workbook = std::dynamic_pointer_cast<office::IExcelWorkbook>(object);
+    if (!workbook) throw COleException(scode::kMemberNotFound);
+    CollectWorkbookText(*workbook);
+    try {
+        workbook->Close(false, std::nullopt, std::nullopt);
+    } catch (const CDispatchException& error) {
+        // The spreadsheet refuses to close a workbook that its container owns.
+        if (error.Scode() != scode::kExcelError && error.ErrorCode() != kExcelErrorCode) throw;
+    }
+}
+
+void CExcelCounter::CollectWorkbookText(office::IExcelWorkbook& workbook) {
+    QString text;
+    auto sheets = workbook.Worksheets();
+    const int32_t count = sheets->Count();
+    for (int32_t index = 1; index <= count; ++index) CollectSheetText(*sheets->Item(index), text);
+    CountText(text);
+}
+
+void CExcelCounter::CollectSheetText(office::IExcelWorksheet& sheet, QString& text) {
+    CollectCellText(*sheet.Cells(), text);
+    auto shapes = sheet.Shapes();
+    const int32_t count = shapes->Count();
+    for (int32_t index = 1; index <= count; ++index) {
+        ActivityTick();
+        CollectShapeText(*shapes->Item(index), text);
+    }
+}
+
+// Cells in row order from A1 to the last used cell, jumping from filled cell to filled cell
+// so that a sparse sheet costs its filled cells, not its rows times its columns.
+void CExcelCounter::CollectCellText(office::IExcelRange& cells, QString& text) {
+    auto last = cells.SpecialCells(kLastUsedCell);
+    const int32_t lastRow = last->Row();
+    const int32_t lastColumn = last->Column();
+    int32_t tickedRow = 0;
+    std::pair<int32_t, int32_t> position{1, 0};
+    while (auto next = cells.NextUsedCell(position.first, position.second)) {
+        // A server that does not move forward, or leaves the used area, ends the walk.
+        if (*next <= position || next->first > lastRow) break;
+        position = *next;
+        if (position.second > lastColumn) continue;
+        if (position.first != tickedRow) {
+            ActivityTick();
+            tickedRow = position.first;
+        }
+        auto cell = cells.Item(position.first, position.second);
+        if (!cell || cell->HasFormula()) continue;
+        const office::CellValue value = cell->Value2();
+        if (value.type == office::CellValue::Type::String) AppendLine(text, value.text);
+    }
+}
+
+void CExcelCounter::CollectShapeText(office::IExcelShape& shape, QString& text) {
+    switch (shape.Type()) {
+    case kAutoShape:
+    case kCallout:
+    case kComment:
+    case kTextBox:
+        if (auto characters = shape.TextFrame()->Characters()->Text()) AppendLine(text, *characters);
+        break;
+    case kGroup: {
+        CNestingGuard nesting;
+        auto items = shape.GroupItems();
+        const int32_t count = items->Count();
+        for (int32_t index = 1; index <= count; ++index) CollectShapeText(*items->Item(index), text);
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,41 @@
+#include "office/OfficeTextCountService.h"
+
+#include "core/Exceptions.h"
+#include "office/OfficeInstances.h"
+#include "office/OfficeObjectModel.h"
+#include "office/WordCounter.h"
+
+namespace {
+
+class COfficeTextCountSession : public ITextCountSession {
+public:
+    explicit COfficeTextCountSession(office::Ref<office::IWordDocument> document)
+        : m_document(std::move(document)), m_content(m_document->Content()) {}
+
+    // The chunk is handed over whole, with its length: a zero character does not cut it.
+    void AddChunk(QStringView chunk) override {
+        m_content->SetText(chunk.toString());
+        CFileEntry temporary;
+        CWordCounter counter(&temporary);
+        counter.CountDocument(*m_document);
+        m_total.Add(temporary.mainCounts);
+    }
+
+    CCounts Finish() override {
+        m_document->Close(0, std::nullopt, std::nullopt);
+        return m_total;
+    }
+
+private:
+    office::Ref<office::IWordDocument> m_document;
+    office::Ref<office::IWordRange> m_content;
+    CCounts m_total;
+};
+
+}  // namespace
+
+std::unique_ptr<ITextCountSession> COfficeTextCountService::Begin() {
+    auto& word = OfficeInstances().GetWordApplication();
+    if (!word) throw CUserException();
+    return std::make_unique<COfficeTextCountSession>(word->Documents()->Add());
+}

@@ -1,0 +1,194 @@
+#include "office/WordCounter.h"
+
+#include "core/Exceptions.h"
+#include "office/EmbeddedObjects.h"
+#include "office/NestingGuard.h"
+#include "office/OfficeInstances.h"
+
+namespace {
+
+enum ShapeType : int32_t { kGroup = 6, kEmbeddedOle = 7, kLinkedOle = 10 };
+enum InlineShapeType : int32_t { kInlineEmbeddedOle = 1, kInlineLinkedOle = 2 };
+
+const char* const kNoServerClass = "AppNotInstalled";
+
+// Adds a part's counts, computed into a fresh record, to the total.
+template <typename CountPart>
+void AddPart(CCounts& total, CountPart countPart) {
+    CCounts part;
+    countPart(part);
+    total.Add(part);
+}
+
+}  // namespace
+
+void CWordCounter::Count() {
+    auto& word = OfficeInstances().GetWordApplication();
+    if (!word) throw CUserException();
+    auto documents = word->Documents();
+    CheckFileAccess();
+
+    office::WordOpenArguments arguments;
+    arguments.fileName = m_entry->GetPath();
+    auto document = documents->Open(arguments);
+    CountDocument(*document);
+    // Only the old binary format's stored layout figures are taken; others keep 0.
+    if (ExtensionIs(m_entry->GetExtension(), "doc"))
+        m_entry->mainCounts.SetLinesParagraphsPages(ReadProperty(*document, kLines),
+                                                    ReadProperty(*document, kParagraphs),
+                                                    ReadProperty(*document, kPages));
+    document->Close(0, std::nullopt, std::nullopt);
+}
+
+void CWordCounter::CountEmbeddedObject(const std::string&, DispatchPtr object) {
+    auto document = std::dynamic_pointer_cast<office::IWordDocument>(object);
+    if (!document) throw COleException(scode::kMemberNotFound);
+    CountDocument(*document);
+    try {
+        document->Close(0, std::nullopt, std::nullopt);
+    } catch (const CDispatchException& error) {
+        if (error.Scode() != scode::kWordNotAvailable) throw;
+    }
+}
+
+bool CWordCounter::Accepts(const CFileEntry& entry) { return OfficeInstances().IsWordExtension(entry.GetExtension()); }
+
+bool CWordCounter::AcceptsObjectClass(const std::string& className) const {
+    return ClassNameStartsWith(className, "word.document");
+}
+
+void CWordCounter::AddExtensions(std::vector<std::string>& extensions) const {
+    const auto& list = OfficeInstances().WordExtensions();
+    extensions.insert(extensions.end(), list.begin(), list.end());
+}
+
+void CWordCounter::CountDocument(office::IWordDocument& document) {
+    SwitchOffHyphenation(document);
+    const uint32_t words = ReadProperty(document, kWords);
+    const uint32_t characters = ReadProperty(document, kCharacters);
+    uint32_t charactersWithSpaces = ReadProperty(document, kCharactersWithSpaces);
+    if (charactersWithSpaces == static_cast<uint32_t>(-1)) charactersWithSpaces = 0;
+    m_entry->mainCounts.Set(words, characters, charactersWithSpaces, 0, 0, 0);
+
+    CCounts& objects = m_entry->objectCounts;
+    objects = CCounts();
+    AddPart(objects, [&](CCounts& part) { CountShapes(*document.Shapes(), part); });
+    AddPart(objects, [&](CCounts& part) { CountInlineShapes(*document.InlineShapes(), part); });
+    AddPart(objects, [&](CCounts& part) { CountHeadersFooters(document, part); });
+    AddPart(objects, [&](CCounts& part) { CountNotes(*document.Footnotes(), part); });
+    AddPart(objects, [&](CCounts& part) { CountNotes(*document.Endnotes(), part); });
+}
+
+void CWordCounter::SwitchOffHyphenation(office::IWordDocument& document) {
+    try {
+        document.SetAutoHyphenation(false);
+    } catch (const CDispatchException& error) {
+        if (error.Scode() != scode::kWordNotAvailable) throw;
+    }
+}
+
+uint32_t CWordCounter::ReadProperty(office::IWordDocument& document, int32_t property) {
+    ActivityTick();
+    return static_cast<uint32_t>(document.BuiltInDocumentProperties()->Item(property)->Value());
+}
+
+void CWordCounter::AddRangeStatistics(office::IWordRange& range, CCounts& record) {
+    ActivityTick();
+    const auto charactersWithSpaces = static_cast<uint32_t>(range.ComputeStatistics(kStatisticCharactersWithSpaces));
+    const auto characters = static_cast<uint32_t>(range.ComputeStatistics(kStatisticCharacters));
+    const auto words = static_cast<uint32_t>(range.ComputeStatistics(kStatisticWords));
+    record.AddWordsCharacters(words, characters, charactersWithSpaces);
+}
+
+void CWordCounter::CountShapes(office::IWordShapes& shapes, CCounts& record) {
+    record = CCounts();
+    const int32_t count = shapes.Count();
+    for (int32_t index = 1; index <= count; ++index) CountShape(*shapes.Item(index), record);
+}
+
+void CWordCounter::CountShape(office::IWordShape& shape, CCounts& record) {
+    switch (shape.Type()) {
+    case kGroup: {
+        CNestingGuard nesting;
+        auto items = shape.GroupItems();
+        const int32_t count = items->Count();
+        for (int32_t index = 1; index <= count; ++index) CountShape(*items->Item(index), record);
+        break;
+    }
+    case kEmbeddedOle:
+        AddPart(record, [&](CCounts& part) { CountOleObject(*shape.OLEFormat(), part); });
+        break;
+    case kLinkedOle:
+        ReportLinkedDocument(FileName());
+        break;
+    default:
+        break;
+    }
+    auto frame = shape.TextFrame();
+    if (frame->HasText() != 0) AddRangeStatistics(*frame->TextRange(), record);
+}
+
+void CWordCounter::CountInlineShapes(office::IWordInlineShapes& shapes, CCounts& record) {
+    record = CCounts();
+    const int32_t count = shapes.Count();
+    for (int32_t index = 1; index <= count; ++index) {
+        auto shape = shapes.Item(index);
+        const int32_t type = shape->Type();
+        if (type == kInlineEmbeddedOle)
+            AddPart(record, [&](CCounts& part) { CountOleObject(*shape->OLEFormat(), part); });
+        else if (type == kInlineLinkedOle)
+            ReportLinkedDocument(FileName());
+    }
+}
+
+void CWordCounter::CountHeadersFooters(office::IWordDocument& document, CCounts& record) {
+    record = CCounts();
+    auto sections = document.Sections();
+    const int32_t count = sections->Count();
+    for (int32_t index = 1; index <= count; ++index) {
+        auto section = sections->Item(index);
+        auto headers = section->Headers();
+        AddPart(record, [&](CCounts& part) { CountHeaderFooterSet(*headers, part); });
+        // The shapes of every header and footer hang off each header: counted once.
+        if (index == 1) AddPart(record, [&](CCounts& part) { CountShapes(*headers->Item(1)->Shapes(), part); });
+        AddPart(record, [&](CCounts& part) { CountHeaderFooterSet(*section->Footers(), part); });
+    }
+}
+
+void CWordCounter::CountHeaderFooterSet(office::IWordHeadersFooters& headersFooters, CCounts& record) {
+    record = CCounts();
+    const int32_t count = headersFooters.Count();
+    for (int32_t index = 1; index <= count; ++index) {
+        auto headerFooter = headersFooters.Item(index);
+        // One linked to the previous section is counted where its text is defined.
+        if (headerFooter->Exists() && !headerFooter->LinkToPrevious())
+            AddRangeStatistics(*headerFooter->Range(), record);
+    }
+}
+
+void CWordCounter::CountNotes(office::IWordNotes& notes, CCounts& record) {
+    record = CCounts();
+    const int32_t count = notes.Count();
+    for (int32_t index = 1; index <= count; ++index) AddRangeStatistics(*notes.Item(index)->Range(), record);
+}
+
+void CWordCounter::CountOleObject(office::IWordOleFormat& oleFormat, CCounts& record) {
+    std::string className;
+    try {
+        className = oleFormat.ProgID().toStdString();
+    } catch (const COleException&) {
+        className = kNoServerClass;  // the object's server is missing; no counter accepts this
+    }
+    auto openObject = [&oleFormat]() -> DispatchPtr {
+        auto application = oleFormat.Application();
+        oleFormat.Activate();
+        DispatchPtr object = oleFormat.Object();
+        try {
+            application->ActiveWindow()->SetVisible(false);
+        } catch (const COleException& error) {
+            if (error.Scode() != scode::kMemberNotFound) throw;
+        }
+        return object;
+    };
+    record = CountEmbeddedObjectByClass(m_entry->GetPath(), className, openObject).value_or(CCounts());
+}
