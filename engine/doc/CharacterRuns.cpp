@@ -1,0 +1,92 @@
+#include "engine/doc/CharacterRuns.h"
+
+#include <algorithm>
+
+#include "engine/cfb/ByteView.h"
+#include "engine/doc/Sprm.h"
+
+namespace engine::doc {
+
+namespace {
+constexpr qint64 kPageSize = 512;
+constexpr int kMaxRunsPerPage = 0x65;
+constexpr quint32 kPageNumberMask = 0x3FFFFF;
+
+CharacterRun RunProperties(const ByteView& grpprl)
+{
+    CharacterRun run;
+    ForEachSprm(grpprl, [&run](quint16 code, const ByteView& operand) {
+        if (code == sprm::kCFRMarkDel)
+            run.deleted = operand.U8(0) == 1;
+        else if (code == sprm::kCFOle2)
+            run.ole2 = operand.U8(0) == 1;
+        else if (code == sprm::kCPicLocation)
+            run.picLocation = operand.U32(0);
+    });
+    return run;
+}
+}  // namespace
+
+CharacterRuns CharacterRuns::Read(const Fib& fib, const QByteArray& wordDocument, const QByteArray& table)
+{
+    CharacterRuns runs;
+    const FcLcb plc = fib.Entry(TableEntry::PlcfBteChpx);
+    const ByteView tableView(table);
+    if (plc.lcb < 4 || !tableView.Contains(plc.fc, plc.lcb))
+        return runs;
+    const ByteView view = tableView.Sub(plc.fc, plc.lcb);
+    const qint64 pages = (view.Size() - 4) / 8;
+    const qint64 pageNumbersAt = 4 * (pages + 1);
+    for (qint64 i = 0; i < pages; ++i)
+        runs.ReadPage(wordDocument, qint64(view.U32(pageNumbersAt + 4 * i) & kPageNumberMask) * kPageSize);
+    std::sort(runs.m_runs.begin(), runs.m_runs.end(),
+              [](const CharacterRun& a, const CharacterRun& b) { return a.byteStart < b.byteStart; });
+    // Overlapping runs can only come from a damaged file; keep the first of each.
+    auto last = std::unique(runs.m_runs.begin(), runs.m_runs.end(),
+                            [](const CharacterRun& a, const CharacterRun& b) { return b.byteStart < a.byteEnd; });
+    runs.m_runs.erase(last, runs.m_runs.end());
+    return runs;
+}
+
+void CharacterRuns::ReadPage(const QByteArray& wordDocument, qint64 pageOffset)
+{
+    const ByteView document(wordDocument);
+    if (!document.Contains(pageOffset, kPageSize))
+        return;
+    const ByteView page = document.Sub(pageOffset, kPageSize);
+    const int runCount = page.U8(kPageSize - 1);
+    if (runCount > kMaxRunsPerPage)
+        return;
+    const qint64 offsetsAt = 4 * (runCount + 1);
+    for (int i = 0; i < runCount; ++i) {
+        const qint64 propertiesAt = 2 * qint64(page.U8(offsetsAt + i));
+        if (propertiesAt == 0 || propertiesAt >= kPageSize - 1)
+            continue;  // no properties of interest
+        const qint64 size = page.U8(propertiesAt);
+        if (!page.Contains(propertiesAt + 1, size))
+            continue;
+        CharacterRun run = RunProperties(page.Sub(propertiesAt + 1, size));
+        run.byteStart = page.U32(4 * i);
+        run.byteEnd = page.U32(4 * (i + 1));
+        if ((run.deleted || run.ole2) && run.byteEnd > run.byteStart)
+            m_runs.push_back(run);
+    }
+}
+
+const CharacterRun* CharacterRuns::At(qint64 byteOffset) const
+{
+    const std::vector<const CharacterRun*> runs = Overlapping(byteOffset, byteOffset + 1);
+    return runs.empty() ? nullptr : runs.front();
+}
+
+std::vector<const CharacterRun*> CharacterRuns::Overlapping(qint64 byteStart, qint64 byteEnd) const
+{
+    std::vector<const CharacterRun*> result;
+    auto run = std::upper_bound(m_runs.begin(), m_runs.end(), byteStart,
+                                [](qint64 value, const CharacterRun& r) { return value < r.byteEnd; });
+    for (; run != m_runs.end() && run->byteStart < byteEnd; ++run)
+        result.push_back(&*run);
+    return result;
+}
+
+}  // namespace engine::doc

@@ -1,0 +1,36 @@
+#pragma once
+#include <QByteArray>
+#include <vector>
+
+#include "engine/doc/Fib.h"
+
+namespace engine::doc {
+
+// A stretch of the WordDocument stream (by byte offsets) whose character properties matter
+// to the reader.
+struct CharacterRun {
+    qint64 byteStart = 0;
+    qint64 byteEnd = 0;
+    bool deleted = false;      // a deleted revision: not part of the text
+    bool ole2 = false;         // the special character stands for an OLE object
+    quint32 picLocation = 0;   // with ole2: the number of the object's storage in ObjectPool
+};
+
+// The character properties of the document, read from the formatted disk pages that the
+// table stream's PlcBteChpx points to. Damaged pages are passed over: formatting is no
+// reason to refuse a document whose text is intact.
+class CharacterRuns {
+public:
+    static CharacterRuns Read(const Fib& fib, const QByteArray& wordDocument, const QByteArray& table);
+
+    const CharacterRun* At(qint64 byteOffset) const;
+    // The runs that overlap [byteStart, byteEnd), in order.
+    std::vector<const CharacterRun*> Overlapping(qint64 byteStart, qint64 byteEnd) const;
+
+private:
+    void ReadPage(const QByteArray& wordDocument, qint64 pageOffset);
+
+    std::vector<CharacterRun> m_runs;  // sorted by byteStart, without overlaps
+};
+
+}  // namespace engine::doc

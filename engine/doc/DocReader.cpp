@@ -1,0 +1,147 @@
+#include "engine/doc/DocReader.h"
+
+#include <algorithm>
+
+#include "engine/DocumentError.h"
+#include "engine/cfb/OleObject.h"
+#include "engine/cfb/PropertySet.h"
+#include "engine/doc/DocumentText.h"
+#include "engine/doc/HeaderFooterReader.h"
+#include "engine/doc/Plc.h"
+#include "engine/doc/StoryReader.h"
+
+namespace engine {
+
+namespace {
+using doc::Story;
+using doc::TableEntry;
+
+constexpr qint64 kTextBoxDescriptorSize = 22;
+constexpr qint64 kTextBoxReusableField = 8;
+
+EmbeddedObjectPtr ObjectWithoutData(const QString& progId, bool linked)
+{
+    auto object = std::make_shared<EmbeddedObject>();
+    object->progId = progId;
+    object->linked = linked;
+    return object;
+}
+
+bool HasVisibleText(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c != u'\r'; });
+}
+
+// Builds the model from the decoded text and the table stream's structures.
+class WordModelReader {
+public:
+    WordModelReader(const CompoundFile& file, const doc::Fib& fib, const QByteArray& table, const doc::DocumentText& text)
+        : m_file(file), m_fib(fib), m_table(table), m_stories(text)
+    {
+    }
+
+    WordDocumentModel Read() const
+    {
+        WordDocumentModel model;
+        const doc::StoryContent body = ReadStory(Story::Main);
+        model.body = body.text;
+        for (const doc::InlineObject& object : body.objects)
+            model.inlineShapes.push_back(InlineShape(object));
+        model.sections = doc::HeaderFooterReader(m_fib, m_table, m_stories).Read();
+        model.footnotes = ReadNotes(TableEntry::PlcffndTxt, Story::Footnotes);
+        model.endnotes = ReadNotes(TableEntry::PlcfendTxt, Story::Endnotes);
+        model.shapes = ReadTextBoxes(TableEntry::PlcftxbxTxt, Story::TextBoxes);
+        model.headerFooterShapes = ReadTextBoxes(TableEntry::PlcfHdrtxbxTxt, Story::HeaderTextBoxes);
+        ReadStoredCounts(model);
+        return model;
+    }
+
+private:
+    doc::StoryContent ReadStory(Story story) const
+    {
+        const qint64 start = m_fib.StoryStart(story);
+        return m_stories.Read(start, start + m_fib.StoryLength(story));
+    }
+
+    // Notes follow each other in their story; the last part is the story's closing mark.
+    std::vector<QString> ReadNotes(TableEntry entry, Story story) const
+    {
+        const doc::Plc parts(m_table, m_fib.Entry(entry), 0);
+        std::vector<QString> notes;
+        for (qint64 i = 0; i + 1 < parts.Count(); ++i) {
+            const doc::CpRange range = doc::StoryPart(m_fib, story, parts, i);
+            notes.push_back(m_stories.Read(range.start, range.end).text);
+        }
+        return notes;
+    }
+
+    // Text box stories, one per box, closed by a final part that belongs to no box; boxes
+    // marked reusable are deleted ones kept for later use.
+    std::vector<WordShape> ReadTextBoxes(TableEntry entry, Story story) const
+    {
+        const doc::Plc parts(m_table, m_fib.Entry(entry), kTextBoxDescriptorSize);
+        std::vector<WordShape> shapes;
+        for (qint64 i = 0; i + 1 < parts.Count(); ++i) {
+            if (parts.Data(i).U16(kTextBoxReusableField) != 0)
+                continue;
+            const doc::CpRange range = doc::StoryPart(m_fib, story, parts, i);
+            WordShape shape;
+            shape.type = kWordShapeTextBox;
+            shape.text = m_stories.Read(range.start, range.end).text;
+            shape.hasText = HasVisibleText(shape.text);
+            shapes.push_back(std::move(shape));
+        }
+        return shapes;
+    }
+
+    WordInlineShape InlineShape(const doc::InlineObject& object) const
+    {
+        WordInlineShape shape;
+        if (object.kind == doc::InlineObject::Kind::Picture)
+            return shape;
+        const QString storagePath =
+            object.poolStorage ? QStringLiteral("ObjectPool/_%1").arg(*object.poolStorage) : QString();
+        const bool stored = !storagePath.isEmpty() && m_file.HasStorage(storagePath);
+        if (object.kind == doc::InlineObject::Kind::Embedded) {
+            shape.type = kInlineEmbeddedOle;
+            shape.ole = stored ? EmbeddedObjectFromStorage(m_file.Storage(storagePath), object.fieldClass)
+                               : ObjectWithoutData(object.fieldClass, false);
+            return shape;
+        }
+        shape.type = kInlineLinkedOle;
+        const QString storedClass = stored ? CompObjProgId(m_file.Storage(storagePath)) : QString();
+        shape.ole = ObjectWithoutData(storedClass.isEmpty() ? object.fieldClass : storedClass, true);
+        return shape;
+    }
+
+    void ReadStoredCounts(WordDocumentModel& model) const
+    {
+        const auto properties = [this](const char* stream) {
+            return PropertySet::Read(m_file.TryReadStream(QString::fromLatin1(stream)).value_or(QByteArray()));
+        };
+        const PropertySet summary = properties("\x05SummaryInformation");
+        const PropertySet documentSummary = properties("\x05" "DocumentSummaryInformation");
+        model.storedPages = summary.Integer(pidsi::kPageCount);
+        model.storedLines = documentSummary.Integer(piddsi::kLineCount);
+        model.storedParagraphs = documentSummary.Integer(piddsi::kParagraphCount);
+    }
+
+    const CompoundFile& m_file;
+    const doc::Fib& m_fib;
+    const QByteArray& m_table;
+    const doc::StoryReader m_stories;
+};
+}  // namespace
+
+WordDocumentModel ReadDocDocument(const CompoundFile& file)
+{
+    const QByteArray wordDocument = file.ReadStream(QStringLiteral("WordDocument"));
+    const doc::Fib fib(wordDocument);
+    const QByteArray table = file.ReadStream(fib.TableStreamName());
+    doc::PieceTable pieces = doc::PieceTable::Read(fib, table, wordDocument.size());
+    doc::CharacterRuns runs = doc::CharacterRuns::Read(fib, wordDocument, table);
+    const doc::DocumentText text(fib, std::move(pieces), std::move(runs), wordDocument);
+    return WordModelReader(file, fib, table, text).Read();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "engine/doc/CharacterRuns.h"
+#include "engine/doc/PieceTable.h"
+
+namespace engine::doc {
+
+// The characters of every story, one per character position (CP), decoded from the
+// pieces, with the characters of deleted revisions marked.
+class DocumentText {
+public:
+    // Throws DocumentError when the stories claim more characters than the pieces hold.
+    DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs, const QByteArray& wordDocument);
+
+    qint64 Length() const { return m_chars.size(); }
+    QChar At(qint64 cp) const { return m_chars[cp]; }
+    bool IsDeleted(qint64 cp) const { return m_deleted[static_cast<size_t>(cp)]; }
+    // The properties of the character at cp, when it has any that the reader looks at.
+    const CharacterRun* RunAt(qint64 cp) const;
+
+private:
+    void Decode(const Piece& piece, qint64 cpEnd, const QByteArray& wordDocument);
+    void MarkDeleted(const Piece& piece, qint64 cpEnd);
+
+    PieceTable m_pieces;
+    CharacterRuns m_runs;
+    QString m_chars;
+    std::vector<bool> m_deleted;
+};
+
+}  // namespace engine::doc

@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+
+#include "engine/cfb/ByteView.h"
+
+namespace engine::doc {
+
+// Property modifiers (sprms) that the reader looks at.
+namespace sprm {
+constexpr quint16 kCFRMarkDel = 0x0800;   // deleted revision
+constexpr quint16 kCPicLocation = 0x6A03;  // picture data, or with fOle2 the object's storage number
+constexpr quint16 kCFOle2 = 0x080A;       // the character stands for an OLE object
+}  // namespace sprm
+
+// Calls visit(sprm, operand) for each property modifier of a list; stops at the first one
+// whose operand would run past the end of the list.
+void ForEachSprm(const ByteView& grpprl, const std::function<void(quint16, const ByteView&)>& visit);
+
+}  // namespace engine::doc

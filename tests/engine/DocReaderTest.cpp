@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <functional>
+
+#include "engine/DocumentError.h"
+#include "engine/cfb/CompoundFile.h"
+#include "engine/doc/DocReader.h"
+#include "support/DocFileBuilder.h"
+
+using engine::CompoundFile;
+using engine::DocumentError;
+using engine::ReadDocDocument;
+using engine::WordDocumentModel;
+using test_support::CompoundFileBuilder;
+using test_support::DocFaults;
+using test_support::DocFileBuilder;
+
+namespace {
+
+WordDocumentModel Read(const DocFileBuilder& builder) { return ReadDocDocument(CompoundFile(builder.Build())); }
+
+std::string ErrorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const DocumentError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+const QString kRealDocs = QStringLiteral(LEXITALLY_FIXTURES_DIR "/samples/real/doc");
+
+}  // namespace
+
+TEST(DocReader, StoriesAreDividedByTheDocumentsOwnLengthsWhateverTheTextStorage)
+{
+    for (auto storage : {DocFileBuilder::TextStorage::Compressed, DocFileBuilder::TextStorage::Unicode,
+                         DocFileBuilder::TextStorage::Mixed}) {
+        SCOPED_TRACE(static_cast<int>(storage));
+        const WordDocumentModel model = Read(DocFileBuilder()
+                                                 .Storage(storage)
+                                                 .Body("Body text\x02 here\r")
+                                                 .Footnotes({"\x02 First note\r", "\x02 Second\r"})
+                                                 .Comments("\x05 not in the model\r")
+                                                 .Endnotes({"\x02 Closing words\r"})
+                                                 .TextBoxes({{"Box text\r"}, {"Gone\r", true}, {"\r"}})
+                                                 .HeaderTextBoxes({{"Header box\r"}}));
+        EXPECT_EQ(model.body, "Body text here\r");
+        EXPECT_EQ(model.footnotes, std::vector<QString>({" First note\r", " Second\r"}));
+        EXPECT_EQ(model.endnotes, std::vector<QString>({" Closing words\r"}));
+        ASSERT_EQ(model.shapes.size(), 2u);  // the reusable box is a deleted one
+        EXPECT_EQ(model.shapes[0].type, engine::kWordShapeTextBox);
+        EXPECT_EQ(model.shapes[0].text, "Box text\r");
+        EXPECT_TRUE(model.shapes[0].hasText);
+        EXPECT_FALSE(model.shapes[1].hasText);
+        ASSERT_EQ(model.headerFooterShapes.size(), 1u);
+        EXPECT_EQ(model.headerFooterShapes[0].text, "Header box\r");
+        ASSERT_EQ(model.sections.size(), 1u);
+        EXPECT_FALSE(model.sections[0].headers[0].exists);
+    }
+}
+
+TEST(DocReader, CharactersFollowTheModelsConventions)
+{
+    const WordDocumentModel model = Read(DocFileBuilder()
+                                             .Storage(DocFileBuilder::TextStorage::Unicode)
+                                             .Body(QString::fromUtf16(u"a\x07" u"b\x0B" u"c\x0C" u"d\x0E" u"e\tf\x1E"
+                                                                      u"g\x1Fh\x05i\x08j\x01k\r")));
+    EXPECT_EQ(model.body, QString::fromUtf16(u"a\rb\vc\fd\fe\tf\u2011ghijk\r"));
+    ASSERT_EQ(model.inlineShapes.size(), 1u);  // an anchor outside an object field is a picture
+    EXPECT_EQ(model.inlineShapes[0].type, engine::kInlinePicture);
+
+    const WordDocumentModel compressed = Read(DocFileBuilder().Body(QString::fromUtf16(u"\u201Cquoted\u201D \u20AC5\r")));
+    EXPECT_EQ(compressed.body, QString::fromUtf16(u"\u201Cquoted\u201D \u20AC5\r"));
+}
+
+TEST(DocReader, FieldCodesAreLeftOutAndResultsKept)
+{
+    const struct {
+        const char* stored;
+        const char* text;
+    } cases[] = {
+        {"Page \x13 PAGE \x14" "3\x15 of 9\r", "Page 3 of 9\r"},
+        {"\x13 IF \x13 inner \x14x\x15 = 1 \x14" "yes\x15\r", "yes\r"},
+        {"a\x13 outer \x13 inner \x14" "hidden result\x15 \x14" "shown\x15" "b\r", "ashownb\r"},
+        {"\x13 TOC \x15" "after\r", "after\r"},
+        {"stray\x14 marks\x15\r", "stray marks\r"},
+        {"open \x13 field code never closed\r", "open "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(DocFileBuilder().Body(c.stored)).body, c.text) << c.stored;
+}
+
+TEST(DocReader, DeletedRevisionsAreLeftOut)
+{
+    const WordDocumentModel model =
+        Read(DocFileBuilder().Body("keep gone keep\r").CharacterProperties(5, 10, DocFileBuilder::DeletedProperties()));
+    EXPECT_EQ(model.body, "keep keep\r");
+}
+
+TEST(DocReader, HeadersAndFootersBySectionWithEmptyStoriesLinkedToThePrevious)
+{
+    // Per section: even header, odd header, even footer, odd footer, first header, first footer.
+    const WordDocumentModel model = Read(DocFileBuilder()
+                                             .Body("one\ftwo\r")
+                                             .Sections(2)
+                                             .HeaderStories({"", "Header one\r", "", "Footer one\r", "First\r", "",
+                                                             "", "", "", "Footer two\r", "", ""}));
+    ASSERT_EQ(model.sections.size(), 2u);
+    const engine::WordSection& first = model.sections[0];
+    EXPECT_EQ(first.headers[0].text, "Header one\r");
+    EXPECT_TRUE(first.headers[0].exists);
+    EXPECT_EQ(first.headers[1].text, "First\r");
+    EXPECT_FALSE(first.headers[2].exists);
+    EXPECT_EQ(first.footers[0].text, "Footer one\r");
+    EXPECT_FALSE(first.footers[0].linkToPrevious);
+
+    const engine::WordSection& second = model.sections[1];
+    EXPECT_TRUE(second.headers[0].linkToPrevious);
+    EXPECT_TRUE(second.headers[0].exists);
+    EXPECT_EQ(second.headers[0].text, "Header one\r");
+    EXPECT_TRUE(second.headers[2].linkToPrevious);
+    EXPECT_FALSE(second.headers[2].exists);
+    EXPECT_EQ(second.footers[0].text, "Footer two\r");
+    EXPECT_FALSE(second.footers[0].linkToPrevious);
+}
+
+TEST(DocReader, InlineObjectsTakeTheirClassAndDataFromTheObjectPool)
+{
+    // Objects: embedded with its storage number on the anchor, embedded as a package with the
+    // number on the separator, embedded without a storage, linked.
+    const QString body = QStringLiteral("\x13 EMBED Excel.Sheet.8 \x14\x01\x15 a \x13 EMBED Word.Document.12 \x14\x01\x15"
+                                        " b \x13 EMBED Equation.3 \x14\x01\x15 c "
+                                        "\x13 LINK Excel.Sheet.8 \"book.xls\" \\a \x14\x01\x15\r");
+    const qint64 firstAnchor = body.indexOf(u'\x01');
+    const qint64 secondSeparator = body.indexOf(u'\x14', firstAnchor);
+    const WordDocumentModel model =
+        Read(DocFileBuilder()
+                 .Body(body)
+                 .CharacterProperties(firstAnchor, firstAnchor + 1, DocFileBuilder::OleObjectProperties(1234))
+                 .CharacterProperties(secondSeparator, secondSeparator + 1, DocFileBuilder::OleObjectProperties(77))
+                 .Stream("ObjectPool/_1234/\x01" "CompObj", DocFileBuilder::CompObj("Excel.Sheet.8"))
+                 .Stream("ObjectPool/_1234/Workbook", "workbook records")
+                 .Stream("ObjectPool/_77/\x01" "CompObj", DocFileBuilder::CompObj("Word.Document.12"))
+                 .Stream("ObjectPool/_77/Package", "PK zip package")
+                 .Stream("ObjectPool/_5/Workbook", "not referenced"));
+    EXPECT_EQ(model.body, " a  b  c \r");
+    ASSERT_EQ(model.inlineShapes.size(), 4u);
+
+    const auto& sheet = model.inlineShapes[0];
+    EXPECT_EQ(sheet.type, engine::kInlineEmbeddedOle);
+    EXPECT_EQ(sheet.ole->progId, "Excel.Sheet.8");
+    EXPECT_EQ(CompoundFile(sheet.ole->data).ReadStream("Workbook"), "workbook records");
+
+    EXPECT_EQ(model.inlineShapes[1].ole->progId, "Word.Document.12");
+    EXPECT_EQ(model.inlineShapes[1].ole->data, "PK zip package");
+
+    EXPECT_EQ(model.inlineShapes[2].type, engine::kInlineEmbeddedOle);
+    EXPECT_EQ(model.inlineShapes[2].ole->progId, "Equation.3");
+    EXPECT_TRUE(model.inlineShapes[2].ole->data.isEmpty());
+
+    const auto& link = model.inlineShapes[3];
+    EXPECT_EQ(link.type, engine::kInlineLinkedOle);
+    EXPECT_TRUE(link.ole->linked);
+    EXPECT_EQ(link.ole->progId, "Excel.Sheet.8");
+}
+
+TEST(DocReader, StoredStatisticsComeFromTheSummaryInformation)
+{
+    const WordDocumentModel model =
+        Read(DocFileBuilder()
+                 .Body("text\r")
+                 .Stream("\x05SummaryInformation", CompoundFileBuilder::PropertySetStream({{14, 3}, {15, 900}}))
+                 .Stream("\x05" "DocumentSummaryInformation", CompoundFileBuilder::PropertySetStream({{5, 40}, {6, 12}})));
+    EXPECT_EQ(model.storedPages, 3);
+    EXPECT_EQ(model.storedLines, 40);
+    EXPECT_EQ(model.storedParagraphs, 12);
+
+    const WordDocumentModel bare = Read(DocFileBuilder().Body("text\r"));
+    EXPECT_FALSE(bare.storedPages || bare.storedLines || bare.storedParagraphs);
+}
+
+TEST(DocReader, UnsupportedAndDamagedDocumentsEndInAClearError)
+{
+    const QString deepFields = QString(70, u'\x13') + QStringLiteral("x\r");
+    const struct {
+        const char* name;
+        std::function<QByteArray()> file;
+        const char* reason;
+    } cases[] = {
+        {"Word 95", [] { return DocFileBuilder().Body("x\r").Version(104).Build(); },
+         "Word 6.0/95 documents are not supported."},
+        {"Word 6", [] { return DocFileBuilder().Body("x\r").Version(101).Build(); },
+         "Word 6.0/95 documents are not supported."},
+        {"encrypted", [] { return DocFileBuilder().Body("x\r").Flags(0x0100).Build(); }, "The document is encrypted."},
+        {"obfuscated", [] { return DocFileBuilder().Body("x\r").Flags(0x8100).Build(); }, "The document is encrypted."},
+        {"empty file", [] { return QByteArray(); }, "The file is empty."},
+        {"no WordDocument stream", [] { return CompoundFileBuilder().Stream("Book", "x").Build(); },
+         "\"WordDocument\" is missing"},
+        {"no table stream", [] { return DocFileBuilder().Body("x\r").Faults(DocFaults().WithoutTableStream()).Build(); },
+         "\"1Table\" is missing"},
+        {"text longer than the pieces",
+         [] { return DocFileBuilder().Body("x\r").Faults(DocFaults().WithMainStoryLength(1'000'000)).Build(); },
+         "longer than the text it stores"},
+        {"piece past the stream",
+         [] { return DocFileBuilder().Body("x\r").Faults(DocFaults().WithFirstPieceOffset(0x40000000 | 2'000'000)).Build(); },
+         "runs past the end of its stream"},
+        {"notes out of order",
+         [] {
+             return DocFileBuilder().Body("x\r").Footnotes({"a\r", "b\r"}).Faults(DocFaults().WithNotePositionsBackwards()).Build();
+         },
+         "out of order"},
+        {"fields nested too deeply", [&] { return DocFileBuilder().Body(deepFields).Build(); }, "nested too deeply"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(ErrorOf([&] { ReadDocDocument(CompoundFile(c.file())); }).find(c.reason), std::string::npos) << c.name;
+}
+
+TEST(DocReader, RealDocumentKeepsItsObjectsHeadersAndStoredCounts)
+{
+    const WordDocumentModel model = ReadDocDocument(CompoundFile::FromFile(kRealDocs + "/poi__53379.doc"));
+    ASSERT_EQ(model.inlineShapes.size(), 2u);
+    EXPECT_EQ(model.inlineShapes[0].ole->progId, "MSDraw");
+    const auto& embedded = model.inlineShapes[1].ole;
+    EXPECT_EQ(embedded->progId, "Word.Document.8");
+    // The embedded document opens as a Word document of its own.
+    EXPECT_FALSE(ReadDocDocument(CompoundFile(embedded->data)).body.isEmpty());
+    EXPECT_EQ(model.sections.size(), 8u);
+    EXPECT_EQ(model.storedLines, 281);
+    EXPECT_EQ(model.storedParagraphs, 67);
+    EXPECT_EQ(model.storedPages, 1);
+
+    const WordDocumentModel french = ReadDocDocument(CompoundFile::FromFile(kRealDocs + "/poi__Bug50936_2.doc"));
+    EXPECT_TRUE(french.sections[0].footers[0].text.startsWith(QString::fromUtf16(u"Pistes d\u2019exploitations")));
+}
+
+namespace {
+
+int WordCount(const QString& text) { return static_cast<int>(text.simplified().split(u' ', Qt::SkipEmptyParts).size()); }
+
+// antiword's text as the document holds it: without the table borders, picture placeholders
+// and list numbers and bullets that antiword draws.
+QString AntiwordText(const QString& path)
+{
+    QProcess antiword;
+    antiword.start("antiword", {"-m", "UTF-8.txt", "-w", "10000", path});
+    antiword.waitForFinished(60000);
+    QString text = QString::fromUtf8(antiword.readAllStandardOutput());
+    text.replace(u'|', u' ').replace(QStringLiteral("[pic]"), QStringLiteral(" "));
+    static const QRegularExpression listMarker(QStringLiteral("^\\s*(-|\u2022|o|\\d+\\.)\\s"),
+                                               QRegularExpression::MultilineOption);
+    return text.replace(listMarker, QStringLiteral(" "));
+}
+
+}  // namespace
+
+TEST(DocReader, BodyWordsAgreeWithAntiwordForRealDocuments)
+{
+    if (QStandardPaths::findExecutable("antiword").isEmpty())
+        GTEST_SKIP() << "antiword is not installed";
+    int compared = 0;
+    int agreeing = 0;
+    for (const QString& name : QDir(kRealDocs).entryList({"*.doc"}, QDir::Files)) {
+        const QString path = kRealDocs + "/" + name;
+        WordDocumentModel model;
+        try {
+            model = ReadDocDocument(CompoundFile::FromFile(path));
+        } catch (const DocumentError& error) {
+            // Word 6.0/95 documents are refused by design; nothing else may fail.
+            EXPECT_STREQ(error.what(), "Word 6.0/95 documents are not supported.") << name.toStdString();
+            continue;
+        }
+        const int ours = WordCount(model.body);
+        const int reference = WordCount(AntiwordText(path));
+        const bool agrees = std::abs(ours - reference) <= 0.02 * std::max(ours, reference);
+        agreeing += agrees ? 1 : 0;
+        ++compared;
+        RecordProperty(name.toStdString(), QStringLiteral("%1/%2").arg(ours).arg(reference).toStdString());
+        if (!agrees)
+            std::cout << name.toStdString() << ": " << ours << " words, antiword " << reference << "\n";
+    }
+    ASSERT_GT(compared, 0);
+    EXPECT_GE(agreeing, 0.9 * compared) << agreeing << " of " << compared << " agree";
+}
