@@ -29,16 +29,16 @@ public:
 
     const QString& MainPart() const { return m_mainPart; }
 
-    StoryContent Read(const QString& partName, QStringView rootName) const
+    StoryContent Read(const QString& partName, std::initializer_list<QStringView> rootNames) const
     {
-        return docx::WordStoryReader(m_package, partName, m_styles).Read(m_package.Zip().Read(partName), rootName);
+        return docx::WordStoryReader(m_package, partName, m_styles).Read(m_package.Zip().Read(partName), rootNames);
     }
 
     // A part related to the main part by type; empty content when there is none.
     StoryContent ReadRelated(const QString& typeSuffix, QStringView rootName) const
     {
         const QString partName = m_package.TargetOfType(m_mainPart, typeSuffix);
-        return partName.isEmpty() || !m_package.Zip().Contains(partName) ? StoryContent() : Read(partName, rootName);
+        return partName.isEmpty() || !m_package.Zip().Contains(partName) ? StoryContent() : Read(partName, {rootName});
     }
 
 private:
@@ -62,8 +62,7 @@ public:
         if (const auto known = m_texts.constFind(partName); known != m_texts.constEnd()) {
             return *known;
         }
-        const bool header = m_package.ContentType(partName).endsWith(u"header+xml");
-        StoryContent content = m_parts.Read(partName, header ? u"hdr" : u"ftr");
+        StoryContent content = m_parts.Read(partName, {u"hdr", u"ftr"});
         for (WordShape& shape : content.shapes) {
             m_shapes.push_back(std::move(shape));
         }
@@ -106,7 +105,7 @@ WordDocumentModel ReadDocxDocument(const OpcPackage& package)
         throw DocumentError("The document is damaged (its main document part is missing).");
     }
     const DocxParts parts(package, mainPart);
-    StoryContent main = parts.Read(mainPart, u"document");
+    StoryContent main = parts.Read(mainPart, {u"document"});
 
     WordDocumentModel model;
     model.body = std::move(main.text);

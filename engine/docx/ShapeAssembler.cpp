@@ -31,7 +31,7 @@ void ShapeAssembler::EndPlacement()
     if (!placement.holdsShape) {
         WordShape picture;
         picture.type = kWordShapePicture;
-        Place(std::move(picture), placement.floating);
+        Place(std::move(picture), placement.floating, false);
     }
 }
 
@@ -61,11 +61,13 @@ void ShapeAssembler::EndShape()
     if (shape.type == kWordShapeAutoShape && !shape.hasText && open.hasImage) {
         shape.type = kWordShapePicture;
     }
+    const bool carriesText = shape.hasText || open.itemCarriesText;
     if (!m_open.empty() && m_open.back().shape.type == kWordShapeGroup) {
+        m_open.back().itemCarriesText = m_open.back().itemCarriesText || carriesText;
         m_open.back().shape.groupItems.push_back(std::move(shape));
         return;
     }
-    Place(std::move(shape), open.floating);
+    Place(std::move(shape), open.floating, carriesText);
 }
 
 void ShapeAssembler::AddObject(EmbeddedObjectPtr object, bool floating)
@@ -73,14 +75,13 @@ void ShapeAssembler::AddObject(EmbeddedObjectPtr object, bool floating)
     WordShape shape;
     shape.type = object->linked ? kWordShapeLinkedOle : kWordShapeEmbeddedOle;
     shape.ole = std::move(object);
-    Place(std::move(shape), floating);
+    Place(std::move(shape), floating, false);
 }
 
-void ShapeAssembler::Place(WordShape shape, bool floating)
+void ShapeAssembler::Place(WordShape shape, bool floating, bool carriesText)
 {
-    const bool picture = shape.type == kWordShapePicture;
     const bool object = shape.type == kWordShapeEmbeddedOle || shape.type == kWordShapeLinkedOle;
-    if (floating || (!picture && !object)) {
+    if (floating || carriesText) {
         m_floating.push_back(std::move(shape));
         return;
     }

@@ -10,10 +10,11 @@ namespace engine::docx {
 // placement, and text boxes met inside a text box's text are listed beside it, each once.
 //
 // Placement: a floating shape (DrawingML anchor, absolutely positioned VML) is a floating
-// shape of the story. An inline picture (or chart, diagram) is an inline shape; an inline
-// drawing shape or group is listed with the floating shapes, since only those carry text.
-// Inline pictures and objects inside a text box belong to no list, as in the word
-// processor, whose inline shapes are those of the main text only.
+// shape of the story. An inline drawing that carries text (a text box or a group holding
+// one) is listed with the floating shapes too, since only those have their text counted;
+// other inline drawings (pictures, charts, lines) are inline shapes. Inline drawings and
+// objects inside a text box belong to no list, as in the word processor, whose inline
+// shapes are those of the main text only.
 class ShapeAssembler {
 public:
     // wp:anchor (floating) or wp:inline; a placement that ends without a shape in it
@@ -42,6 +43,7 @@ private:
         WordShape shape;
         bool floating = false;
         bool hasImage = false;
+        bool itemCarriesText = false;  // groups: some item, however deep, holds text
     };
     struct Placement {
         bool floating = false;
@@ -49,7 +51,7 @@ private:
     };
 
     bool InTextBox() const { return !m_open.empty(); }
-    void Place(WordShape shape, bool floating);
+    void Place(WordShape shape, bool floating, bool carriesText);
 
     std::vector<OpenShape> m_open;
     std::vector<Placement> m_placements;

@@ -42,13 +42,12 @@ WordStoryReader::WordStoryReader(const OpcPackage& package, QString partName, co
 {
 }
 
-StoryContent WordStoryReader::Read(const QByteArray& partXml, QStringView rootName)
+StoryContent WordStoryReader::Read(const QByteArray& partXml, std::initializer_list<QStringView> rootNames)
 {
     m_xml.addData(partXml);
     m_texts.emplace_back();
     m_open.push_back({});
-    xml::EnterRoot(m_xml, rootName, m_partName);
-    OnStartElement();
+    EnterRoot(rootNames);
     while (!m_xml.atEnd()) {
         const QXmlStreamReader::TokenType token = m_xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
@@ -62,6 +61,17 @@ StoryContent WordStoryReader::Read(const QByteArray& partXml, QStringView rootNa
     m_content.shapes = m_shapes.TakeFloating();
     m_content.inlineShapes = m_shapes.TakeInline();
     return std::move(m_content);
+}
+
+void WordStoryReader::EnterRoot(std::initializer_list<QStringView> rootNames)
+{
+    if (!xml::NextChild(m_xml)) {
+        xml::ThrowIfError(m_xml, m_partName);
+    }
+    if (std::find(rootNames.begin(), rootNames.end(), m_xml.name()) == rootNames.end()) {
+        throw DocumentError("The document is damaged (part " + m_partName.toStdString() + " has unexpected content).");
+    }
+    OnStartElement();
 }
 
 Vocabulary WordStoryReader::CurrentVocabulary()

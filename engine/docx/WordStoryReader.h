@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QXmlStreamReader>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/docx/HiddenTextStyles.h"
@@ -42,8 +43,9 @@ class WordStoryReader {
 public:
     WordStoryReader(const OpcPackage& package, QString partName, const HiddenTextStyles& styles);
 
-    // Reads the part, whose root element must have this local name (such as "document").
-    StoryContent Read(const QByteArray& partXml, QStringView rootName);
+    // Reads the part, whose root element must have one of these local names ("document";
+    // "hdr" or "ftr"; ...).
+    StoryContent Read(const QByteArray& partXml, std::initializer_list<QStringView> rootNames);
 
 private:
     enum class Frame : quint8 {
@@ -65,6 +67,7 @@ private:
         qsizetype start = 0;   // table cell: length of the text where it began
     };
 
+    void EnterRoot(std::initializer_list<QStringView> rootNames);
     void OnStartElement();
     void OnEndElement();
     void OnWordElement(QStringView name);
