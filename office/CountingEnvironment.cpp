@@ -39,7 +39,11 @@ CCountingEnvironment::CCountingEnvironment(bool quoteEdition, bool useOfficeEngi
 }
 
 CCountingEnvironment::~CCountingEnvironment() {
-    m_instances.QuitWordIfIdle();
+    try {
+        m_instances.QuitWordIfIdle();
+    } catch (...) {
+        // A server that describes an error at exit is left running; nothing is to be done.
+    }
     m_instances.ReleaseWordApplication();
     m_instances.ReleasePowerPointApplication();
     m_instances.ReleaseExcelApplication();
