@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "core/TextCounter.h"
+#include "support/FakeOffice.h"
+
+namespace {
+
+class CountingWithText : public CTextCounter {
+public:
+    using CTextCounter::CTextCounter;
+    using CCounter::CountText;
+};
+
+TEST(OfficeTextCountServiceTest, LongTextIsCountedInChunksOfNewDocuments) {
+    fake::CFakeOfficeEnvironment environment;
+    CFileEntry entry;
+    entry.mainCounts.Set(9, 9, 9, 9, 9, 9);
+    CountingWithText counter(&entry);
+
+    // 400001 units: "ab ab ... " with a word straddling the chunk boundary.
+    QString text;
+    while (text.size() < 400001) text += QStringLiteral("ab ");
+    text.truncate(400001);
+    counter.CountText(text);
+
+    const auto& documents = *environment.servers.word->documents;
+    ASSERT_EQ(documents.chunks.size(), 2u);
+    EXPECT_EQ(documents.chunks[0].size(), 400000);
+    EXPECT_EQ(documents.chunks[1].size(), 1);
+    const uint32_t whole = 133334;  // words of the text counted in one piece
+    EXPECT_EQ(entry.mainCounts.words, whole + 1);  // the split word counts twice
+    EXPECT_EQ(entry.mainCounts.textLines + entry.mainCounts.paragraphs + entry.mainCounts.pages, 0u);
+    ASSERT_EQ(documents.open.size(), 1u);
+    EXPECT_TRUE(documents.open[0]->closed);
+    EXPECT_EQ(documents.open[0]->closedWith, 0);
+}
+
+TEST(OfficeTextCountServiceTest, ZeroCharacterDoesNotCutTheChunk) {
+    fake::CFakeOfficeEnvironment environment;
+    CFileEntry entry;
+    CountingWithText counter(&entry);
+    counter.CountText(QStringLiteral("before") + QChar(0) + QStringLiteral(" after"));
+    EXPECT_EQ(entry.mainCounts.words, 2u);
+}
+
+TEST(OfficeTextCountServiceTest, EmptyTextAddsNoContent) {
+    fake::CFakeOfficeEnvironment environment;
+    CFileEntry entry;
+    CountingWithText counter(&entry);
+    counter.CountText(QString());
+    EXPECT_TRUE(environment.servers.word->documents->chunks.empty());
+    EXPECT_EQ(entry.mainCounts.Format(), "0\t0\t0\t0\t0\t0");
+}
+
+}  // namespace
