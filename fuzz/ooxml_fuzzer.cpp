@@ -11,6 +11,8 @@
 
 namespace {
 
+using test_support::ZipBuilder;
+constexpr ZipBuilder::Method kStored = ZipBuilder::Method::Stored;
 const QByteArray kRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
 QByteArray Rels(const QByteArray& elements)
@@ -50,16 +52,17 @@ QByteArray WorkbookPackage(const QString& fuzzedName, const QByteArray& xml)
         {"xl/drawings/drawing1.xml", "<wsDr/>"},
         {"xl/comments1.xml", "<comments/>"},
     }};
-    test_support::ZipBuilder zip;
-    zip.Add("_rels/.rels", Rels(Rel("rId1", "officeDocument", "xl/workbook.xml")), test_support::ZipBuilder::Method::Stored)
+    ZipBuilder zip;
+    zip.Add("_rels/.rels", Rels(Rel("rId1", "officeDocument", "xl/workbook.xml")), kStored)
         .Add("xl/_rels/workbook.xml.rels",
-             Rels(Rel("rId1", "worksheet", "worksheets/sheet1.xml") + Rel("rId2", "sharedStrings", "sharedStrings.xml")),
-             test_support::ZipBuilder::Method::Stored)
+             Rels(Rel("rId1", "worksheet", "worksheets/sheet1.xml") +
+                  Rel("rId2", "sharedStrings", "sharedStrings.xml")),
+             kStored)
         .Add("xl/worksheets/_rels/sheet1.xml.rels",
              Rels(Rel("rId1", "drawing", "../drawings/drawing1.xml") + Rel("rId2", "comments", "../comments1.xml")),
-             test_support::ZipBuilder::Method::Stored);
+             kStored);
     for (const auto& [name, content] : parts) {
-        zip.Add(name, name == fuzzedName ? xml : content, test_support::ZipBuilder::Method::Stored);
+        zip.Add(name, name == fuzzedName ? xml : content, kStored);
     }
     return zip.Build();
 }
@@ -73,17 +76,17 @@ QByteArray PresentationPackage(const QString& fuzzedName, const QByteArray& xml)
         {"ppt/slides/slide1.xml", "<sld><cSld><spTree/></cSld></sld>"},
         {"ppt/notesSlides/notesSlide1.xml", "<notes><cSld><spTree/></cSld></notes>"},
     }};
-    test_support::ZipBuilder zip;
+    ZipBuilder zip;
     zip.Add("_rels/.rels", Rels(Rel("rId1", "officeDocument", "ppt/presentation.xml")),
-            test_support::ZipBuilder::Method::Stored)
+            kStored)
         .Add("ppt/_rels/presentation.xml.rels", Rels(Rel("rId1", "slide", "slides/slide1.xml")),
-             test_support::ZipBuilder::Method::Stored)
+             kStored)
         .Add("ppt/slides/_rels/slide1.xml.rels",
              Rels(Rel("rId1", "notesSlide", "../notesSlides/notesSlide1.xml") + Rel("rId2", "package", "../e.xlsx")),
-             test_support::ZipBuilder::Method::Stored)
-        .Add("ppt/e.xlsx", "PK", test_support::ZipBuilder::Method::Stored);
+             kStored)
+        .Add("ppt/e.xlsx", "PK", kStored);
     for (const auto& [name, content] : parts) {
-        zip.Add(name, name == fuzzedName ? xml : content, test_support::ZipBuilder::Method::Stored);
+        zip.Add(name, name == fuzzedName ? xml : content, kStored);
     }
     return zip.Build();
 }

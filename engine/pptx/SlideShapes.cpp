@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "engine/drawingml/OfficeShapeTypes.h"
 #include "engine/drawingml/ShapeTree.h"
 #include "engine/xml/XmlReading.h"
 
@@ -11,12 +12,6 @@ namespace engine::pptx {
 namespace {
 
 using drawingml::DrawingShape;
-
-// Types of the presentation's object model that carry no text.
-constexpr int kSlideShapeChart = 3;
-constexpr int kSlideShapeLine = 9;
-constexpr int kSlideShapeSmartArt = 24;
-constexpr int kSlideShapeUnknown = -2;
 
 std::vector<DrawingShape> ReadShapeTreeOf(const QByteArray& xml, const QString& partName, QStringView rootName)
 {
@@ -86,17 +81,17 @@ private:
         case DrawingShape::Kind::Table:
             return kSlideShapeTable;
         case DrawingShape::Kind::Chart:
-            return kSlideShapeChart;
+            return drawingml::kOfficeShapeChart;
         case DrawingShape::Kind::Connector:
-            return kSlideShapeLine;
+            return drawingml::kOfficeShapeLine;
         case DrawingShape::Kind::Diagram:
-            return kSlideShapeSmartArt;
+            return drawingml::kOfficeShapeSmartArt;
         case DrawingShape::Kind::OleObject:
             return kSlideShapeEmbeddedOle;
         case DrawingShape::Kind::Other:
             break;
         }
-        return kSlideShapeUnknown;
+        return drawingml::kOfficeShapeUnknown;
     }
 
     EmbeddedObjectPtr OleObjectOf(const DrawingShape& drawing) const

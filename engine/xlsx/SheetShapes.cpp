@@ -2,6 +2,7 @@
 
 #include <QXmlStreamReader>
 
+#include "engine/drawingml/OfficeShapeTypes.h"
 #include "engine/drawingml/ShapeTree.h"
 #include "engine/xlsx/RichText.h"
 #include "engine/xml/XmlReading.h"
@@ -11,12 +12,6 @@ namespace engine::xlsx {
 namespace {
 
 using drawingml::DrawingShape;
-
-// Types of the spreadsheet's object model that carry no text for us.
-constexpr int kSheetShapeEmbeddedOle = 7;
-constexpr int kSheetShapeLine = 9;
-constexpr int kSheetShapeSmartArt = 24;
-constexpr int kSheetShapeUnknown = -2;
 
 SheetShape ToSheetShape(const DrawingShape& drawing)
 {
@@ -39,17 +34,17 @@ SheetShape ToSheetShape(const DrawingShape& drawing)
         shape.type = kSheetShapeChart;
         break;
     case DrawingShape::Kind::Connector:
-        shape.type = kSheetShapeLine;
+        shape.type = drawingml::kOfficeShapeLine;
         break;
     case DrawingShape::Kind::Diagram:
-        shape.type = kSheetShapeSmartArt;
+        shape.type = drawingml::kOfficeShapeSmartArt;
         break;
     case DrawingShape::Kind::OleObject:
-        shape.type = kSheetShapeEmbeddedOle;
+        shape.type = drawingml::kOfficeShapeEmbeddedOle;
         break;
     case DrawingShape::Kind::Table:
     case DrawingShape::Kind::Other:
-        shape.type = kSheetShapeUnknown;
+        shape.type = drawingml::kOfficeShapeUnknown;
         break;
     }
     return shape;

@@ -101,7 +101,8 @@ WorkbookModel ReadXlsxWorkbook(const OpcPackage& package)
             continue;
         }
         const QString& sheetPart = relationship->target;
-        xlsx::WorksheetContent content = xlsx::ReadWorksheetPart(package.Zip().Read(sheetPart), sheetPart, sharedStrings);
+        xlsx::WorksheetContent content =
+            xlsx::ReadWorksheetPart(package.Zip().Read(sheetPart), sheetPart, sharedStrings);
         Worksheet& sheet = workbook.sheets.emplace_back();
         sheet.name = entry.name;
         sheet.cells = std::move(content.cells);

@@ -5,9 +5,11 @@
 #include <QRegularExpression>
 
 #include "engine/DocumentError.h"
+#include "engine/drawingml/OfficeShapeTypes.h"
 #include "engine/package/ZipArchive.h"
 #include "engine/pptx/PptxReader.h"
 #include "engine/xlsx/XlsxReader.h"
+#include "support/DocumentErrorOf.h"
 #include "support/OpcBuilder.h"
 
 using namespace engine;
@@ -71,12 +73,7 @@ QByteArray TableCell(const QByteArray& text)
 
 std::string ErrorOf(const QByteArray& package)
 {
-    try {
-        ReadPptxPresentation(package);
-    } catch (const DocumentError& error) {
-        return error.what();
-    }
-    return "no error";
+    return test_support::DocumentErrorOf([&] { ReadPptxPresentation(package); });
 }
 
 QString SamplePath(const char* file)
@@ -140,11 +137,13 @@ TEST(PptxReaderTest, ReadsShapeKindsTextGroupsAndTables)
         "<p:pic><p:nvPicPr><p:cNvPr id='6' name='Picture'/><p:cNvPicPr/><p:nvPr/></p:nvPicPr></p:pic></p:grpSp>" +
         GraphicFrame("Table", "http://schemas.openxmlformats.org/drawingml/2006/table",
                      "<a:tbl><a:tblPr/><a:tblGrid/><a:tr h='0'>" + TableCell("top left") + TableCell("top right") +
-                         "</a:tr><a:tr h='0'>" + TableCell("bottom left") + TableCell("bottom right") + "</a:tr></a:tbl>") +
+                         "</a:tr><a:tr h='0'>" + TableCell("bottom left") + TableCell("bottom right") +
+                         "</a:tr></a:tbl>") +
         GraphicFrame("Chart", "http://schemas.openxmlformats.org/drawingml/2006/chart", "<c:chart r:id='rId3' "
                                                                                           "xmlns:c='urn:c'/>") +
         "<p:cxnSp><p:nvCxnSpPr><p:cNvPr id='8' name='Connector'/></p:nvCxnSpPr></p:cxnSp>";
-    const std::vector<SlideShape> read = ReadPptxPresentation(PresentationPackage({shapes}).Build()).slides.at(0).shapes;
+    const std::vector<SlideShape> read =
+        ReadPptxPresentation(PresentationPackage({shapes}).Build()).slides.at(0).shapes;
 
     ASSERT_EQ(read.size(), 6u);
     EXPECT_EQ(read[0].type, kSlideShapeTextBox);
@@ -165,7 +164,7 @@ TEST(PptxReaderTest, ReadsShapeKindsTextGroupsAndTables)
     EXPECT_EQ(read[3].tableRows[0][1].text, "top right");
     EXPECT_EQ(read[3].tableRows[1][0].text, "bottom left");
     EXPECT_TRUE(read[3].tableRows[1][0].hasTextFrame);
-    EXPECT_EQ(read[4].type, 3);  // chart
+    EXPECT_EQ(read[4].type, drawingml::kOfficeShapeChart);
     EXPECT_FALSE(read[4].hasTextFrame);
     EXPECT_FALSE(read[5].hasTextFrame);
 }

@@ -6,6 +6,7 @@
 #include "engine/DocumentError.h"
 #include "engine/package/ZipArchive.h"
 #include "engine/xlsx/XlsxReader.h"
+#include "support/DocumentErrorOf.h"
 #include "support/OpcBuilder.h"
 
 using namespace engine;
@@ -69,12 +70,7 @@ QByteArray TextShape(const QByteArray& paragraphs, bool textBox = false)
 
 std::string ErrorOf(const QByteArray& package)
 {
-    try {
-        ReadXlsxWorkbook(package);
-    } catch (const DocumentError& error) {
-        return error.what();
-    }
-    return "no error";
+    return test_support::DocumentErrorOf([&] { ReadXlsxWorkbook(package); });
 }
 
 struct ExpectedCell {
@@ -172,7 +168,8 @@ TEST(XlsxReaderTest, ReadsDrawingShapesThenComments)
                  "<xdr:pic/></xdr:grpSp>") +
         Anchored("<xdr:graphicFrame><a:graphic><a:graphicData "
                  "uri='http://schemas.openxmlformats.org/drawingml/2006/chart'/></a:graphic></xdr:graphicFrame>") +
-        "<mc:AlternateContent><mc:Choice Requires='a14'>" + Anchored(TextShape("<a:p><a:r><a:t>new</a:t></a:r></a:p>")) +
+        "<mc:AlternateContent><mc:Choice Requires='a14'>" +
+        Anchored(TextShape("<a:p><a:r><a:t>new</a:t></a:r></a:p>")) +
         "</mc:Choice><mc:Fallback>" + Anchored(TextShape("<a:p><a:r><a:t>old</a:t></a:r></a:p>")) +
         "</mc:Fallback></mc:AlternateContent>"
         "<mc:AlternateContent><mc:Choice Requires='zz9'>" + Anchored("<xdr:pic/>") + "</mc:Choice><mc:Fallback>" +
@@ -208,8 +205,9 @@ TEST(XlsxReaderTest, ReadsDrawingShapesThenComments)
 TEST(XlsxReaderTest, GroupsNestedTooDeeplyAreAnError)
 {
     const QByteArray open = "<xdr:grpSp><xdr:nvGrpSpPr/>";
-    const WorkbookModel nested = ReadDrawing(Anchored(open.repeated(10) + TextShape("<a:p><a:r><a:t>in</a:t></a:r></a:p>") +
-                                                      QByteArray("</xdr:grpSp>").repeated(10)));
+    const QByteArray inner = TextShape("<a:p><a:r><a:t>in</a:t></a:r></a:p>");
+    const WorkbookModel nested =
+        ReadDrawing(Anchored(open.repeated(10) + inner + QByteArray("</xdr:grpSp>").repeated(10)));
     const SheetShape* innermost = &nested.sheets.at(0).shapes.at(0);
     while (!innermost->groupItems.empty()) {
         innermost = &innermost->groupItems[0];
@@ -236,7 +234,9 @@ TEST(XlsxReaderTest, BrokenPackagesAreDocumentErrors)
              .Build(),
          "missing"},
         {"not a workbook",
-         OpcBuilder().Relate("", "rId1", "officeDocument", "word/document.xml").AddPart("word/document.xml", "<document/>")
+         OpcBuilder()
+             .Relate("", "rId1", "officeDocument", "word/document.xml")
+             .AddPart("word/document.xml", "<document/>")
              .Build(),
          "unexpected content"},
         {"no main part", OpcBuilder().AddPart("xl/workbook.xml", "<workbook/>").Build(), "no workbook"},

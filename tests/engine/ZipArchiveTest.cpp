@@ -3,30 +3,19 @@
 #include <QDir>
 #include <QProcess>
 
-#include <functional>
-
 #include "engine/DocumentError.h"
 #include "engine/package/OpcPackage.h"
 #include "engine/package/ZipArchive.h"
+#include "support/DocumentErrorOf.h"
 #include "support/ZipBuilder.h"
 
-using engine::DocumentError;
 using engine::OpcPackage;
 using engine::ZipArchive;
+using test_support::DocumentErrorOf;
 using test_support::ZipBuilder;
 using test_support::ZipEntryFaults;
 
 namespace {
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const DocumentError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 ZipBuilder TwoParts()
 {
@@ -52,7 +41,7 @@ TEST(ZipArchiveTest, ReadsStoredAndDeflatedPartsByCaseInsensitiveName)
         EXPECT_TRUE(zip.Contains("/xl/WORKBOOK.xml"));
         EXPECT_FALSE(zip.Contains("xl/workbook"));
         EXPECT_FALSE(zip.TryRead("missing.xml").has_value());
-        EXPECT_NE(ErrorOf([&] { zip.Read("missing.xml"); }).find("missing.xml"), std::string::npos);
+        EXPECT_NE(DocumentErrorOf([&] { zip.Read("missing.xml"); }).find("missing.xml"), std::string::npos);
     }
 }
 
@@ -78,7 +67,7 @@ TEST(ZipArchiveTest, RejectsArchivesWithoutAValidDirectory)
         QByteArray(100000, 'x') + good.right(22),
     };
     for (const QByteArray& data : cases) {
-        EXPECT_NE(ErrorOf([&] { ZipArchive{data}; }).find("damaged"), std::string::npos) << data.size();
+        EXPECT_NE(DocumentErrorOf([&] { ZipArchive{data}; }).find("damaged"), std::string::npos) << data.size();
     }
 }
 
@@ -104,7 +93,7 @@ TEST(ZipArchiveTest, DamagedOrEncryptedPartsFailOnRead)
         builder.Add("ok.xml", "<ok/>").Add("part.xml", QByteArray(5000, 'z'), test.method, test.faults);
         const ZipArchive zip(builder.Build());
         EXPECT_EQ(zip.Read("ok.xml"), "<ok/>");
-        EXPECT_NE(ErrorOf([&] { zip.Read("part.xml"); }).find(test.expected), std::string::npos) << test.label;
+        EXPECT_NE(DocumentErrorOf([&] { zip.Read("part.xml"); }).find(test.expected), std::string::npos) << test.label;
     }
 }
 
@@ -118,7 +107,7 @@ TEST(ZipArchiveTest, CorruptCompressedDataIsDamaged)
     archive.replace(dataStart + compressed.size() / 2, compressed.size() - compressed.size() / 2,
                     QByteArray(compressed.size() - compressed.size() / 2, '\0'));
     const ZipArchive zip(archive);
-    EXPECT_NE(ErrorOf([&] { zip.Read("part.xml"); }).find("damaged"), std::string::npos);
+    EXPECT_NE(DocumentErrorOf([&] { zip.Read("part.xml"); }).find("damaged"), std::string::npos);
 }
 
 TEST(ZipArchiveTest, ZipBombsEndInAnErrorWithoutInflatingEverything)
@@ -126,17 +115,17 @@ TEST(ZipArchiveTest, ZipBombsEndInAnErrorWithoutInflatingEverything)
     const QByteArray zeros(64 * 1024 * 1024, '\0');
     // Declared honestly: the ratio alone gives it away before anything is inflated.
     const ZipArchive honest(ZipBuilder().Add("bomb.xml", zeros).Build());
-    EXPECT_NE(ErrorOf([&] { honest.Read("bomb.xml"); }).find("too large"), std::string::npos);
+    EXPECT_NE(DocumentErrorOf([&] { honest.Read("bomb.xml"); }).find("too large"), std::string::npos);
     // Declared small: inflation stops one byte after the declared size.
     const ZipArchive lying(ZipBuilder().Add("bomb.xml", zeros, ZipBuilder::Method::Deflated,
                                              ZipEntryFaults().WithUncompressedSize(1000))
                                .Build());
-    EXPECT_NE(ErrorOf([&] { lying.Read("bomb.xml"); }).find("damaged"), std::string::npos);
+    EXPECT_NE(DocumentErrorOf([&] { lying.Read("bomb.xml"); }).find("damaged"), std::string::npos);
     // Declared beyond the part limit.
     const ZipArchive huge(ZipBuilder().Add("big.xml", "<a/>", ZipBuilder::Method::Stored,
                                            ZipEntryFaults().WithUncompressedSize(0xF0000000))
                               .Build());
-    EXPECT_NE(ErrorOf([&] { huge.Read("big.xml"); }).find("too large"), std::string::npos);
+    EXPECT_NE(DocumentErrorOf([&] { huge.Read("big.xml"); }).find("too large"), std::string::npos);
 }
 
 TEST(ZipArchiveTest, SmallHighlyCompressiblePartsStillRead)
@@ -162,7 +151,8 @@ TEST(ZipArchiveTest, ReadsEveryPartOfTheRealSamplesLikeUnzip)
                 pattern.replace(u'[', QStringLiteral("[[]"));
                 unzip.start("unzip", {"-p", path, pattern});
                 ASSERT_TRUE(unzip.waitForFinished(20000)) << "unzip is needed for this test";
-                EXPECT_EQ(zip.Read(name), unzip.readAllStandardOutput()) << file.toStdString() << " " << name.toStdString();
+                EXPECT_EQ(zip.Read(name), unzip.readAllStandardOutput())
+                    << file.toStdString() << " " << name.toStdString();
                 ++parts;
             }
         }
@@ -216,6 +206,6 @@ TEST(OpcPackageTest, MalformedRelationshipsAreDamaged)
     ZipBuilder builder;
     builder.Add("_rels/.rels", "<Relationships><Relationship Id='rId1'").Add("[Content_Types].xml", "not xml");
     const OpcPackage package(ZipArchive(builder.Build()));
-    EXPECT_NE(ErrorOf([&] { package.MainPart(); }).find("not valid XML"), std::string::npos);
-    EXPECT_NE(ErrorOf([&] { package.ContentType("a.xml"); }).find("not valid XML"), std::string::npos);
+    EXPECT_NE(DocumentErrorOf([&] { package.MainPart(); }).find("not valid XML"), std::string::npos);
+    EXPECT_NE(DocumentErrorOf([&] { package.ContentType("a.xml"); }).find("not valid XML"), std::string::npos);
 }

@@ -74,8 +74,8 @@ QByteArray ZipBuilder::Build() const
         const bool deflated = entry.method == Method::Deflated;
         const QByteArray stored = deflated ? RawDeflate(entry.content) : entry.content;
         const quint16 method = entry.faults.method.value_or(deflated ? 8 : 0);
-        const quint32 realCrc = static_cast<quint32>(
-            crc32(0L, reinterpret_cast<const Bytef*>(entry.content.constData()), static_cast<uInt>(entry.content.size())));
+        const auto* bytes = reinterpret_cast<const Bytef*>(entry.content.constData());
+        const quint32 realCrc = static_cast<quint32>(crc32(0L, bytes, static_cast<uInt>(entry.content.size())));
         const quint32 crc = entry.faults.crc.value_or(realCrc);
         const quint32 size = entry.faults.uncompressedSize.value_or(static_cast<quint32>(entry.content.size()));
         const quint32 offset = static_cast<quint32>(archive.size());
