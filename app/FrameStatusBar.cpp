@@ -1,0 +1,41 @@
+#include "app/FrameStatusBar.h"
+
+#include <QLabel>
+
+#include "core/NumberFormat.h"
+#include "core/Strings.h"
+#include "document/LexitallyDoc.h"
+
+QString FormatTotals(const FileListTotals& totals) {
+    const auto count = [](uint32_t value) { return FormatCount(static_cast<int32_t>(value)).toStdString(); };
+    return QString::fromStdString(FormatString(IDS_STATUS_TOTALS, count(totals.words), count(totals.characters),
+                                               count(totals.standardLines), static_cast<int>(totals.files)));
+}
+
+CFrameStatusBar::CFrameStatusBar(bool showTotals, QWidget* parent)
+    : QStatusBar(parent), m_totals(new QLabel(QStringLiteral(" "), this)), m_showTotals(showTotals) {
+    auto* idle = new QLabel(tr("Ready"), this);
+    addWidget(idle, 1);
+    m_totals->setObjectName(QStringLiteral("totalsPane"));
+    addPermanentWidget(m_totals);
+    // The quote-service edition shows no counts: its pane keeps its single blank.
+    m_totals->setVisible(showTotals);
+}
+
+void CFrameStatusBar::SetTotals(const FileListTotals& totals) {
+    if (m_showTotals) m_totals->setText(FormatTotals(totals));
+}
+
+QString CFrameStatusBar::TotalsText() const { return m_totals->text(); }
+
+void CFrameStatusBar::ShowProcessing(const QString& text) {
+    m_processingText = text;
+    showMessage(text);
+    repaint();
+}
+
+void CFrameStatusBar::ClearProcessing() {
+    // Leaves a menu prompt that replaced the spinner alone.
+    if (!m_processingText.isEmpty() && currentMessage() == m_processingText) clearMessage();
+    m_processingText.clear();
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QStatusBar>
+
+struct FileListTotals;
+class QLabel;
+
+// The main window's status bar: prompts and the spinner on the left, the totals pane on
+// the right.
+class CFrameStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    CFrameStatusBar(bool showTotals, QWidget* parent);
+
+    void SetTotals(const FileListTotals& totals);
+    QString TotalsText() const;
+    // Painted at once: the spinner turns while a count keeps the event loop busy.
+    void ShowProcessing(const QString& text);
+    void ClearProcessing();
+
+private:
+    QLabel* m_totals;
+    bool m_showTotals;
+    QString m_processingText;  // the spinner's text while it shows
+};
+
+// "Totals: Words %s  Chars %s  Lines %s  Files %d" in the user's number format.
+QString FormatTotals(const FileListTotals& totals);

@@ -1,0 +1,93 @@
+#include "app/LexitallyApp.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include "app/MainFrame.h"
+#include "app/ScriptedRun.h"
+#include "app/dialogs/TipDlg.h"
+#include "core/CountingServices.h"
+#include "core/Exceptions.h"
+#include "core/QtSettingsStore.h"
+#include "core/Settings.h"
+#include "core/Strings.h"
+#include "document/LexitallyDoc.h"
+#include "office/CountingEnvironment.h"
+
+namespace {
+const char* const kOrganization = "Northgate Software";
+const char* const kStringsFile = "strings.txt";
+const char* const kHelpFile = "help/index.html";
+}  // namespace
+
+ProgramContext MakeProgramContext(const QString& programFolder, const std::string& programName) {
+    ProgramContext context;
+    context.programFolder = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + QLatin1Char('/');
+    context.edition = EditionFromProgramName(QString::fromLocal8Bit(programName.c_str()));
+    context.applicationName = ApplicationName(context.edition);
+    context.helpFilePath = context.programFolder + QLatin1String(kHelpFile);
+    return context;
+}
+
+CLexitallyApp::CLexitallyApp(const std::string& programName, const StartOptions& options) : m_options(options) {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    // The texts are read before anything shows one, the edition's name included.
+    LoadStringOverrides((programFolder + QLatin1Char('/') + QLatin1String(kStringsFile)).toStdString());
+    m_context = MakeProgramContext(programFolder, programName);
+}
+
+CLexitallyApp::~CLexitallyApp() { ExitInstance(); }
+
+int CLexitallyApp::Run() {
+    if (!InitInstance()) return m_exitStatus;
+    const int status = QApplication::exec();
+    ExitInstance();
+    return status;
+}
+
+bool CLexitallyApp::InitInstance() {
+    QCoreApplication::setOrganizationName(QLatin1String(kOrganization));
+    QCoreApplication::setApplicationName(m_context.applicationName);
+    m_settings = std::make_unique<CQtSettingsStore>(m_context.applicationName);
+    SetSettingsStore(m_settings.get());
+    // Started by an automation client: there is nothing to serve on this platform.
+    if (m_options.automation) return false;
+
+    m_document = std::make_unique<CLexitallyDoc>();
+    m_document->SetApplicationName(m_context.applicationName.toStdString());
+    m_frame = std::make_unique<CMainFrame>(m_context, *m_document);
+    SetUserInterface(m_frame.get());
+    m_frame->show();
+
+    m_counting = std::make_unique<CCountingEnvironment>(m_context.edition == Edition::QuoteService);
+    if (!m_counting->Start()) {
+        m_exitStatus = 1;  // the reason has been shown
+        return false;
+    }
+    try {
+        SynchroniseCountingSettings();
+    } catch (const CUserException&) {
+        // Told already; the values in memory still hold for this run.
+    }
+    if (m_options.Scripted())
+        (new CScriptedRun(m_options, *m_frame, *m_document))->Start();
+    else if (m_context.edition != Edition::QuoteService)
+        ShowTipAtStartUp();
+    return true;
+}
+
+void CLexitallyApp::ShowTipAtStartUp() {
+    // Made even when not shown: the dialog moves on to the next tip either way.
+    CTipDlg tip(m_context.TipsFilePath(), m_frame.get());
+    if (tip.ShowAtStartUp()) tip.exec();
+}
+
+void CLexitallyApp::ExitInstance() {
+    // The word processor is let go while messages can still be shown.
+    m_counting.reset();
+    if (m_frame) SetUserInterface(nullptr);
+    m_frame.reset();
+    m_document.reset();
+    if (m_settings) SetSettingsStore(nullptr);
+    m_settings.reset();
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "app/ProgramContext.h"
+#include "app/StartOptions.h"
+
+class CCountingEnvironment;
+class CLexitallyDoc;
+class CMainFrame;
+class CQtSettingsStore;
+
+// The running desktop program: finds its edition and folder, sets up the settings, the
+// file list and its window, starts the counting, runs until the user quits and closes
+// everything in order. A QApplication must exist.
+class CLexitallyApp {
+public:
+    // programName is argv[0] as given: a link's name chooses the edition, not its target.
+    CLexitallyApp(const std::string& programName, const StartOptions& options);
+    ~CLexitallyApp();
+    CLexitallyApp(const CLexitallyApp&) = delete;
+    CLexitallyApp& operator=(const CLexitallyApp&) = delete;
+
+    // Start-up, the event loop and exit; returns the exit status.
+    int Run();
+
+    const ProgramContext& Context() const { return m_context; }
+
+private:
+    // false ends the program without an event loop.
+    bool InitInstance();
+    void ExitInstance();
+    void ShowTipAtStartUp();
+
+    ProgramContext m_context;
+    StartOptions m_options;
+    int m_exitStatus = 0;
+    std::unique_ptr<CQtSettingsStore> m_settings;
+    std::unique_ptr<CLexitallyDoc> m_document;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CCountingEnvironment> m_counting;
+};
+
+// The program's folder, the edition and its name, the manual's path.
+ProgramContext MakeProgramContext(const QString& programFolder, const std::string& programName);

@@ -1,0 +1,91 @@
+#include "app/LexitallyView.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <algorithm>
+
+#include "app/Commands.h"
+#include "app/DesktopOpen.h"
+#include "app/FileListModel.h"
+#include "core/CountingServices.h"
+#include "core/FileEntry.h"
+#include "core/Strings.h"
+#include "document/LexitallyDoc.h"
+
+CLexitallyView::CLexitallyView(CLexitallyDoc& document, bool showCounts, const QString& nameTitle, QWidget* parent)
+    : QTreeView(parent), m_document(document), m_model(new CFileListModel(document, showCounts, nameTitle, this)) {
+    setModel(m_model);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);  // keeps laying out thousands of rows cheap
+    setAllColumnsShowFocus(true);
+    setAlternatingRowColors(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header()->setStretchLastSection(true);
+
+    m_open = CreateAction(static_cast<int>(Command::Open), &CLexitallyView::OpenSelected);
+    m_remove = CreateAction(static_cast<int>(Command::Remove), &CLexitallyView::RemoveSelected);
+    m_recount = CreateAction(static_cast<int>(Command::Recount), &CLexitallyView::RecountSelected);
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->addActions({m_open, m_remove, m_recount});
+
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CLexitallyView::ApplyColumnWidths);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CLexitallyView::UpdateActions);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CLexitallyView::UpdateActions);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] {
+        if (selectionModel()->hasSelection()) OpenSelected();
+    });
+    ApplyColumnWidths();
+    UpdateActions();
+}
+
+QAction* CLexitallyView::CreateAction(int command, void (CLexitallyView::*handler)()) {
+    const CommandInfo info = DescribeCommand(static_cast<Command>(command), {});
+    auto* action = new QAction(info.menuText, this);
+    action->setStatusTip(info.statusTip);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void CLexitallyView::ApplyColumnWidths() {
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        setColumnWidth(column, DefaultColumnWidth(m_model->KindOfColumn(column)));
+}
+
+void CLexitallyView::UpdateActions() {
+    const bool any = selectionModel()->hasSelection();
+    for (QAction* action : {m_open, m_remove, m_recount}) action->setEnabled(any);
+}
+
+std::vector<CFileEntry*> CLexitallyView::SelectedEntries() const {
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<CFileEntry*> entries;
+    for (const QModelIndex& row : rows)
+        if (CFileEntry* entry = m_model->EntryAt(row.row())) entries.push_back(entry);
+    return entries;
+}
+
+void CLexitallyView::OpenSelected() {
+    for (const CFileEntry* entry : SelectedEntries()) {
+        if (const int error = OpenWithDesktop(entry->GetPath()))
+            Ui().ShowMessage(FormatString(IDS_FAILED_TO_OPEN, entry->GetPath(), error), MessageIcon::None, false);
+    }
+}
+
+void CLexitallyView::RemoveSelected() { m_document.RemoveEntries(SelectedEntries()); }
+
+void CLexitallyView::RecountSelected() {
+    // Each recount may refill the rows; the entries themselves stay.
+    for (CFileEntry* entry : SelectedEntries()) m_document.RecountEntry(*entry);
+}
+
+void CLexitallyView::contextMenuEvent(QContextMenuEvent* event) {
+    UpdateActions();
+    m_contextMenu->popup(event->globalPos());
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <QTreeView>
+#include <vector>
+
+class CFileEntry;
+class CFileListModel;
+class CLexitallyDoc;
+class QAction;
+class QMenu;
+
+// The file list: one row per file with its counts. Opens, removes and recounts the selected
+// files.
+class CLexitallyView : public QTreeView {
+    Q_OBJECT
+public:
+    CLexitallyView(CLexitallyDoc& document, bool showCounts, const QString& nameTitle, QWidget* parent = nullptr);
+
+    CFileListModel& Model() const { return *m_model; }
+    // The selected entries in list order.
+    std::vector<CFileEntry*> SelectedEntries() const;
+
+    void OpenSelected();
+    void RemoveSelected();
+    void RecountSelected();
+
+    QAction* OpenAction() const { return m_open; }
+    QAction* RemoveAction() const { return m_remove; }
+    QAction* RecountAction() const { return m_recount; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QAction* CreateAction(int command, void (CLexitallyView::*handler)());
+    void ApplyColumnWidths();
+    void UpdateActions();
+
+    CLexitallyDoc& m_document;
+    CFileListModel* m_model;
+    QAction* m_open;
+    QAction* m_remove;
+    QAction* m_recount;
+    QMenu* m_contextMenu;
+};

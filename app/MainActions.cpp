@@ -1,0 +1,66 @@
+#include "app/MainActions.h"
+
+#include <QAction>
+#include <QIcon>
+
+// The bundled icons live in this static library: their registration has to be asked for.
+static void InitBundledIcons() { Q_INIT_RESOURCE(icons); }
+
+namespace {
+
+constexpr Command kAllCommands[] = {
+    Command::Add, Command::AddFolder, Command::RemoveAll, Command::Print, Command::PrintPreview, Command::Exit,
+    Command::CutFileList, Command::CopyFileList, Command::PasteFiles, Command::ViewToolbar, Command::ViewStatusBar,
+    Command::NewTemplate, Command::Explorer, Command::Costs, Command::Options, Command::HelpTopics,
+    Command::TipOfTheDay, Command::About, Command::RequestQuote, Command::CheckPreviousQuote, Command::Upload,
+    Command::FtpServer,
+};
+
+QIcon CommandIcon(const CommandInfo& info) {
+    const QIcon bundled = info.bundledIcon.isEmpty() ? QIcon() : QIcon(info.bundledIcon);
+    return info.themeIcon.isEmpty() ? bundled : QIcon::fromTheme(info.themeIcon, bundled);
+}
+
+}  // namespace
+
+CMainActions::CMainActions(Edition edition, QObject* parent) : QObject(parent) {
+    InitBundledIcons();
+    const QString aboutMenuText = edition == Edition::QuoteService ? QStringLiteral("&About Verbalis...")
+                                                                   : QStringLiteral("&About Lexitally...");
+    for (Command command : kAllCommands) Create(command, aboutMenuText);
+    for (Command toggle : {Command::ViewToolbar, Command::ViewStatusBar}) {
+        m_actions[toggle]->setCheckable(true);
+        m_actions[toggle]->setChecked(true);
+    }
+    m_actions[Command::Exit]->setMenuRole(QAction::QuitRole);
+    m_actions[Command::About]->setMenuRole(QAction::AboutRole);
+    // The quote-service edition has no accelerators.
+    if (edition != Edition::QuoteService) SetAccelerators();
+    DisableCommandsOfOtherParts();
+}
+
+QAction* CMainActions::Get(Command command) const { return m_actions.at(command); }
+
+void CMainActions::Create(Command command, const QString& aboutMenuText) {
+    const CommandInfo info = DescribeCommand(command, aboutMenuText);
+    auto* action = new QAction(CommandIcon(info), info.menuText, this);
+    action->setStatusTip(info.statusTip);
+    action->setToolTip(info.toolTip);
+    m_actions[command] = action;
+}
+
+void CMainActions::SetAccelerators() {
+    const auto keys = [](std::initializer_list<QKeySequence> sequences) { return QList<QKeySequence>(sequences); };
+    Get(Command::CopyFileList)->setShortcuts(keys({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}));
+    Get(Command::CutFileList)->setShortcuts(keys({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}));
+    Get(Command::PasteFiles)->setShortcuts(keys({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}));
+    Get(Command::RemoveAll)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    Get(Command::HelpTopics)->setShortcuts(keys({QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)}));
+}
+
+// Reports and quotes are built elsewhere; their commands are shown but cannot be chosen yet.
+void CMainActions::DisableCommandsOfOtherParts() {
+    for (Command command : {Command::NewTemplate, Command::RequestQuote, Command::CheckPreviousQuote, Command::Upload,
+                            Command::FtpServer})
+        Get(command)->setEnabled(false);
+}

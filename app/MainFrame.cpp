@@ -1,0 +1,262 @@
+#include "app/MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QToolBar>
+#include <QTimer>
+
+#include "app/AppStrings.h"
+#include "app/DesktopOpen.h"
+#include "app/FileListMimeData.h"
+#include "app/FileListPrinter.h"
+#include "app/FrameStatusBar.h"
+#include "app/Help.h"
+#include "app/LexitallyView.h"
+#include "app/MainActions.h"
+#include "app/MenuLayout.h"
+#include "app/ReferenceView.h"
+#include "app/dialogs/AboutDlg.h"
+#include "app/dialogs/OptionsDlg.h"
+#include "app/dialogs/TipDlg.h"
+#include "app/dialogs/YesNoAllDlg.h"
+#include "core/FileEntry.h"
+#include "core/Settings.h"
+#include "document/LexitallyDoc.h"
+
+namespace {
+
+// The list keeps this share of the quote-service window's height above the reference files.
+constexpr int kFileListPercent = 70;
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+FolderAnswer FolderAnswerFromDialog(int result) {
+    switch (result) {
+        case CYesNoAllDlg::Yes:
+            return FolderAnswer::Yes;
+        case CYesNoAllDlg::YesToAll:
+            return FolderAnswer::YesToAll;
+        case CYesNoAllDlg::NoToAll:
+            return FolderAnswer::NoToAll;
+        default:
+            return FolderAnswer::No;
+    }
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(const ProgramContext& context, CLexitallyDoc& document, QWidget* parent)
+    : QMainWindow(parent), m_context(context),
+      m_nameTitle(AppString(context.edition == Edition::QuoteService ? IDS_COLUMN_SOURCE_FILE : IDS_COLUMN_FILE)),
+      m_document(document), m_commands(document, *this, m_runDialog),
+      m_actions(new CMainActions(context.edition, this)),
+      m_statusBar(new CFrameStatusBar(context.edition != Edition::QuoteService, this)), m_spinner(0),
+      m_printer(QPrinter::HighResolution) {
+    m_clock.start();
+    // The caption is always the program's name, never a document's.
+    setWindowTitle(QLatin1Char(' ') + context.applicationName);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/lexitally.svg")));
+    setAcceptDrops(true);
+    BuildMenuBar(*menuBar(), *m_actions, context.edition);
+    CreateToolBar();
+    setStatusBar(m_statusBar);
+    setCentralWidget(CreateClientArea());
+    ConnectCommands();
+
+    m_idleTotals.setSingleShot(true);
+    m_idleTotals.setInterval(0);
+    connect(&m_idleTotals, &QTimer::timeout, this, &CMainFrame::RefreshTotals);
+    // After the views, so that they know of a new row before it is painted.
+    m_document.AddObserver(this);
+    RefreshTotals();
+    resize(860, 560);
+}
+
+CMainFrame::~CMainFrame() { m_document.RemoveObserver(this); }
+
+void CMainFrame::CreateToolBar() {
+    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_toolBar->setIconSize(QSize(24, 24));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    BuildToolBar(*m_toolBar, *m_actions, m_context.edition);
+}
+
+QWidget* CMainFrame::CreateClientArea() {
+    const bool quoteService = m_context.edition == Edition::QuoteService;
+    m_view = new CLexitallyView(m_document, !quoteService, m_nameTitle);
+    if (!quoteService) return m_view;
+    auto* splitter = new QSplitter(Qt::Vertical);
+    m_referenceView = new CReferenceView;
+    splitter->addWidget(m_view);
+    splitter->addWidget(m_referenceView);
+    splitter->setStretchFactor(0, kFileListPercent);
+    splitter->setStretchFactor(1, 100 - kFileListPercent);
+    splitter->setSizes({kFileListPercent, 100 - kFileListPercent});
+    return splitter;
+}
+
+void CMainFrame::ConnectCommands() {
+    const auto on = [this](Command command, auto handler) {
+        connect(m_actions->Get(command), &QAction::triggered, this, handler);
+    };
+    on(Command::Add, [this] { m_commands.AddFiles(); });
+    on(Command::AddFolder, [this] { m_commands.AddFolder(); });
+    on(Command::RemoveAll, [this] { m_commands.RemoveAll(); });
+    on(Command::CutFileList, [this] { m_commands.CutList(); });
+    on(Command::CopyFileList, [this] { m_commands.CopyList(); });
+    on(Command::PasteFiles, [this] { m_commands.PasteFiles(); });
+    on(Command::Costs, [this] { m_commands.ShowCosts(); });
+    on(Command::Print, &CMainFrame::Print);
+    on(Command::PrintPreview, &CMainFrame::PrintPreview);
+    on(Command::Exit, &QWidget::close);
+    on(Command::Explorer, &CMainFrame::OpenFolderInFileManager);
+    on(Command::Options, &CMainFrame::ShowOptions);
+    on(Command::HelpTopics, &CMainFrame::ShowHelpTopics);
+    on(Command::TipOfTheDay, &CMainFrame::ShowTipOfTheDay);
+    on(Command::About, &CMainFrame::ShowAbout);
+
+    QAction* toolbarToggle = m_actions->Get(Command::ViewToolbar);
+    connect(toolbarToggle, &QAction::toggled, m_toolBar, &QWidget::setVisible);
+    connect(m_toolBar, &QToolBar::visibilityChanged, toolbarToggle, &QAction::setChecked);
+    connect(m_actions->Get(Command::ViewStatusBar), &QAction::toggled, m_statusBar, &QWidget::setVisible);
+}
+
+void CMainFrame::ShowMessage(const std::string& text, MessageIcon icon, bool topmost) {
+    QMessageBox box(BoxIcon(icon), m_context.applicationName, QString::fromStdString(text), QMessageBox::Ok, this);
+    // Messages about single files come in the middle of a count: keep them in front.
+    if (topmost) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    m_runDialog(box);
+}
+
+FolderAnswer CMainFrame::AskAddFolder(const std::string& question, const std::string& title) {
+    CYesNoAllDlg dialog(QString::fromStdString(question), QString::fromStdString(title), this);
+    return FolderAnswerFromDialog(m_runDialog(dialog));
+}
+
+void CMainFrame::SetProcessing(bool reset) {
+    if (reset) {
+        m_spinner.Reset();
+        m_statusBar->ClearProcessing();
+    } else if (m_spinner.Step(static_cast<uint64_t>(m_clock.elapsed()))) {
+        m_statusBar->ShowProcessing(m_spinner.Text());
+    }
+}
+
+void CMainFrame::BeginWaitCursor() {
+    if (m_waitCursors++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CMainFrame::EndWaitCursor() {
+    if (m_waitCursors > 0 && --m_waitCursors == 0) QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::EntryInserted(size_t index) {
+    m_lastAddedPath = m_document.GetList().At(index).GetPath();
+    m_idleTotals.start();
+    PaintProgress();
+}
+
+void CMainFrame::Update(UpdateHint) { m_idleTotals.start(); }
+
+// While a folder is counted the event loop waits, so the growing list and its totals are
+// painted here directly, a few times a second. No events are handled meanwhile: the user
+// cannot start another command in the middle of this one.
+void CMainFrame::PaintProgress() {
+    const qint64 now = m_clock.elapsed();
+    if (now - m_lastProgressPaintMs < static_cast<qint64>(CProcessingSpinner::kStepIntervalMs)) return;
+    m_lastProgressPaintMs = now;
+    RefreshTotals();
+    if (!isVisible()) return;
+    m_view->doItemsLayout();
+    m_view->viewport()->repaint();
+    m_view->verticalScrollBar()->repaint();
+    m_statusBar->repaint();
+}
+
+void CMainFrame::RefreshTotals() { m_statusBar->SetTotals(m_document.GetTotals()); }
+
+void CMainFrame::ShowOptions() {
+    COptionsDlg dialog(this);
+    if (m_runDialog(dialog) == QDialog::Accepted) m_document.SettingsChanged();
+}
+
+std::string CMainFrame::FolderToExplore() const {
+    const auto selected = m_view->SelectedEntries();
+    if (!selected.empty()) return selected.front()->GetFolder();
+    if (!m_lastAddedPath.empty()) return CFileEntry(m_lastAddedPath).GetFolder();
+    const std::string stored = Settings().GetProfileString("", settings::kFileOpenPath, "");
+    return stored.empty() ? QDir::homePath().toStdString() : stored;
+}
+
+void CMainFrame::OpenFolderInFileManager() {
+    OpenWithDesktop(FolderToExplore());  // a failure is not reported
+    activateWindow();
+}
+
+CFileListPrinter CMainFrame::MakePrinter() const {
+    return CFileListPrinter(m_document, m_nameTitle, m_context.edition != Edition::QuoteService);
+}
+
+void CMainFrame::Print() {
+    CFileListPrinter printer = MakePrinter();
+    QPrintDialog dialog(&m_printer, this);
+    dialog.setMinMax(1, printer.LayOut(m_printer).pageCount);
+    if (m_runDialog(dialog) == QDialog::Accepted) printer.Print(m_printer);
+}
+
+void CMainFrame::PrintPreview() {
+    CFileListPrinter printer = MakePrinter();
+    QPrintPreviewDialog dialog(&m_printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&printer](QPrinter* device) { printer.Print(*device); });
+    m_runDialog(dialog);
+}
+
+void CMainFrame::ShowAbout() {
+    CAboutDlg dialog(m_context.edition, this);
+    m_runDialog(dialog);
+}
+
+void CMainFrame::ShowTipOfTheDay() {
+    CTipDlg dialog(m_context.TipsFilePath(), this);
+    m_runDialog(dialog);
+}
+
+void CMainFrame::ShowHelpTopics() { ShowHelp(this, m_context.helpFilePath); }
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFilesFromMimeData(*event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const auto paths = LocalFilesFromMimeData(*event->mimeData());
+    if (paths.empty()) return;
+    event->acceptProposedAction();
+    activateWindow();
+    // Counted once the drag has ended, so that the file manager is not kept waiting.
+    QTimer::singleShot(0, this, [this, paths] { m_commands.AddPaths(paths); });
+}

@@ -1,0 +1,96 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPrinter>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "app/DialogRunner.h"
+#include "app/DocumentCommands.h"
+#include "app/ProcessingSpinner.h"
+#include "app/ProgramContext.h"
+#include "core/UserInterface.h"
+#include "document/DocumentObserver.h"
+
+class CFileListPrinter;
+class CFrameStatusBar;
+class CLexitallyDoc;
+class CLexitallyView;
+class CMainActions;
+class CReferenceView;
+class QSplitter;
+class QToolBar;
+
+// The program's one window: menus and toolbar of the edition, the file list, the status bar
+// with the totals and the spinner. Takes dropped files, and is the user interface through
+// which the document and the counters talk to the user.
+class CMainFrame : public QMainWindow, public IUserInterface, public IDocumentObserver {
+    Q_OBJECT
+public:
+    CMainFrame(const ProgramContext& context, CLexitallyDoc& document, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Tests answer dialogs through this instead of a user.
+    void SetDialogRunner(DialogRunner runDialog) { m_runDialog = std::move(runDialog); }
+
+    const ProgramContext& Context() const { return m_context; }
+    CLexitallyView& View() const { return *m_view; }
+    CReferenceView* ReferenceView() const { return m_referenceView; }
+    CMainActions& Actions() const { return *m_actions; }
+    CDocumentCommands& Commands() { return m_commands; }
+    CFrameStatusBar& FrameStatusBar() const { return *m_statusBar; }
+    QToolBar& ToolBar() const { return *m_toolBar; }
+    QPrinter& Printer() { return m_printer; }
+
+    // IUserInterface
+    void ShowMessage(const std::string& text, MessageIcon icon, bool topmost) override;
+    FolderAnswer AskAddFolder(const std::string& question, const std::string& title) override;
+    void SetProcessing(bool reset) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+    // IDocumentObserver
+    void EntryInserted(size_t index) override;
+    void Update(UpdateHint hint) override;
+
+    void ShowOptions();
+    void OpenFolderInFileManager();
+    void Print();
+    void PrintPreview();
+    void ShowAbout();
+    void ShowTipOfTheDay();
+    void ShowHelpTopics();
+    void RefreshTotals();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QWidget* CreateClientArea();
+    void CreateToolBar();
+    void ConnectCommands();
+    void PaintProgress();
+    std::string FolderToExplore() const;
+    CFileListPrinter MakePrinter() const;
+
+    ProgramContext m_context;
+    QString m_nameTitle;  // "File", or "Source File" in the quote service
+    CLexitallyDoc& m_document;
+    DialogRunner m_runDialog = ExecDialog;
+    CDocumentCommands m_commands;
+    CMainActions* m_actions;
+    CLexitallyView* m_view = nullptr;
+    CReferenceView* m_referenceView = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    CFrameStatusBar* m_statusBar;
+    CProcessingSpinner m_spinner;
+    QElapsedTimer m_clock;
+    qint64 m_lastProgressPaintMs = 0;
+    QTimer m_idleTotals;
+    QPrinter m_printer;
+    std::string m_lastAddedPath;
+    int m_waitCursors = 0;
+};

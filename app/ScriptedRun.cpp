@@ -1,0 +1,109 @@
+#include "app/ScriptedRun.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/LexitallyView.h"
+#include "app/MainFrame.h"
+#include "app/dialogs/YesNoAllDlg.h"
+#include "core/Strings.h"
+#include "document/LexitallyDoc.h"
+
+namespace {
+
+int AnswerWithoutUser(QDialog& dialog) {
+    if (qobject_cast<CYesNoAllDlg*>(&dialog)) return CYesNoAllDlg::YesToAll;
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        std::fprintf(stderr, "%s\n", qPrintable(box->text()));
+        return QMessageBox::Ok;
+    }
+    return QDialog::Rejected;
+}
+
+void Settle() {
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+}
+
+QString EditionSuffix(Edition edition) {
+    switch (edition) {
+        case Edition::Professional:
+            return QStringLiteral("-pro");
+        case Edition::QuoteService:
+            return QStringLiteral("-quotera");
+        case Edition::Standard:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+CScriptedRun::CScriptedRun(const StartOptions& options, CMainFrame& frame, CLexitallyDoc& document)
+    : QObject(&frame), m_options(options), m_frame(frame), m_document(document) {}
+
+void CScriptedRun::Start() { QTimer::singleShot(0, this, &CScriptedRun::Run); }
+
+void CScriptedRun::Run() {
+    m_frame.SetDialogRunner(AnswerWithoutUser);
+    if (!m_options.addFolder.isEmpty()) AddFolder();
+    if (!m_options.screenshotFolder.isEmpty()) TakeScreenshots();
+    if (m_options.quitAfterAdding || !m_options.screenshotFolder.isEmpty()) QApplication::quit();
+}
+
+void CScriptedRun::AddFolder() {
+    QElapsedTimer clock;
+    clock.start();
+    m_frame.Commands().AddPaths({QFile::encodeName(m_options.addFolder).toStdString()});
+    std::fprintf(stderr, "added %zu files in %lld ms\n", m_document.GetList().Size(),
+                 static_cast<long long>(clock.elapsed()));
+}
+
+void CScriptedRun::TakeScreenshots() {
+    QDir().mkpath(m_options.screenshotFolder);
+    const Edition edition = m_frame.Context().edition;
+    const QString suffix = EditionSuffix(edition);
+    m_frame.resize(900, 560);
+    if (m_document.GetList().Size() > 1) m_frame.View().setCurrentIndex(m_frame.View().model()->index(1, 0));
+    m_frame.RefreshTotals();
+    Settle();
+    Save(m_frame, QStringLiteral("main-window") + suffix);
+
+    m_frame.SetDialogRunner([this](QDialog& dialog) { return ShootDialog(dialog); });
+    Shoot(QStringLiteral("about") + suffix, [this] { m_frame.ShowAbout(); });
+    if (edition != Edition::Standard) return;
+    Shoot(QStringLiteral("options"), [this] { m_frame.ShowOptions(); });
+    Shoot(QStringLiteral("costs"), [this] { m_frame.Commands().ShowCosts(); });
+    Shoot(QStringLiteral("tip-of-the-day"), [this] { m_frame.ShowTipOfTheDay(); });
+    Shoot(QStringLiteral("print-preview"), [this] { m_frame.PrintPreview(); });
+    const std::string folder = m_document.GetList().Empty() ? QDir::homePath().toStdString()
+                                                            : m_document.GetList().At(0).GetFolder();
+    Shoot(QStringLiteral("folder-question"), [this, &folder] {
+        m_frame.AskAddFolder(FormatString(IDS_ADD_FOLDER_QUESTION, folder), m_document.GetApplicationName());
+    });
+}
+
+void CScriptedRun::Shoot(const QString& name, const std::function<void()>& openDialog) {
+    m_shotName = name;
+    openDialog();
+    m_shotName.clear();
+}
+
+int CScriptedRun::ShootDialog(QDialog& dialog) {
+    if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) preview->resize(900, 700);
+    if (!m_shotName.isEmpty()) Save(dialog, m_shotName);
+    return AnswerWithoutUser(dialog);
+}
+
+void CScriptedRun::Save(QWidget& widget, const QString& name) const {
+    widget.show();
+    Settle();
+    const QString path = QDir(m_options.screenshotFolder).filePath(name + QStringLiteral(".png"));
+    if (!widget.grab().save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+    if (&widget != &m_frame) widget.hide();
+}
