@@ -2,31 +2,14 @@
 
 #include "engine/DocumentError.h"
 #include "engine/rtf/Ole1Object.h"
+#include "engine/rtf/RtfTokenizer.h"
 
 namespace engine {
-
-namespace {
-
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-}  // namespace
 
 void RtfObjectBuilder::AppendHexDigits(QByteArrayView digits)
 {
     for (const char c : digits) {
-        const int value = HexDigitValue(c);
+        const int value = RtfHexDigitValue(static_cast<unsigned char>(c));
         if (value < 0) {
             continue;
         }

@@ -33,12 +33,11 @@ WordDocumentModel ReadRtfDocument(const QByteArray& bytes)
     return RtfReader(bytes).Read();
 }
 
-RtfReader::RtfReader(QByteArrayView bytes) : m_tokenizer(bytes)
+RtfReader::RtfReader(QByteArrayView bytes) : m_tokenizer(bytes), m_stories(m_decoder)
 {
     if (!StartsLikeRtf(bytes)) {
         throw DocumentError("The file is not an RTF document.");
     }
-    m_stories.push_back(OpenStory{0, StoryKind::Body, RtfStoryText(m_decoder)});
 }
 
 WordDocumentModel RtfReader::Read()
@@ -57,7 +56,7 @@ WordDocumentModel RtfReader::Read()
     while (!m_groups.empty()) {
         CloseGroup();
     }
-    m_model.body = m_stories.front().text.Take();
+    m_model.body = m_stories.TakeBody();
     m_model.sections = m_sections.Build();
     return std::move(m_model);
 }
@@ -138,7 +137,7 @@ void RtfReader::OpenGroup()
 {
     if (m_groups.empty()) {
         GroupState root;
-        root.story = 0;
+        root.story = RtfStoryStack::kBody;
         m_groups.push_back(root);
     } else if (Depth() >= limits::kMaxNesting) {
         ++m_overflowDepth;
@@ -157,7 +156,7 @@ void RtfReader::CloseGroup()
         return;
     }
     const int depth = Depth();
-    CloseStoriesAt(depth);
+    m_stories.CloseAt(depth, m_model, m_sections, m_shapes);
     m_shapes.CloseAt(depth, m_model);
     CloseObjectAt(depth);
     m_groups.pop_back();
@@ -246,7 +245,7 @@ void RtfReader::OpenDestination(RtfDestinationKind kind)
         break;
     case RtfDestinationKind::Footnote:
         CountItem();
-        StartStory(StoryKind::Note);
+        WriteTo(m_stories.OpenNote(Depth()));
         break;
     case RtfDestinationKind::HeaderPrimary:
     case RtfDestinationKind::FooterPrimary:
@@ -383,7 +382,7 @@ void RtfReader::ApplyProperty(RtfPropertyKind kind, const RtfToken& token)
         state.font = RtfFontTable::kDefaultFont;
         break;
     case RtfPropertyKind::SectionBreak:
-        if (CurrentStoryKind() == StoryKind::Body) {
+        if (CurrentStoryKind() == RtfStoryKind::Body) {
             EmitBreak(u'\f');
             m_sections.StartNextSection();
         } else {
@@ -400,8 +399,8 @@ void RtfReader::ApplyProperty(RtfPropertyKind kind, const RtfToken& token)
         m_sections.SetFacingPages();
         break;
     case RtfPropertyKind::Endnote:
-        if (CurrentStoryKind() == StoryKind::Note) {
-            m_stories[state.story].endnote = true;
+        if (CurrentStoryKind() == RtfStoryKind::Note) {
+            m_stories.MarkEndnote(state.story);
         }
         break;
     case RtfPropertyKind::ObjectLinked:
@@ -435,30 +434,25 @@ void RtfReader::EmitUnicode(int value)
     }
 }
 
-RtfReader::OpenStory& RtfReader::StartStory(StoryKind kind)
+void RtfReader::WriteTo(int story)
 {
-    m_stories.push_back(OpenStory{Depth(), kind, RtfStoryText(m_decoder)});
     GroupState& state = State();
     state.sink = Sink::Story;
-    state.story = static_cast<int>(m_stories.size()) - 1;
-    return m_stories.back();
+    state.story = story;
 }
 
 void RtfReader::StartHeaderFooter(bool footer, int slot)
 {
-    OpenStory& story = StartStory(StoryKind::HeaderFooter);
-    story.section = m_sections.CurrentSection();
-    story.footer = footer;
-    story.slot = slot;
+    WriteTo(m_stories.OpenHeaderFooter(Depth(), m_sections.CurrentSection(), footer, slot));
 }
 
 void RtfReader::StartShape(int type)
 {
     CountItem();
     const auto storyKind = CurrentStoryKind();
-    const RtfShapeOwner owner = storyKind == StoryKind::Body ? RtfShapeOwner::Body
-        : storyKind == StoryKind::HeaderFooter              ? RtfShapeOwner::HeaderFooter
-                                                            : RtfShapeOwner::Nobody;
+    const RtfShapeOwner owner = storyKind == RtfStoryKind::Body ? RtfShapeOwner::Body
+        : storyKind == RtfStoryKind::HeaderFooter              ? RtfShapeOwner::HeaderFooter
+                                                               : RtfShapeOwner::Nobody;
     m_shapes.Open(Depth(), type, owner);
     State().story = kNoStory;  // a shape's own text is in \shptxt
 }
@@ -470,7 +464,7 @@ void RtfReader::StartShapeText()
         return;
     }
     m_shapes.MarkInnermostAsTextBox();
-    StartStory(StoryKind::ShapeText).shape = m_shapes.Innermost();
+    WriteTo(m_stories.OpenShapeText(Depth(), m_shapes.Innermost()));
 }
 
 void RtfReader::StartObject()
@@ -489,28 +483,6 @@ void RtfReader::AddInlinePicture()
     if (InBody() && !m_object) {
         CountItem();
         m_model.inlineShapes.push_back(WordInlineShape{kInlinePicture, nullptr});
-    }
-}
-
-void RtfReader::CloseStoriesAt(int depth)
-{
-    while (m_stories.size() > 1 && m_stories.back().depth == depth) {
-        OpenStory story = std::move(m_stories.back());
-        m_stories.pop_back();
-        QString text = story.text.Take();
-        switch (story.kind) {
-        case StoryKind::Note:
-            (story.endnote ? m_model.endnotes : m_model.footnotes).push_back(std::move(text));
-            break;
-        case StoryKind::HeaderFooter:
-            m_sections.SetText(story.section, story.footer, story.slot, text);
-            break;
-        case StoryKind::ShapeText:
-            m_shapes.AppendText(story.shape, text);
-            break;
-        case StoryKind::Body:
-            break;
-        }
     }
 }
 
@@ -533,7 +505,7 @@ void RtfReader::EmitBytes(QByteArrayView bytes)
     switch (state.sink) {
     case Sink::Story:
         if (state.story != kNoStory && !state.hidden && !state.deleted) {
-            m_stories[state.story].text.AppendBytes(m_fonts.CodePageOf(state.font), bytes);
+            m_stories.Text(state.story).AppendBytes(m_fonts.CodePageOf(state.font), bytes);
         }
         break;
     case Sink::ObjectClass:
@@ -555,7 +527,7 @@ void RtfReader::EmitCharacter(char16_t character)
 {
     const GroupState& state = State();
     if (state.sink == Sink::Story && state.story != kNoStory && !state.hidden && !state.deleted) {
-        m_stories[state.story].text.Append(QChar(character));
+        m_stories.Text(state.story).Append(QChar(character));
     }
 }
 
@@ -563,23 +535,23 @@ void RtfReader::EmitBreak(char16_t character)
 {
     const GroupState& state = State();
     if (state.sink == Sink::Story && state.story != kNoStory) {
-        m_stories[state.story].text.Append(QChar(character));
+        m_stories.Text(state.story).Append(QChar(character));
     }
 }
 
-std::optional<RtfReader::StoryKind> RtfReader::CurrentStoryKind() const
+std::optional<RtfStoryKind> RtfReader::CurrentStoryKind() const
 {
     const int story = m_groups.back().story;
     if (story == kNoStory) {
         return std::nullopt;
     }
-    return m_stories[story].kind;
+    return m_stories.Kind(story);
 }
 
 // Objects and pictures count only in the main text, outside shapes.
 bool RtfReader::InBody() const
 {
-    return CurrentStoryKind() == StoryKind::Body && m_shapes.IsEmpty();
+    return CurrentStoryKind() == RtfStoryKind::Body && m_shapes.IsEmpty();
 }
 
 void RtfReader::CountItem()

@@ -11,7 +11,7 @@
 #include "engine/rtf/RtfObjectBuilder.h"
 #include "engine/rtf/RtfSectionCollector.h"
 #include "engine/rtf/RtfShapeStack.h"
-#include "engine/rtf/RtfStoryText.h"
+#include "engine/rtf/RtfStoryStack.h"
 #include "engine/rtf/RtfTokenizer.h"
 
 namespace engine {
@@ -47,19 +47,6 @@ private:
         bool deleted = false;
     };
 
-    enum class StoryKind { Body, Note, HeaderFooter, ShapeText };
-
-    struct OpenStory {
-        int depth = 0;  // the group that opened the story; it ends with that group
-        StoryKind kind = StoryKind::Body;
-        RtfStoryText text;
-        bool endnote = false;
-        int section = 0;
-        bool footer = false;
-        int slot = 0;
-        int shape = -1;
-    };
-
     struct OpenObject {
         int depth = 0;
         bool inBody = false;
@@ -81,13 +68,12 @@ private:
     static bool IsGroupProperty(RtfPropertyKind kind);
     void EmitUnicode(int value);
 
-    OpenStory& StartStory(StoryKind kind);
+    void WriteTo(int story);
     void StartHeaderFooter(bool footer, int slot);
     void StartShape(int type);
     void StartShapeText();
     void StartObject();
     void AddInlinePicture();
-    void CloseStoriesAt(int depth);
     void CloseObjectAt(int depth);
 
     void EmitBytes(QByteArrayView bytes);
@@ -96,7 +82,7 @@ private:
 
     GroupState& State() { return m_groups.back(); }
     int Depth() const { return static_cast<int>(m_groups.size()); }
-    std::optional<StoryKind> CurrentStoryKind() const;
+    std::optional<RtfStoryKind> CurrentStoryKind() const;
     bool InBody() const;
     void CountItem();
 
@@ -107,7 +93,7 @@ private:
     RtfShapeStack m_shapes;
     std::optional<OpenObject> m_object;  // objects do not nest
     std::vector<GroupState> m_groups;    // at most limits::kMaxNesting
-    std::vector<OpenStory> m_stories;    // the body first, then the stories whose groups are open
+    RtfStoryStack m_stories;
     WordDocumentModel m_model;
 
     int m_overflowDepth = 0;     // groups deeper than the limit: their text goes with the deepest kept one

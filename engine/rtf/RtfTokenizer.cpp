@@ -17,7 +17,15 @@ bool IsDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
-int HexValue(unsigned char c)
+// Bytes that end a text run: markup, and the control bytes that RTF ignores.
+bool EndsText(unsigned char c)
+{
+    return c == '\\' || c == '{' || c == '}' || (c < 0x20 && c != '\t');
+}
+
+}  // namespace
+
+int RtfHexDigitValue(unsigned char c)
 {
     if (IsDigit(c)) {
         return c - '0';
@@ -30,14 +38,6 @@ int HexValue(unsigned char c)
     }
     return -1;
 }
-
-// Bytes that end a text run: markup, and the control bytes that RTF ignores.
-bool EndsText(unsigned char c)
-{
-    return c == '\\' || c == '{' || c == '}' || (c < 0x20 && c != '\t');
-}
-
-}  // namespace
 
 RtfToken RtfTokenizer::Next()
 {
@@ -128,8 +128,8 @@ RtfToken RtfTokenizer::ReadHexByte()
     if (m_pos + 1 >= m_input.size()) {
         return token;
     }
-    const int high = HexValue(static_cast<unsigned char>(m_input[m_pos]));
-    const int low = HexValue(static_cast<unsigned char>(m_input[m_pos + 1]));
+    const int high = RtfHexDigitValue(static_cast<unsigned char>(m_input[m_pos]));
+    const int low = RtfHexDigitValue(static_cast<unsigned char>(m_input[m_pos + 1]));
     if (high < 0 || low < 0) {
         return token;  // a damaged escape: the characters after it are read as text
     }

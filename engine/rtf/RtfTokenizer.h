@@ -25,6 +25,9 @@ struct RtfToken {
     QByteArrayView data;        // Text and Binary: the bytes, a view into the input
 };
 
+// The value of a hex digit, -1 for any other character.
+int RtfHexDigitValue(unsigned char c);
+
 // Cuts RTF input into tokens. Line ends outside \bin data are dropped, as RTF wants, and so are
 // other control bytes except the tab. \binN data is returned whole and never read as markup;
 // a length beyond the end of the input ends at the end of the input.
