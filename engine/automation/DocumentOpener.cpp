@@ -2,8 +2,12 @@
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/CompoundFile.h"
+#include "engine/doc/DocReader.h"
+#include "engine/docx/DocxReader.h"
 #include "engine/package/OpcPackage.h"
 #include "engine/package/ZipArchive.h"
+#include "engine/pptx/PptxReader.h"
+#include "engine/rtf/RtfReader.h"
 #include "engine/xlsx/XlsxReader.h"
 
 namespace engine::automation {
@@ -25,18 +29,32 @@ DocumentFormat IdentifyOpenDocument(const QByteArray& mimeType) {
                                                                   : DocumentFormat::Unknown;
 }
 
+// How a package's main part names its kind: by content type, or by folder when the
+// package declares no useful content type.
+struct PackageKind {
+    DocumentFormat format;
+    const char16_t* typeWord;
+    const char16_t* typePrefix;
+    const char16_t* folder;
+};
+
+constexpr PackageKind kPackageKinds[] = {
+    {DocumentFormat::Docx, u"wordprocessingml", u"application/vnd.ms-word.", u"word/"},
+    {DocumentFormat::Xlsx, u"spreadsheetml", u"application/vnd.ms-excel.", u"xl/"},
+    {DocumentFormat::Pptx, u"presentationml", u"application/vnd.ms-powerpoint.", u"ppt/"},
+};
+
 DocumentFormat IdentifyPackage(const QByteArray& data) {
     ZipArchive zip(data);
     if (auto mimeType = zip.TryRead(QStringLiteral("mimetype")); mimeType && !zip.Contains("[Content_Types].xml"))
         return IdentifyOpenDocument(*mimeType);
     OpcPackage package(std::move(zip));
-    const QString type = package.ContentType(package.MainPart());
-    if (type.contains(u"wordprocessingml") || type.startsWith(u"application/vnd.ms-word."))
-        return DocumentFormat::Docx;
-    if (type.contains(u"spreadsheetml") || type.startsWith(u"application/vnd.ms-excel."))
-        return DocumentFormat::Xlsx;
-    if (type.contains(u"presentationml") || type.startsWith(u"application/vnd.ms-powerpoint."))
-        return DocumentFormat::Pptx;
+    const QString mainPart = package.MainPart();
+    const QString type = package.ContentType(mainPart);
+    for (const auto& kind : kPackageKinds)
+        if (type.contains(kind.typeWord) || type.startsWith(kind.typePrefix)) return kind.format;
+    for (const auto& kind : kPackageKinds)
+        if (mainPart.startsWith(kind.folder)) return kind.format;
     return DocumentFormat::Unknown;
 }
 
@@ -96,10 +114,10 @@ DocumentKind KindOf(DocumentFormat format) {
 WordDocumentModel ReadWordDocumentModel(const QByteArray& data) {
     const IdentifiedData identified = Identify(data);
     switch (identified.format) {
-    case DocumentFormat::Docx: NotReadableYet("Word documents (docx)");
+    case DocumentFormat::Docx: return ReadDocxDocument(PackageOf(identified.data));
     case DocumentFormat::Odt: NotReadableYet("OpenDocument text documents");
-    case DocumentFormat::Rtf: NotReadableYet("RTF documents");
-    case DocumentFormat::Doc: NotReadableYet("Word 97-2003 documents");
+    case DocumentFormat::Rtf: return ReadRtfDocument(identified.data);
+    case DocumentFormat::Doc: return ReadDocDocument(CompoundFile(identified.data));
     default: WrongKind(identified.format, "a word-processing document");
     }
 }
@@ -116,7 +134,7 @@ WorkbookModel ReadWorkbookModel(const QByteArray& data) {
 PresentationModel ReadPresentationModel(const QByteArray& data) {
     const IdentifiedData identified = Identify(data);
     switch (identified.format) {
-    case DocumentFormat::Pptx: NotReadableYet("PowerPoint presentations (pptx)");
+    case DocumentFormat::Pptx: return ReadPptxPresentation(PackageOf(identified.data));
     case DocumentFormat::Ppt: NotReadableYet("PowerPoint 97-2003 presentations");
     default: WrongKind(identified.format, "a presentation");
     }

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Strings.h"
+#include "document/LexitallyDoc.h"
+#include "office/CountingEnvironment.h"
+#include "support/CompoundFileBuilder.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// Files counted through the file list by our own office engine, as the programs count them.
+class EngineEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(counting.Start()); }
+
+    const CFileEntry* Add(const std::string& path) {
+        document.AddPath(path);
+        const auto& list = document.GetList();
+        for (size_t i = 0; i < list.Size(); ++i)
+            if (list.At(i).GetPath() == path) return &list.At(i);
+        return nullptr;
+    }
+
+    CTestEnvironment test;
+    CCountingEnvironment counting{false};
+    CLexitallyDoc document;
+    CTempDir files;
+};
+
+TEST_F(EngineEndToEndTest, EverySampleIsCountedOrLeftOutWithAMessageNamingIt) {
+    for (const char* folder : {"doc", "docx", "odt", "ppt", "pptx", "rtf", "xls", "xlsx"}) {
+        for (const auto& file : std::filesystem::directory_iterator(SamplePath(folder))) {
+            if (file.path().extension() == ".tsv" || file.path().extension() == ".md") continue;
+            const std::string name = file.path().filename().string();
+            test.ui.messages.clear();
+            const CFileEntry* entry = Add(file.path().string());
+            if (entry) {
+                EXPECT_GT(entry->mainCounts.words + entry->objectCounts.words, 0u) << name;
+            } else {
+                ASSERT_FALSE(test.ui.messages.empty()) << name;
+                EXPECT_EQ(test.ui.messages.back().text.rfind(FileIgnoredPrefix(name), 0), 0u) << name;
+            }
+        }
+    }
+}
+
+TEST_F(EngineEndToEndTest, WordDocumentsKeepNotesApartAndOnlyDocGetsLayoutFigures) {
+    const CFileEntry* docx = Add(SamplePath("docx/Open-XML-SDK__endnote.docx"));
+    ASSERT_TRUE(docx);
+    EXPECT_GT(docx->mainCounts.words, 0u);
+    EXPECT_GT(docx->objectCounts.words, 0u);
+    EXPECT_EQ(docx->mainCounts.textLines + docx->mainCounts.paragraphs + docx->mainCounts.pages, 0u);
+
+    const CFileEntry* doc = Add(SamplePath("doc/poi__Bug50936_2.doc"));
+    ASSERT_TRUE(doc);
+    EXPECT_GT(doc->mainCounts.textLines, 0u);
+    EXPECT_GT(doc->mainCounts.paragraphs, 0u);
+    EXPECT_GT(doc->mainCounts.pages, 0u);
+}
+
+TEST_F(EngineEndToEndTest, PresentationEmbeddedObjectsGoToObjectCounts) {
+    // The slides hold 18 words by the file's own statistics; the embedded objects more.
+    const CFileEntry* entry = Add(SamplePath("pptx/tika__testPPT_embedded_two_slides.pptx"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->mainCounts.words, 18u);
+    EXPECT_GT(entry->objectCounts.words, 0u);
+    EXPECT_TRUE(test.ui.messages.empty());
+}
+
+TEST_F(EngineEndToEndTest, SpreadsheetTextIsCountedAsMainText) {
+    const CFileEntry* entry = Add(SamplePath("xlsx/poi__50299.xlsx"));
+    ASSERT_TRUE(entry);
+    EXPECT_GT(entry->mainCounts.words, 0u);
+    EXPECT_EQ(entry->objectCounts.Format(), "0\t0\t0\t0\t0\t0");
+}
+
+TEST_F(EngineEndToEndTest, UnreadableDocumentsAreLeftOutWithTheReason) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    } cases[] = {
+        {"binary.docx", QByteArray("\x01\x02\x03", 3), "The file is not in a format that can be read"},
+        {"locked.docx",
+         test_support::CompoundFileBuilder().Stream("EncryptionInfo", "x").Stream("EncryptedPackage", "x").Build(),
+         "The document is password-protected (encrypted)"},
+        {"truncated.xlsx", QByteArray("PK\x03\x04\x14\x00", 6), nullptr},
+    };
+    for (const auto& c : cases) {
+        test.ui.messages.clear();
+        const std::string path = files.Write(c.name, c.content.toStdString());
+        EXPECT_FALSE(Add(path)) << c.name;
+        ASSERT_EQ(test.ui.messages.size(), 1u) << c.name;
+        const std::string& text = test.ui.messages[0].text;
+        EXPECT_EQ(text.rfind(FileIgnoredPrefix(c.name) + "Dispatch exception ", 0), 0u) << text;
+        if (c.reason) EXPECT_NE(text.find(std::string("Error ") + c.reason + "."), std::string::npos) << text;
+    }
+}
+
+TEST_F(EngineEndToEndTest, PlainTextIsCountedThroughTheWordProcessor) {
+    const CFileEntry* entry = Add(files.Write("note.txt", "Three little words\r\nand four more here\r\n"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->mainCounts.words, 7u);
+    EXPECT_EQ(entry->mainCounts.textLines, 2u);
+}
+
+}  // namespace

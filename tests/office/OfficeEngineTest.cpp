@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "core/Exceptions.h"
+#include "engine/DocumentError.h"
+#include "engine/automation/DocumentOpener.h"
+#include "engine/automation/EmbeddedObjectOpener.h"
+#include "engine/automation/EngineApplications.h"
+#include "engine/automation/ExcelEngineCells.h"
+#include "engine/automation/TextStory.h"
+#include "support/CompoundFileBuilder.h"
+#include "support/DocumentErrorOf.h"
+#include "support/OpcBuilder.h"
+#include "support/ZipBuilder.h"
+
+namespace {
+
+using namespace engine::automation;
+using test_support::OpcBuilder;
+
+QByteArray WordPackage(const QByteArray& text) {
+    return OpcBuilder()
+        .Relate("", "rId1", "officeDocument", "word/document.xml")
+        .AddPart("word/document.xml",
+                 "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>"
+                 "<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p></w:body></w:document>")
+        .Build();
+}
+
+QByteArray WorkbookPackage(const QByteArray& cellText) {
+    const QByteArray main = "xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
+                            "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
+    return OpcBuilder()
+        .Relate("", "rId1", "officeDocument", "xl/workbook.xml")
+        .AddPart("xl/workbook.xml", "<workbook " + main + "><sheets><sheet name='A' sheetId='1' r:id='rId1'/></sheets>"
+                                    "</workbook>")
+        .Relate("xl/workbook.xml", "rId1", "worksheet", "worksheets/sheet1.xml")
+        .AddPart("xl/worksheets/sheet1.xml", "<worksheet " + main + "><sheetData><row r='2'><c r='B2' t='inlineStr'>"
+                                             "<is><t>" + cellText + "</t></is></c></row></sheetData></worksheet>")
+        .Build();
+}
+
+QByteArray PresentationPackage() {
+    return OpcBuilder().Relate("", "rId1", "officeDocument", "ppt/presentation.xml")
+        .AddPart("ppt/presentation.xml", "<p:presentation/>")
+        .Build();
+}
+
+TEST(DocumentOpenerTest, FormatsAreToldApartByContent) {
+    using test_support::CompoundFileBuilder;
+    using test_support::ZipBuilder;
+    struct Case {
+        const char* name;
+        QByteArray data;
+        DocumentFormat format;
+    } cases[] = {
+        {"docx", WordPackage("x"), DocumentFormat::Docx},
+        {"xlsx", WorkbookPackage("x"), DocumentFormat::Xlsx},
+        {"pptx", PresentationPackage(), DocumentFormat::Pptx},
+        {"odt", ZipBuilder().Add("mimetype", "application/vnd.oasis.opendocument.text").Build(), DocumentFormat::Odt},
+        {"ods", ZipBuilder().Add("mimetype", "application/vnd.oasis.opendocument.spreadsheet").Build(),
+         DocumentFormat::OtherOpenDocument},
+        {"plain zip", ZipBuilder().Add("a.txt", "a").Build(), DocumentFormat::Unknown},
+        {"rtf", "{\\rtf1 hello}", DocumentFormat::Rtf},
+        {"doc", CompoundFileBuilder().Stream("WordDocument", "x").Build(), DocumentFormat::Doc},
+        {"xls", CompoundFileBuilder().Stream("Workbook", "x").Build(), DocumentFormat::Xls},
+        {"ppt", CompoundFileBuilder().Stream("PowerPoint Document", "x").Build(), DocumentFormat::Ppt},
+        {"encrypted", CompoundFileBuilder().Stream("EncryptionInfo", "x").Stream("EncryptedPackage", "x").Build(),
+         DocumentFormat::EncryptedPackage},
+        {"wrapped docx", CompoundFileBuilder().Stream("Package", WordPackage("x")).Build(), DocumentFormat::Docx},
+        {"text", "just text", DocumentFormat::Unknown},
+        {"empty", QByteArray(), DocumentFormat::Unknown},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IdentifyFormat(c.data), c.format) << c.name;
+}
+
+TEST(DocumentOpenerTest, DataOfAnotherKindOrFormatFailsWithAReason) {
+    using test_support::DocumentErrorOf;
+    const QByteArray encrypted =
+        test_support::CompoundFileBuilder().Stream("EncryptionInfo", "x").Stream("EncryptedPackage", "x").Build();
+    EXPECT_EQ(DocumentErrorOf([&] { ReadWordDocumentModel(encrypted); }),
+              "The document is password-protected (encrypted).");
+    EXPECT_EQ(DocumentErrorOf([] { ReadWordDocumentModel("garbage"); }), "The file is not in a format that can be read.");
+    EXPECT_EQ(DocumentErrorOf([] { ReadWorkbookModel(WordPackage("x")); }), "The file is not a spreadsheet workbook.");
+    EXPECT_EQ(DocumentErrorOf([] { ReadPresentationModel("{\\rtf1 x}"); }), "The file is not a presentation.");
+    EXPECT_NE(DocumentErrorOf([] { ReadWordDocumentModel(QByteArray("PK\x03\x04", 4) + "broken"); }), "no error");
+}
+
+TEST(EmbeddedObjectOpenerTest, OpensDocumentsAndWorkbooksAndRefusesOtherData) {
+    auto document = std::dynamic_pointer_cast<office::IWordDocument>(
+        OpenEmbeddedObject({"Word.Document.12", false, WordPackage("embedded words")}));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->BuiltInDocumentProperties()->Item(15)->Value(), 2);
+
+    auto workbook = std::dynamic_pointer_cast<office::IExcelWorkbook>(
+        OpenEmbeddedObject({"Excel.Sheet.12", false, WorkbookPackage("cell")}));
+    ASSERT_TRUE(workbook);
+    EXPECT_EQ(workbook->Worksheets()->Item(1)->Cells()->Item(2, 2)->Value2().text, "cell");
+
+    for (const QByteArray& data : {QByteArray(), PresentationPackage(), QByteArray("garbage")}) {
+        try {
+            OpenEmbeddedObject({"Word.Document.12", false, data});
+            FAIL() << "opened " << data.size() << " bytes";
+        } catch (const CDispatchException& error) {
+            EXPECT_EQ(error.Source(), "Lexitally");
+            EXPECT_FALSE(error.Description().empty());
+            EXPECT_NE(error.Description().back(), '.');  // the file list adds its own full stop
+        }
+    }
+}
+
+TEST(WordEngineTest, NewDocumentCountsTheTextSetAsItsContent) {
+    auto word = CreateWordApplication();
+    EXPECT_EQ(word->Version(), "14.0");
+    auto documents = word->Documents();
+    auto document = documents->Add();
+    EXPECT_EQ(documents->Count(), 1);
+    auto properties = document->BuiltInDocumentProperties();
+    EXPECT_EQ(properties->Item(15)->Value(), 0);
+
+    document->Content()->SetText(QStringLiteral("Two words\rand three more"));
+    EXPECT_EQ(properties->Item(15)->Value(), 5);
+    EXPECT_EQ(properties->Item(16)->Value(), 20);
+    EXPECT_EQ(properties->Item(30)->Value(), 23);
+    EXPECT_EQ(properties->Item(24)->Value(), 2);
+    EXPECT_THROW(properties->Item(99), COleException);
+
+    document->Close(0, std::nullopt, std::nullopt);
+    EXPECT_EQ(documents->Count(), 0);
+    documents->Add();  // released at once: a document nobody holds is gone
+    EXPECT_EQ(documents->Count(), 0);
+}
+
+TEST(WordEngineTest, ConvertersNameTheFormatsReadBesideTheOwnAndQuitEndsTheServer) {
+    auto word = CreateWordApplication();
+    auto converters = word->FileConverters();
+    QStringList extensions;
+    for (int32_t i = 1; i <= converters->Count(); ++i) {
+        EXPECT_FALSE(converters->Item(i)->Path().isEmpty());
+        extensions << converters->Item(i)->Extensions();
+    }
+    EXPECT_EQ(extensions, (QStringList{"rtf", "odt ott", "docm dotm"}));
+    EXPECT_THROW(converters->Item(4), COleException);
+
+    word->Quit(0, 1, false);
+    EXPECT_THROW(word->Visible(), COleException);
+}
+
+TEST(WordEngineTest, OpenFailuresAreDispatchErrorsWithTheReaderReason) {
+    auto documents = CreateWordApplication()->Documents();
+    try {
+        documents->Open({"/nonexistent/file.docx"});
+        FAIL();
+    } catch (const CDispatchException& error) {
+        EXPECT_EQ(error.Description(), "The file could not be opened");
+    }
+}
+
+TEST(LayoutEstimateTest, ParagraphsWrapAtSixtyCharactersAndPagesHoldFortySixLines) {
+    struct Case {
+        QString text;
+        uint32_t lines, paragraphs, pages;
+    } cases[] = {
+        {"", 0, 0, 0},
+        {"\r \r\t\r", 0, 0, 0},
+        {"one", 1, 1, 1},
+        {"a\r\rb\r", 2, 2, 1},
+        {QString(60, 'x'), 1, 1, 1},
+        {QString(61, 'x'), 2, 1, 1},
+        {QString("x\r").repeated(47), 47, 47, 2},
+    };
+    for (const auto& c : cases) {
+        const LayoutEstimate layout = EstimateLayout(c.text);
+        EXPECT_EQ(layout.lines, c.lines) << c.text.left(10).toStdString();
+        EXPECT_EQ(layout.paragraphs, c.paragraphs) << c.text.left(10).toStdString();
+        EXPECT_EQ(layout.pages, c.pages) << c.text.left(10).toStdString();
+    }
+}
+
+TEST(SheetCellIndexTest, WalksFilledCellsInRowOrderWhateverTheStoredOrder) {
+    auto sheet = std::make_shared<engine::Worksheet>();
+    sheet->cells = {{3, 1, engine::CellKind::String, false, "c", 0},
+                    {1, 5, engine::CellKind::Number, false, {}, 1},
+                    {1, 2, engine::CellKind::String, true, "b", 0}};
+    auto cells = std::make_shared<CSheetCellIndex>(sheet);
+    EXPECT_EQ(cells->LastUsed(), (CSheetCellIndex::Position{3, 5}));
+    EXPECT_EQ(cells->Next({1, 0}), (CSheetCellIndex::Position{1, 2}));
+    EXPECT_EQ(cells->Next({1, 2}), (CSheetCellIndex::Position{1, 5}));
+    EXPECT_EQ(cells->Next({1, 5}), (CSheetCellIndex::Position{3, 1}));
+    EXPECT_EQ(cells->Next({3, 1}), std::nullopt);
+
+    CEngineExcelRange range(cells, 1, 1);
+    EXPECT_TRUE(range.Item(1, 2)->HasFormula());
+    EXPECT_EQ(range.Item(1, 5)->Value2().type, office::CellValue::Type::Number);
+    EXPECT_EQ(range.Item(2, 2)->Value2().type, office::CellValue::Type::Empty);
+    EXPECT_EQ(range.Item(3, 1)->Item(1, 1)->Value2().text, "c");  // relative to the range
+    EXPECT_FALSE(range.Item(0, 1));
+    EXPECT_FALSE(range.Item(1, CEngineExcelRange::kMaxColumns + 1));
+
+    auto empty = std::make_shared<CSheetCellIndex>(std::make_shared<engine::Worksheet>());
+    auto last = CEngineExcelRange(empty, 1, 1).SpecialCells(11);
+    EXPECT_EQ(std::make_pair(last->Row(), last->Column()), std::make_pair(1, 1));
+}
+
+}  // namespace
