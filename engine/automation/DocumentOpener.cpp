@@ -8,6 +8,7 @@
 #include "engine/package/ZipArchive.h"
 #include "engine/pptx/PptxReader.h"
 #include "engine/rtf/RtfReader.h"
+#include "engine/xls/XlsReader.h"
 #include "engine/xlsx/XlsxReader.h"
 
 namespace engine::automation {
@@ -126,7 +127,7 @@ WorkbookModel ReadWorkbookModel(const QByteArray& data) {
     const IdentifiedData identified = Identify(data);
     switch (identified.format) {
     case DocumentFormat::Xlsx: return ReadXlsxWorkbook(PackageOf(identified.data));
-    case DocumentFormat::Xls: NotReadableYet("Excel 97-2003 workbooks");
+    case DocumentFormat::Xls: return ReadXlsWorkbook(CompoundFile(identified.data));
     default: WrongKind(identified.format, "a spreadsheet workbook");
     }
 }
