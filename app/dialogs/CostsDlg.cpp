@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/widgets/DecimalEdit.h"
 #include "core/NumberFormat.h"
@@ -26,18 +27,18 @@ QString FormatTotal(uint32_t total) { return NumberLocale().toString(static_cast
 CCostRow::CCostRow(const Unit& unit, uint32_t total, double rate, QWidget* parent)
     : QGroupBox(tr(unit.title), parent), m_unit(unit), m_total(total) {
     const QString name = QLatin1String(unit.name);
-    auto* caption = new QLabel(tr(unit.rateCaption), this);
+    m_caption = new QLabel(tr(unit.rateCaption), this);
     m_rate = new CDecimalEdit(this);
     m_rate->setObjectName(name + QLatin1String("Rate"));
     m_rate->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
-    caption->setBuddy(m_rate);
+    m_caption->setBuddy(m_rate);
     m_cost = new QLabel(this);
     m_cost->setObjectName(name + QLatin1String("Cost"));
     m_cost->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_cost->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0,000,000,000 characters costs 0,000,000.00")));
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(caption);
+    layout->addWidget(m_caption);
     layout->addWidget(m_rate);
     layout->addWidget(m_cost, 1);
 
@@ -47,6 +48,10 @@ CCostRow::CCostRow(const Unit& unit, uint32_t total, double rate, QWidget* paren
 }
 
 double CCostRow::Rate() const { return m_rate->GetValue(); }
+
+int CCostRow::CaptionWidth() const { return m_caption->sizeHint().width(); }
+
+void CCostRow::SetCaptionWidth(int width) { m_caption->setMinimumWidth(width); }
 
 void CCostRow::ShowCost() {
     const double cost = CostOf(m_total, Rate(), m_unit.unit);
@@ -63,6 +68,7 @@ CCostsDlg::CCostsDlg(uint32_t words, uint32_t characters, uint32_t lines, const 
     m_words = new CCostRow(kWords, words, stored.wordRate, this);
     m_characters = new CCostRow(kCharacters, characters, stored.characterRate, this);
     m_lines = new CCostRow(kLines, lines, stored.lineRate, this);
+    AlignRateBoxes();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CCostsDlg::accept);
@@ -74,6 +80,11 @@ CCostsDlg::CCostsDlg(uint32_t words, uint32_t characters, uint32_t lines, const 
     layout->addWidget(m_lines);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CCostsDlg::AlignRateBoxes() {
+    const int width = std::max({m_words->CaptionWidth(), m_characters->CaptionWidth(), m_lines->CaptionWidth()});
+    for (CCostRow* row : {m_words, m_characters, m_lines}) row->SetCaptionWidth(width);
 }
 
 void CCostsDlg::accept() {

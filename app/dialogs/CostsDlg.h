@@ -25,12 +25,16 @@ public:
     CCostRow(const Unit& unit, uint32_t total, double rate, QWidget* parent = nullptr);
 
     double Rate() const;
+    // The rate boxes of several rows line up when their captions are given one width.
+    int CaptionWidth() const;
+    void SetCaptionWidth(int width);
 
 private:
     void ShowCost();
 
     Unit m_unit;
     uint32_t m_total;
+    QLabel* m_caption = nullptr;
     CDecimalEdit* m_rate = nullptr;
     QLabel* m_cost = nullptr;
 };
@@ -49,6 +53,8 @@ public slots:
     void accept() override;
 
 private:
+    void AlignRateBoxes();
+
     CCostRow* m_words = nullptr;
     CCostRow* m_characters = nullptr;
     CCostRow* m_lines = nullptr;

@@ -20,6 +20,8 @@ CYesNoAllDlg::CYesNoAllDlg(const QString& question, const QString& title, QWidge
     questionLabel->setWordWrap(true);
     // A folder path may hold characters that look like mark-up.
     questionLabel->setTextFormat(Qt::PlainText);
+    // Wide enough that a folder path is not broken over several short lines.
+    questionLabel->setMinimumWidth(questionLabel->fontMetrics().averageCharWidth() * 60);
 
     auto* message = new QHBoxLayout;
     message->addWidget(icon);
