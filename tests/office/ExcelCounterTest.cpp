@@ -16,11 +16,10 @@ protected:
         return workbook->AddSheet();
     }
 
-    // The text handed to the word processor for counting.
+    // Counts the file; returns the text handed to the word processor.
     QString CountedText() {
         m_entry = environment.Count(m_path);
-        const auto& chunks = environment.servers.word->documents->chunks;
-        return chunks.empty() ? QString() : chunks.back();
+        return environment.LastCountedText();
     }
 
     fake::CFakeOfficeEnvironment environment;

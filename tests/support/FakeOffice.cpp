@@ -30,4 +30,9 @@ std::unique_ptr<CFileEntry> CFakeOfficeEnvironment::Count(const std::string& pat
     return entry;
 }
 
+QString CFakeOfficeEnvironment::LastCountedText() const {
+    const auto& chunks = servers.word->documents->chunks;
+    return chunks.empty() ? QString() : chunks.back();
+}
+
 }  // namespace fake

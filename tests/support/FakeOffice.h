@@ -40,6 +40,8 @@ public:
     std::string File(const std::string& name) const { return files.Write(name, std::string(1, '\0')); }
     // A new entry for the path, counted by the counter that the prototypes select.
     std::unique_ptr<CFileEntry> Count(const std::string& path);
+    // The last text that the word processor was given to count; empty when none.
+    QString LastCountedText() const;
 
     CTestEnvironment test;
     CFakeOfficeServers servers;
