@@ -2,12 +2,14 @@
 // layer hands over, the way a large plain-text file is counted.
 //   bench_TextStatistics [file.txt [passes]]
 // Without a file, about 100 MB of made-up Latin and CJK text is counted. Reading and UTF-8
-// decoding are left out of the time; compare with `time wc -w file.txt`.
+// decoding are left out of the time, which is processor time so that a busy machine does not
+// blur it; compare with the user time of `time wc -w file.txt`.
 #include <QFile>
 #include <QString>
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "engine/stats/TextStatistics.h"
 
@@ -23,6 +25,12 @@ QString MadeUpText() {
     text.reserve(50'000'000);
     while (text.size() < 50'000'000) text += sentence;
     return text;
+}
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 engine::TextStatistics CountInChunks(QStringView text) {
@@ -58,13 +66,12 @@ int main(int argc, char** argv) {
     double best = 1e100;
     engine::TextStatistics statistics;
     for (int pass = 0; pass < passes; ++pass) {
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = ProcessorSeconds();
         statistics = CountInChunks(text);
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
-        best = std::min(best, elapsed.count());
+        best = std::min(best, ProcessorSeconds() - begin);
     }
     std::printf("%lld UTF-16 units: %u words, %u characters, %u with spaces\n", static_cast<long long>(text.size()),
                 statistics.words, statistics.characters, statistics.charactersWithSpaces);
-    std::printf("best of %d passes: %.3f s, %.0f M units/s\n", passes, best, text.size() / best / 1e6);
+    std::printf("best of %d passes: %.3f s processor time, %.0f M units/s\n", passes, best, text.size() / best / 1e6);
     return 0;
 }
