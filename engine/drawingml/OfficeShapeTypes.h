@@ -8,6 +8,7 @@ enum OfficeShapeType : int {
     kOfficeShapeUnknown = -2,
     kOfficeShapeChart = 3,
     kOfficeShapeEmbeddedOle = 7,
+    kOfficeShapeFormControl = 8,
     kOfficeShapeLine = 9,
     kOfficeShapeSmartArt = 24,
 };

@@ -80,6 +80,8 @@ private:
         while (xml::NextChild(m_reader)) {
             if (xml::Is(m_reader, u"cNvPr")) {
                 shape.name = xml::Attribute(m_reader, u"name");
+                shape.legacyMirror = xml::ReadToEndFinding(m_reader, u"compatExt");
+                continue;
             } else if (xml::Is(m_reader, u"cNvSpPr")) {
                 shape.textBox = xml::IsTrue(xml::Attribute(m_reader, u"txBox"));
             } else if (xml::Is(m_reader, u"nvPr")) {

@@ -14,6 +14,7 @@ struct DrawingShape {
     QString name;
     bool textBox = false;      // drawn with the text box tool
     bool placeholder = false;  // takes its place and format from the layout
+    bool legacyMirror = false;  // stands in for a legacy (VML) object: an OLE object or a form control
     bool hasTextBody = false;
     QString text;                                      // see ReadTextBody
     std::vector<DrawingShape> children;                // of a group

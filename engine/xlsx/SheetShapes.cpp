@@ -16,6 +16,11 @@ using drawingml::DrawingShape;
 SheetShape ToSheetShape(const DrawingShape& drawing)
 {
     SheetShape shape;
+    if (drawing.legacyMirror) {
+        // Form controls keep a caption in their text body; OLE objects have none.
+        shape.type = drawing.hasTextBody ? drawingml::kOfficeShapeFormControl : drawingml::kOfficeShapeEmbeddedOle;
+        return shape;
+    }
     switch (drawing.kind) {
     case DrawingShape::Kind::Shape:
         shape.type = drawing.textBox ? kSheetShapeTextBox : kSheetShapeAutoShape;

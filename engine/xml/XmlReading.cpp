@@ -18,6 +18,21 @@ bool NextChild(QXmlStreamReader& reader)
     return false;
 }
 
+bool ReadToEndFinding(QXmlStreamReader& reader, QStringView localName)
+{
+    bool found = false;
+    for (int depth = 1; depth > 0 && !reader.atEnd();) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            found = found || reader.name() == localName;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return found;
+}
+
 bool Is(const QXmlStreamReader& reader, QStringView localName)
 {
     return reader.isStartElement() && reader.name() == localName;

@@ -14,6 +14,10 @@ namespace engine::xml {
 // element's end. Each child must be read to its end (or skipped) before the next call.
 bool NextChild(QXmlStreamReader& reader);
 
+// Reads the element the reader stands on to its end; true when an element with this local
+// name lies within it.
+bool ReadToEndFinding(QXmlStreamReader& reader, QStringView localName);
+
 // True when the reader stands on a start element with this local name.
 bool Is(const QXmlStreamReader& reader, QStringView localName);
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "engine/DocumentError.h"
+#include "engine/drawingml/OfficeShapeTypes.h"
 #include "engine/package/ZipArchive.h"
 #include "engine/xlsx/XlsxReader.h"
 #include "support/DocumentErrorOf.h"
@@ -173,7 +174,10 @@ TEST(XlsxReaderTest, ReadsDrawingShapesThenComments)
         "</mc:Choice><mc:Fallback>" + Anchored(TextShape("<a:p><a:r><a:t>old</a:t></a:r></a:p>")) +
         "</mc:Fallback></mc:AlternateContent>"
         "<mc:AlternateContent><mc:Choice Requires='zz9'>" + Anchored("<xdr:pic/>") + "</mc:Choice><mc:Fallback>" +
-        Anchored(TextShape("<a:p><a:r><a:t>fallback</a:t></a:r></a:p>")) + "</mc:Fallback></mc:AlternateContent>";
+        Anchored(TextShape("<a:p><a:r><a:t>fallback</a:t></a:r></a:p>")) + "</mc:Fallback></mc:AlternateContent>" +
+        Anchored("<xdr:sp><xdr:nvSpPr><xdr:cNvPr id='1025' name='Button 1' hidden='1'><a:extLst><a:ext uri='{6}'>"
+                 "<a14:compatExt xmlns:a14='urn:a14' spid='_x0000_s1025'/></a:ext></a:extLst></xdr:cNvPr>"
+                 "</xdr:nvSpPr><xdr:txBody><a:p><a:r><a:t>Button 1</a:t></a:r></a:p></xdr:txBody></xdr:sp>");
     OpcBuilder builder = WorkbookPackage({"<sheetData/><drawing r:id='rD'/>"});
     builder.AddPart("xl/drawings/drawing1.xml", "<xdr:wsDr " + kDrawingNamespaces + ">" + anchors + "</xdr:wsDr>")
         .Relate("xl/worksheets/sheet1.xml", "rD", "drawing", "../drawings/drawing1.xml")
@@ -185,7 +189,7 @@ TEST(XlsxReaderTest, ReadsDrawingShapesThenComments)
         .Relate("xl/worksheets/sheet1.xml", "rC", "comments", "../comments1.xml");
     const std::vector<SheetShape> shapes = ReadXlsxWorkbook(builder.Build()).sheets.at(0).shapes;
 
-    ASSERT_EQ(shapes.size(), 8u);
+    ASSERT_EQ(shapes.size(), 9u);
     EXPECT_EQ(shapes[0].type, kSheetShapeTextBox);
     EXPECT_EQ(shapes[0].text, "Box");
     EXPECT_EQ(shapes[1].type, kSheetShapeAutoShape);
@@ -197,9 +201,11 @@ TEST(XlsxReaderTest, ReadsDrawingShapesThenComments)
     EXPECT_EQ(shapes[3].type, kSheetShapeChart);
     EXPECT_EQ(shapes[4].text, "new");
     EXPECT_EQ(shapes[5].text, "fallback");
-    EXPECT_EQ(shapes[6].type, kSheetShapeComment);
-    EXPECT_EQ(shapes[6].text, "Ann:\nCheck this");
-    EXPECT_EQ(shapes[7].text, "Second");
+    EXPECT_EQ(shapes[6].type, drawingml::kOfficeShapeFormControl);  // a form control's caption is no text
+    EXPECT_EQ(shapes[6].text, "");
+    EXPECT_EQ(shapes[7].type, kSheetShapeComment);
+    EXPECT_EQ(shapes[7].text, "Ann:\nCheck this");
+    EXPECT_EQ(shapes[8].text, "Second");
 }
 
 TEST(XlsxReaderTest, GroupsNestedTooDeeplyAreAnError)
