@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int status;
     std::string out;
     std::string err;
@@ -29,12 +29,12 @@ std::string Quote(const std::string& argument) {
 }
 
 // Runs the program with its own, empty settings folder.
-Run RunLexitally(const std::vector<std::string>& arguments, const CTempDir& home) {
+ProgramRun RunLexitally(const std::vector<std::string>& arguments, const CTempDir& home) {
     const char* binary = std::getenv("LEXITALLY_BINARY");
     std::string command = "XDG_CONFIG_HOME=" + Quote(home.Path("config")) + " " + Quote(binary ? binary : "lexitally");
     for (const auto& argument : arguments) command += " " + Quote(argument);
     command += " 2>" + Quote(home.Path("stderr.txt"));
-    Run run{};
+    ProgramRun run{};
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer;
         size_t got;
@@ -72,7 +72,7 @@ TEST(CountCommandTest, ClipboardFormatIsTheCopyFileListText) {
     CTempDir dir;
     dir.Write("files/a.txt", "one two three\r\n");
     dir.Write("files/sub/b.htm", "<p>Hello <b>world</b></p>");
-    const Run run = RunLexitally({"count", "--format", "clipboard", dir.Path("files")}, dir);
+    const ProgramRun run = RunLexitally({"count", "--format", "clipboard", dir.Path("files")}, dir);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "\r\n3\t11\t1\ta.txt\r\n2\t10\t1\tb.htm\r\nTotal Words 5\r\nTotal Characters 21\r\nTotal Lines "
@@ -82,7 +82,7 @@ TEST(CountCommandTest, ClipboardFormatIsTheCopyFileListText) {
 TEST(CountCommandTest, OptionsChangeTheCountsAndNothingIsStored) {
     CTempDir dir;
     const std::string file = dir.Write("a.txt", std::string(100, 'x') + " " + std::string(100, 'y'));
-    const Run run = RunLexitally({"count", "--format=json", "--with-spaces", "--line-length", "10", file}, dir);
+    const ProgramRun run = RunLexitally({"count", "--format=json", "--with-spaces", "--line-length", "10", file}, dir);
     ASSERT_EQ(run.status, 0) << run.err;
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
     const QJsonObject entry = root["files"].toArray().at(0).toObject();
@@ -98,7 +98,7 @@ TEST(CountCommandTest, LeftOutFilesGiveMessagesAndExitStatusOne) {
     CTempDir dir;
     dir.Write("files/good.txt", "fine");
     dir.Write("files/image.jpg", std::string("\xFF\xD8\xFF\0\1", 5));
-    const Run run = RunLexitally({"count", "--format", "csv", dir.Path("files"), dir.Path("missing.txt")}, dir);
+    const ProgramRun run = RunLexitally({"count", "--format", "csv", dir.Path("files"), dir.Path("missing.txt")}, dir);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("The file 'image.jpg' will be ignored.\nFiles with extension 'jpg' cannot be opened"),
               std::string::npos);
@@ -110,7 +110,7 @@ TEST(CountCommandTest, BadUsageExitsWithTwo) {
     CTempDir dir;
     EXPECT_EQ(RunLexitally({"count"}, dir).status, 2);
     EXPECT_EQ(RunLexitally({"count", "--format", "xml", "x"}, dir).status, 2);
-    const Run help = RunLexitally({"count", "--help"}, dir);
+    const ProgramRun help = RunLexitally({"count", "--help"}, dir);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: lexitally count"), std::string::npos);
 }
