@@ -10,31 +10,22 @@
 #include <QWidget>
 #include <vector>
 
+#include "FrameFixture.h"
 #include "core/NumberFormat.h"
 
-// The widget tests need one QApplication for the whole program; whichever test comes first
-// makes it.
-inline void EnsureQtApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "lx_app_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
+inline QLocale EnglishLocale() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+inline QLocale GermanLocale() { return QLocale(QLocale::German, QLocale::Germany); }
 
 // A test with widgets among its members: the application exists before they are made. Numbers
 // are formatted in an English locale unless the test chooses another.
 class QtWidgetTest : public testing::Test {
 protected:
     QtWidgetTest() {
-        EnsureQtApplication();
-        SetNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        TestApplication();  // the one application of the test program
+        SetNumberLocale(EnglishLocale());
     }
-    ~QtWidgetTest() override { SetNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~QtWidgetTest() override { SetNumberLocale(EnglishLocale()); }
 };
-
-inline QLocale EnglishLocale() { return QLocale(QLocale::English, QLocale::UnitedStates); }
-inline QLocale GermanLocale() { return QLocale(QLocale::German, QLocale::Germany); }
 
 // Types each character as a key press, as the user would.
 inline void TypeText(QWidget* widget, const QString& text) {
