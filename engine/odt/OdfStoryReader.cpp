@@ -1,0 +1,280 @@
+#include "engine/odt/OdfStoryReader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/DocumentError.h"
+#include "engine/odt/OdfObjects.h"
+#include "engine/xml/XmlReading.h"
+
+namespace engine::odt {
+
+namespace {
+
+// Text elements with nothing of the story in them: list numbers and note citations (the
+// word processor does not count generated numbers), deleted changes, declarations, the
+// phonetic guide of ruby text, hidden text fields.
+constexpr std::array<QStringView, 12> kTextWithoutStory{
+    u"number", u"note-citation", u"tracked-changes", u"sequence-decls", u"variable-decls", u"user-field-decls",
+    u"dde-connection-decls", u"ruby-text", u"hidden-text", u"hidden-paragraph", u"soft-page-break",
+    u"section-source",
+};
+
+// Drawing shapes: their text, if any, is in paragraphs of their own.
+constexpr std::array<QStringView, 13> kDrawingShapes{
+    u"rect", u"line", u"polyline", u"polygon", u"regular-polygon", u"path", u"circle", u"ellipse", u"connector",
+    u"caption", u"measure", u"custom-shape", u"control",
+};
+
+template <size_t size>
+bool Contains(const std::array<QStringView, size>& names, QStringView name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+OdfStoryReader::OdfStoryReader(QXmlStreamReader& reader, const ZipArchive& zip, const OdfManifest& manifest,
+                               qint64& spaceBudget)
+    : m_reader(reader), m_zip(zip), m_manifest(manifest), m_spaceBudget(spaceBudget)
+{
+}
+
+OdfStory OdfStoryReader::Read()
+{
+    BeginStory();
+    m_open.push_back({});
+    Push(Frame::Transparent);  // the container itself
+    while (m_open.size() > 1 && !m_reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = m_reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            OnStartElement();
+        } else if (token == QXmlStreamReader::EndElement) {
+            OnEndElement();
+        } else if (token == QXmlStreamReader::Characters) {
+            OnCharacters();
+        }
+    }
+    m_story.text = EndStory();
+    m_story.shapes = m_shapes.TakeFloating();
+    m_story.inlineShapes = m_shapes.TakeInline();
+    return std::move(m_story);
+}
+
+void OdfStoryReader::Push(Frame frame)
+{
+    m_open.push_back({frame, false, 0});
+}
+
+void OdfStoryReader::PushNested(Frame frame)
+{
+    if (m_nesting >= limits::kMaxNesting) {
+        throw DocumentError("The document is nested too deeply (tables or shapes inside each other).");
+    }
+    ++m_nesting;
+    Push(frame);
+}
+
+void OdfStoryReader::OnStartElement()
+{
+    const QStringView name = m_reader.name();
+    switch (OdfVocabularyOf(m_reader.namespaceUri())) {
+    case OdfVocabulary::Text:
+        OnTextElement(name);
+        return;
+    case OdfVocabulary::Table:
+        OnTableElement(name);
+        return;
+    case OdfVocabulary::Drawing:
+        OnDrawingElement(name);
+        return;
+    case OdfVocabulary::Office:
+        // Annotations, forms and scripts are not part of the text.
+        Skip();
+        return;
+    case OdfVocabulary::Svg:      // alternative texts: titles and descriptions
+    case OdfVocabulary::Scene3d:  // 3D scenes hold no text
+        Skip();
+        return;
+    case OdfVocabulary::Style:
+    case OdfVocabulary::Other:
+        Push(Frame::Transparent);
+        return;
+    }
+}
+
+// White space in a paragraph's character data collapses: a run of spaces, tabs and line
+// feeds is one space, and none at the paragraph's start. Spaces that count are written as
+// text:s, tabs as text:tab, line breaks as text:line-break.
+void OdfStoryReader::OnCharacters()
+{
+    Story& story = m_stories.back();
+    if (story.openParagraphs == 0) {
+        return;
+    }
+    QString text;
+    text.reserve(m_reader.text().size());
+    for (QChar character : m_reader.text()) {
+        const bool space = character == u' ' || character == u'\t' || character == u'\n' || character == u'\r';
+        if (!space) {
+            text.append(character);
+        } else if (!story.afterSpace) {
+            text.append(u' ');
+        }
+        story.afterSpace = space;
+    }
+    story.text.Append(text);
+}
+
+void OdfStoryReader::AppendSpecial(QChar character)
+{
+    Text().Append(character);
+    m_stories.back().afterSpace = false;
+    Skip();
+}
+
+void OdfStoryReader::OnTextElement(QStringView name)
+{
+    if (name == u"p" || name == u"h") {
+        Push(Frame::Paragraph);
+        ++m_stories.back().openParagraphs;
+        m_stories.back().afterSpace = true;
+    } else if (name == u"s") {
+        ReadSpaces();
+    } else if (name == u"tab") {
+        AppendSpecial(u'\t');
+    } else if (name == u"line-break") {
+        AppendSpecial(u'\v');
+    } else if (name == u"note") {
+        BeginNote();
+    } else if (name == u"note-body" && m_open.back().frame == Frame::Note) {
+        const bool endnote = m_open.back().endnote;
+        Push(Frame::NoteBody);
+        m_open.back().endnote = endnote;
+        BeginStory();
+    } else if (Contains(kTextWithoutStory, name) || name.endsWith(u"-source")
+               || (name == u"section" && xml::Attribute(m_reader, u"display") == u"none")) {
+        Skip();
+    } else {
+        Push(Frame::Transparent);
+    }
+}
+
+void OdfStoryReader::OnTableElement(QStringView name)
+{
+    if (name == u"table") {
+        PushNested(Frame::Table);
+    } else if (name == u"table-cell" || name == u"covered-table-cell") {
+        Push(Frame::Cell);
+        m_open.back().start = Text().Length();
+    } else if (name == u"table-row" || name == u"table-rows" || name == u"table-header-rows"
+               || name == u"table-row-group") {
+        Push(Frame::Transparent);
+    } else {
+        Skip();
+    }
+}
+
+void OdfStoryReader::OnDrawingElement(QStringView name)
+{
+    if (name == u"frame" || Contains(kDrawingShapes, name)) {
+        BeginShape(kWordShapeAutoShape);
+    } else if (name == u"g") {
+        BeginShape(kWordShapeGroup);
+    } else if (name == u"page-thumbnail") {
+        BeginShape(kWordShapePicture);
+    } else if (name == u"text-box" && m_shapes.InShape()) {
+        m_shapes.Current().type = kWordShapeTextBox;
+        Push(Frame::Transparent);
+    } else if (name == u"image" && m_shapes.InShape()) {
+        m_shapes.MarkHasImage();
+        Skip();
+    } else if ((name == u"object" || name == u"object-ole") && m_shapes.InShape()) {
+        ReadObject(name == u"object-ole");
+    } else if (name == u"a") {
+        Push(Frame::Transparent);
+    } else {
+        Skip();
+    }
+}
+
+void OdfStoryReader::OnEndElement()
+{
+    const OpenElement element = m_open.back();
+    m_open.pop_back();
+    switch (element.frame) {
+    case Frame::Paragraph:
+        Text().EndParagraph();
+        --m_stories.back().openParagraphs;
+        break;
+    case Frame::Cell:
+        Text().EndCellSince(element.start);
+        break;
+    case Frame::Table:
+        --m_nesting;
+        break;
+    case Frame::Shape:
+        EndShape();
+        break;
+    case Frame::NoteBody:
+        EndNoteBody(element.endnote);
+        break;
+    case Frame::Transparent:
+    case Frame::Note:
+        break;
+    }
+}
+
+void OdfStoryReader::ReadSpaces()
+{
+    bool valid = false;
+    const qint64 count = std::clamp<qint64>(xml::Attribute(m_reader, u"c").toLongLong(&valid), 0, m_spaceBudget);
+    const qint64 spaces = valid ? count : std::min<qint64>(1, m_spaceBudget);
+    m_spaceBudget -= spaces;
+    Text().Append(QString(static_cast<qsizetype>(spaces), u' '));
+    m_stories.back().afterSpace = false;
+    Skip();
+}
+
+void OdfStoryReader::BeginNote()
+{
+    Push(Frame::Note);
+    m_open.back().endnote = xml::Attribute(m_reader, u"note-class") == u"endnote";
+}
+
+void OdfStoryReader::BeginShape(int type)
+{
+    PushNested(Frame::Shape);
+    m_shapes.BeginShape(type, xml::Attribute(m_reader, u"anchor-type") != u"as-char");
+    BeginStory();
+}
+
+void OdfStoryReader::ReadObject(bool oleObject)
+{
+    EmbeddedObjectPtr object = LoadOdfObject(m_zip, m_manifest, xml::Attribute(m_reader, u"href"), oleObject);
+    WordShape& frame = m_shapes.Current();
+    frame.type = object->linked ? kWordShapeLinkedOle : kWordShapeEmbeddedOle;
+    frame.ole = std::move(object);
+    Skip();
+}
+
+QString OdfStoryReader::EndStory()
+{
+    QString text = m_stories.back().text.Take();
+    m_stories.pop_back();
+    return text;
+}
+
+void OdfStoryReader::EndShape()
+{
+    m_shapes.Current().text = EndStory();
+    m_shapes.EndShape();
+    --m_nesting;
+}
+
+void OdfStoryReader::EndNoteBody(bool endnote)
+{
+    (endnote ? m_story.endnotes : m_story.footnotes).push_back(EndStory());
+}
+
+}  // namespace engine::odt

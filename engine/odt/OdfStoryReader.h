@@ -1,0 +1,90 @@
+#pragma once
+#include <QString>
+#include <QXmlStreamReader>
+#include <vector>
+
+#include "engine/docx/ShapeAssembler.h"
+#include "engine/docx/StoryText.h"
+#include "engine/model/WordModel.h"
+#include "engine/odt/OdfNamespaces.h"
+
+namespace engine {
+class ZipArchive;
+}
+
+namespace engine::odt {
+
+class OdfManifest;
+
+// What one text container of an OpenDocument text (office:text, a header or footer) holds.
+struct OdfStory {
+    QString text;
+    std::vector<WordShape> shapes;
+    std::vector<WordInlineShape> inlineShapes;
+    std::vector<QString> footnotes;  // in the order of the text
+    std::vector<QString> endnotes;
+};
+
+// Reads an OpenDocument text container in a single pass with its nesting on the heap, in the
+// text conventions of WordModel.h: list numbers, note citations, deleted changes (kept in
+// text:tracked-changes), hidden sections, annotations and alternative texts are not text;
+// notes go to the note lists, frames and drawing shapes to the shapes with their own text.
+class OdfStoryReader {
+public:
+    // spaceBudget bounds the spaces that text:s elements may expand to, all together; the
+    // reader uses it up as it goes, so that one budget bounds all stories of a document.
+    OdfStoryReader(QXmlStreamReader& reader, const ZipArchive& zip, const OdfManifest& manifest,
+                   qint64& spaceBudget);
+
+    // Reads the element the reader stands on, to its end.
+    OdfStory Read();
+
+private:
+    enum class Frame : quint8 { Transparent, Paragraph, Cell, Table, Shape, Note, NoteBody };
+    struct OpenElement {
+        Frame frame = Frame::Transparent;
+        bool endnote = false;  // notes
+        qsizetype start = 0;   // table cells: length of the text where they began
+    };
+
+    // Text and the white-space state of one story (the body, a shape, a note).
+    struct Story {
+        docx::StoryText text;
+        int openParagraphs = 0;
+        bool afterSpace = true;  // a space here would collapse: at a paragraph's start or after one
+    };
+
+    void OnStartElement();
+    void OnEndElement();
+    void OnCharacters();
+    void OnTextElement(QStringView name);
+    void OnTableElement(QStringView name);
+    void OnDrawingElement(QStringView name);
+
+    void Push(Frame frame);
+    void PushNested(Frame frame);
+    void Skip() { m_reader.skipCurrentElement(); }
+    docx::StoryText& Text() { return m_stories.back().text; }
+    void AppendSpecial(QChar character);
+    void BeginStory() { m_stories.emplace_back(); }
+    QString EndStory();
+
+    void ReadSpaces();
+    void BeginNote();
+    void BeginShape(int type);
+    void ReadObject(bool oleObject);
+    void EndShape();
+    void EndNoteBody(bool endnote);
+
+    QXmlStreamReader& m_reader;
+    const ZipArchive& m_zip;
+    const OdfManifest& m_manifest;
+    qint64& m_spaceBudget;
+    std::vector<OpenElement> m_open;
+    std::vector<Story> m_stories;  // the story, then each shape or note being read
+    docx::ShapeAssembler m_shapes;
+    int m_nesting = 0;
+    OdfStory m_story;
+};
+
+}  // namespace engine::odt

@@ -1,0 +1,92 @@
+#include "engine/odt/OdtReader.h"
+
+#include <QXmlStreamReader>
+
+#include "engine/DocumentError.h"
+#include "engine/odt/OdfManifest.h"
+#include "engine/odt/OdfMasterPages.h"
+#include "engine/odt/OdfMetaStatistics.h"
+#include "engine/odt/OdfStoryReader.h"
+#include "engine/xml/XmlReading.h"
+
+namespace engine {
+
+namespace {
+
+using odt::OdfStory;
+
+const QString kContentPart = QStringLiteral("content.xml");
+
+// Spaces that text:s elements may add per byte of the parts, all together: a document can
+// hold long runs of spaces, but never expand a small file without bound.
+constexpr qint64 kSpacesPerByte = 16;
+
+// Moves the reader into the child of the element it stands on that has this local name;
+// false when there is none.
+bool EnterChild(QXmlStreamReader& reader, QStringView name)
+{
+    while (xml::NextChild(reader)) {
+        if (xml::Is(reader, name)) {
+            return true;
+        }
+        reader.skipCurrentElement();
+    }
+    return false;
+}
+
+OdfStory ReadBody(const QByteArray& contentXml, const ZipArchive& zip, const odt::OdfManifest& manifest,
+                  qint64& spaceBudget)
+{
+    QXmlStreamReader reader(contentXml);
+    xml::EnterRoot(reader, u"document-content", kContentPart);
+    if (!EnterChild(reader, u"body") || !EnterChild(reader, u"text")) {
+        xml::ThrowIfError(reader, kContentPart);
+        throw DocumentError("The document is not an OpenDocument text.");
+    }
+    OdfStory body = odt::OdfStoryReader(reader, zip, manifest, spaceBudget).Read();
+    xml::ThrowIfError(reader, kContentPart);
+    return body;
+}
+
+}  // namespace
+
+WordDocumentModel ReadOdtDocument(const ZipArchive& zip)
+{
+    const odt::OdfManifest manifest = odt::OdfManifest::Read(zip);
+    if (manifest.Encrypted()) {
+        throw DocumentError("The document is encrypted.");
+    }
+    const std::optional<QByteArray> content = zip.TryRead(kContentPart);
+    if (!content) {
+        throw DocumentError("The document is damaged (part content.xml is missing).");
+    }
+    const std::optional<QByteArray> styles = zip.TryRead(QStringLiteral("styles.xml"));
+    qint64 spaceBudget = (content->size() + (styles ? styles->size() : 0)) * kSpacesPerByte;
+
+    OdfStory body = ReadBody(*content, zip, manifest, spaceBudget);
+    WordDocumentModel model;
+    model.body = std::move(body.text);
+    model.shapes = std::move(body.shapes);
+    model.inlineShapes = std::move(body.inlineShapes);
+    model.footnotes = std::move(body.footnotes);
+    model.endnotes = std::move(body.endnotes);
+
+    odt::OdfMasterPages pages = styles ? odt::OdfMasterPages::Read(*styles, zip, manifest, spaceBudget)
+                                       : odt::OdfMasterPages::WithoutStyles();
+    model.sections = std::move(pages.sections);
+    model.headerFooterShapes = std::move(pages.shapes);
+
+    if (const std::optional<QByteArray> meta = zip.TryRead(QStringLiteral("meta.xml"))) {
+        const odt::OdfMetaStatistics statistics = odt::OdfMetaStatistics::Read(*meta);
+        model.storedPages = statistics.pages;
+        model.storedParagraphs = statistics.paragraphs;
+    }
+    return model;
+}
+
+WordDocumentModel ReadOdtDocument(const QByteArray& fileBytes)
+{
+    return ReadOdtDocument(ZipArchive(fileBytes));
+}
+
+}  // namespace engine
