@@ -3,12 +3,22 @@
 #include <unistd.h>
 
 #include <QDesktopServices>
-#include <QUrl>
 #include <cerrno>
+
+namespace {
+UrlOpener& Opener() {
+    static UrlOpener opener;
+    return opener;
+}
+}  // namespace
+
+void SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
 
 int OpenWithDesktop(const std::string& path) {
     if (access(path.c_str(), F_OK) != 0) return errno;
     if (access(path.c_str(), R_OK) != 0) return errno;
-    // The desktop knows no application for the file, or none could be started.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))) ? 0 : ENOEXEC;
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+    const bool opened = Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
+    // Otherwise the desktop knows no application for the file, or none could be started.
+    return opened ? 0 : ENOEXEC;
 }

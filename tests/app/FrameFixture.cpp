@@ -1,0 +1,42 @@
+#include "FrameFixture.h"
+
+#include "core/CountingServices.h"
+#include "core/NumberFormat.h"
+#include "core/TextCounter.h"
+
+QApplication& TestApplication() {
+    static int argc = 1;
+    static char name[] = "lx_app_tests";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: widgets of other tests may outlive any order of static destruction.
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
+}
+
+FrameFixture::FrameFixture(Edition edition) {
+    TestApplication();
+    SetNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    environment.registry.Add(std::make_unique<CTextCounter>());
+    ProgramContext context;
+    context.edition = edition;
+    context.applicationName = ApplicationName(edition);
+    context.programFolder = QString::fromStdString(dir.Path()) + QLatin1Char('/');
+    context.helpFilePath = context.programFolder + QStringLiteral("help/index.html");
+    document.SetApplicationName(context.applicationName.toStdString());
+    frame = std::make_unique<CMainFrame>(context, document);
+    frame->SetDialogRunner([this](QDialog& dialog) {
+        dialogTitles.push_back(dialog.windowTitle());
+        dialogClasses.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+        if (answers.empty()) return static_cast<int>(QDialog::Rejected);
+        const auto answer = std::move(answers.front());
+        answers.pop_front();
+        return answer(dialog);
+    });
+    SetUserInterface(frame.get());
+}
+
+FrameFixture::~FrameFixture() {
+    SetUserInterface(nullptr);
+    frame.reset();
+    SetNumberLocale(QLocale::system());
+}

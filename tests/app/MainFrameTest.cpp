@@ -1,0 +1,227 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QToolBar>
+
+#include "FrameFixture.h"
+#include "app/FileListModel.h"
+#include "app/FrameStatusBar.h"
+#include "app/LexitallyView.h"
+#include "app/MainActions.h"
+#include "app/ProcessingSpinner.h"
+#include "app/ReferenceView.h"
+#include "app/dialogs/OptionsDlg.h"
+#include "app/dialogs/YesNoAllDlg.h"
+#include "core/Settings.h"
+
+namespace {
+
+QStringList MenuTitles(const QMainWindow& window) {
+    QStringList titles;
+    for (const QAction* menu : window.menuBar()->actions()) titles << menu->text();
+    return titles;
+}
+
+QStringList ColumnTitles(const CFileListModel& model) {
+    QStringList titles;
+    for (int column = 0; column < model.columnCount(); ++column)
+        titles << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return titles;
+}
+
+QString Cell(const CFileListModel& model, int row, int column) {
+    return model.data(model.index(row, column), Qt::DisplayRole).toString();
+}
+
+}  // namespace
+
+class MainFrameTest : public FrameFixture {};
+
+TEST_F(MainFrameTest, AddingAFolderInsertsOneRowPerFileWithoutRefillingTheList) {
+    WriteText("folder/b.txt", "two words");
+    WriteText("folder/a.txt", "one");
+    WriteText("folder/sub/c.txt", "three more words");
+    const CFileListModel& model = frame->View().Model();
+    std::vector<std::pair<int, int>> inserted;
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        inserted.emplace_back(first, last);
+    });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    AnswerWith(CYesNoAllDlg::YesToAll);
+
+    document.ResetFolderAnswer();
+    document.AddPath(dir.Path("folder"));
+
+    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(resets, 0);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(ColumnTitles(model), (QStringList{"File", "Words", "Chars", "Lines", "Folder"}));
+    EXPECT_EQ(Cell(model, 0, 0), "a.txt");
+    EXPECT_EQ(Cell(model, 1, 0), "b.txt");
+    EXPECT_EQ(Cell(model, 1, 1), "2");
+    EXPECT_EQ(Cell(model, 2, 0), "c.txt");
+    EXPECT_EQ(Cell(model, 2, 4), QString::fromStdString(dir.Path("folder/sub/")));
+    frame->RefreshTotals();
+    EXPECT_EQ(frame->FrameStatusBar().TotalsText(), "Totals: Words 6  Chars 25  Lines 3  Files 3");
+}
+
+TEST_F(MainFrameTest, FolderQuestionIsAnsweredThroughTheFourWayDialog) {
+    struct Case {
+        int answer;
+        int questionsAsked;
+        int filesAdded;
+    };
+    const Case cases[] = {
+        {CYesNoAllDlg::Yes, 2, 1},       // asked again for the subfolder, which the default No skips
+        {CYesNoAllDlg::YesToAll, 1, 2},  // the subfolder is taken without asking
+        {CYesNoAllDlg::No, 1, 0},
+        {CYesNoAllDlg::NoToAll, 1, 0},
+    };
+    WriteText("folder/a.txt", "a");
+    WriteText("folder/sub/b.txt", "b");
+    for (const Case& test : cases) {
+        document.ClearList();
+        dialogTitles.clear();
+        dialogClasses.clear();
+        QString question;
+        Answer([&](QDialog& dialog) {
+            question = dialog.findChild<QLabel*>("question")->text();
+            return test.answer;
+        });
+        document.ResetFolderAnswer();
+        document.AddPath(dir.Path("folder"));
+        EXPECT_EQ(static_cast<int>(dialogTitles.size()), test.questionsAsked) << test.answer;
+        EXPECT_EQ(document.GetList().Size(), static_cast<size_t>(test.filesAdded)) << test.answer;
+        EXPECT_EQ(dialogClasses.front(), "CYesNoAllDlg");
+        EXPECT_EQ(dialogTitles.front(), "Lexitally");
+        EXPECT_EQ(question, QString::fromStdString("Add contents of the folder '" + dir.Path("folder") + "'?"));
+        answers.clear();
+    }
+}
+
+TEST_F(MainFrameTest, PerFileMessagesAreKeptInFrontWithTheProgramsName) {
+    dir.Write("picture.bin", std::string("\x01\x02\x03", 3));
+    QString text;
+    bool onTop = false;
+    Answer([&](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        text = box.text();
+        onTop = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        return static_cast<int>(QMessageBox::Ok);
+    });
+    document.AddPath(dir.Path("picture.bin"));
+    ASSERT_EQ(dialogTitles.size(), 1u);
+    EXPECT_EQ(dialogTitles.front(), "Lexitally");
+    EXPECT_TRUE(text.startsWith("The file 'picture.bin' will be ignored.\nFiles with extension 'bin'")) << text.toStdString();
+    EXPECT_TRUE(onTop);
+    EXPECT_EQ(frame->View().Model().rowCount(), 0);
+}
+
+TEST_F(MainFrameTest, OptionsRebuildTheColumnsAndTheTotalsAtOnce) {
+    document.AddPath(WriteText("a.txt", "one two three"));
+    frame->RefreshTotals();
+    EXPECT_EQ(frame->FrameStatusBar().TotalsText(), "Totals: Words 3  Chars 11  Lines 1  Files 1");
+    Answer([](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>("clipboardWords")->setChecked(false);
+        dialog.findChild<QCheckBox*>("clipboardLines")->setChecked(false);
+        dialog.findChild<QCheckBox*>("withSpaces")->setChecked(true);
+        dialog.accept();
+        return dialog.result();
+    });
+    frame->ShowOptions();
+    ProcessEvents();  // the totals pane follows when the program is idle
+    EXPECT_EQ(dialogClasses.front(), "COptionsDlg");
+    EXPECT_EQ(ColumnTitles(frame->View().Model()), (QStringList{"File", "Chars", "Folder"}));
+    EXPECT_EQ(Cell(frame->View().Model(), 0, 1), "13");
+    EXPECT_EQ(frame->FrameStatusBar().TotalsText(), "Totals: Words 3  Chars 13  Lines 1  Files 1");
+
+    // Cancel changes nothing.
+    Answer([](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>("clipboardWords")->setChecked(true);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    frame->ShowOptions();
+    EXPECT_EQ(ColumnTitles(frame->View().Model()), (QStringList{"File", "Chars", "Folder"}));
+}
+
+TEST_F(MainFrameTest, ViewRemovesAndRecountsExactlyTheSelectedFiles) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) document.AddPath(WriteText(name, "word"));
+    CLexitallyView& view = frame->View();
+    EXPECT_FALSE(view.RemoveAction()->isEnabled()) << "nothing selected";
+
+    auto* selection = view.selectionModel();
+    selection->select(view.model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(view.model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_TRUE(view.RecountAction()->isEnabled());
+
+    WriteText("b.txt", "now three words");
+    view.RecountAction()->trigger();
+    EXPECT_EQ(Cell(view.Model(), 1, 1), "3");
+    EXPECT_EQ(document.GetTotals().words, 6u);
+
+    selection->select(view.model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(view.model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view.RemoveAction()->trigger();
+    ASSERT_EQ(view.Model().rowCount(), 2);
+    EXPECT_EQ(Cell(view.Model(), 0, 0), "a.txt");
+    EXPECT_EQ(Cell(view.Model(), 1, 0), "c.txt");
+    EXPECT_FALSE(view.OpenAction()->isEnabled());
+}
+
+TEST_F(MainFrameTest, SpinnerTurnsAtMostFourTimesASecond) {
+    CProcessingSpinner spinner(0);
+    QStringList shown;
+    for (uint64_t now = 10; now <= 1000; now += 10)
+        if (spinner.Step(now)) shown << spinner.Text();
+    EXPECT_EQ(shown, (QStringList{"Processing /", "Processing -", "Processing \\"}));
+    spinner.Reset();
+    ASSERT_TRUE(spinner.Step(2000));
+    EXPECT_EQ(spinner.Text(), "Processing /") << "the first step after a reset";
+    EXPECT_FALSE(spinner.Step(1000)) << "a clock that went back restarts the interval";
+}
+
+TEST_F(MainFrameTest, StandardAndProfessionalMenusAndToolbar) {
+    EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
+    QStringList tools;
+    for (const QAction* action : frame->ToolBar().actions()) tools << (action->isSeparator() ? "|" : action->toolTip());
+    EXPECT_EQ(tools, (QStringList{"Add file(s) to File List", "Add folder contents", "Removes all files", "|",
+                                  "Cut File List", "Copy File List", "Paste Files", "|", "Run Explorer",
+                                  "Calculate costs", "About"}));
+    EXPECT_EQ(frame->windowTitle(), " Lexitally");
+    EXPECT_EQ(frame->Actions().Get(Command::CopyFileList)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}));
+}
+
+class ProfessionalFrameTest : public FrameFixture {
+protected:
+    ProfessionalFrameTest() : FrameFixture(Edition::Professional) {}
+};
+
+TEST_F(ProfessionalFrameTest, HasTheReportsMenuFourth) {
+    EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Edit", "&View", "&Reports", "&Tools", "&Help"}));
+    EXPECT_EQ(frame->windowTitle(), " Lexitally Pro");
+}
+
+class QuoteFrameTest : public FrameFixture {
+protected:
+    QuoteFrameTest() : FrameFixture(Edition::QuoteService) {}
+};
+
+TEST_F(QuoteFrameTest, ShowsNoCountsAndSplitsTheWindow) {
+    EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Tools", "&Help"}));
+    EXPECT_EQ(frame->windowTitle(), " Verbalis Quotera");
+    document.AddPath(WriteText("a.txt", "one two"));
+    EXPECT_EQ(ColumnTitles(frame->View().Model()), (QStringList{"Source File", "Folder"}));
+    auto* splitter = qobject_cast<QSplitter*>(frame->centralWidget());
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->widget(0), &frame->View());
+    EXPECT_EQ(splitter->widget(1), frame->ReferenceView());
+    frame->RefreshTotals();
+    EXPECT_EQ(frame->FrameStatusBar().TotalsText(), " ");
+    EXPECT_TRUE(frame->Actions().Get(Command::RemoveAll)->shortcuts().isEmpty()) << "no accelerators";
+    EXPECT_FALSE(frame->Actions().Get(Command::RequestQuote)->isEnabled());
+}

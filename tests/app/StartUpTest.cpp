@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <cstdlib>
+
+#include "app/LexitallyApp.h"
+#include "app/StartOptions.h"
+#include "support/TestEnvironment.h"
+
+TEST(StartUpTest, EditionFollowsTheNameTheProgramWasStartedBy) {
+    struct Case {
+        const char* argv0;
+        Edition edition;
+        const char* applicationName;
+    };
+    const Case cases[] = {
+        {"lexitally", Edition::Standard, "Lexitally"},
+        {"LexitallyPro", Edition::Professional, "Lexitally Pro"},
+        {"lexitallyPRO", Edition::Professional, "Lexitally Pro"},
+        {"QUOTERA", Edition::QuoteService, "Verbalis Quotera"},
+        {"/usr/bin/lexitallypro", Edition::Professional, "Lexitally Pro"},
+        {"./quotera.exe", Edition::QuoteService, "Verbalis Quotera"},
+        {"lexitallypro2", Edition::Standard, "Lexitally"},
+        {"other", Edition::Standard, "Lexitally"},
+    };
+    for (const Case& test : cases) {
+        const ProgramContext context = MakeProgramContext("/opt/lexitally", test.argv0);
+        EXPECT_EQ(context.edition, test.edition) << test.argv0;
+        EXPECT_EQ(context.applicationName, test.applicationName) << test.argv0;
+    }
+    const ProgramContext context = MakeProgramContext("/opt/lexitally", "lexitally");
+    EXPECT_EQ(context.programFolder, "/opt/lexitally/");
+    EXPECT_EQ(context.helpFilePath, "/opt/lexitally/help/index.html");
+    EXPECT_EQ(context.TipsFilePath(), "/opt/lexitally/tips.txt");
+}
+
+TEST(StartUpTest, AutomationSwitchesAndScriptOptions) {
+    EXPECT_TRUE(ParseStartOptions({"-Embedding"}).automation);
+    EXPECT_TRUE(ParseStartOptions({"/automation"}).automation);
+    EXPECT_FALSE(ParseStartOptions({"Embedding"}).automation);
+    const StartOptions options = ParseStartOptions({"--x-add-folder=/tmp/a b", "--x-quit"});
+    EXPECT_EQ(options.addFolder, "/tmp/a b");
+    EXPECT_TRUE(options.quitAfterAdding);
+    EXPECT_TRUE(options.Scripted());
+    EXPECT_FALSE(ParseStartOptions({}).Scripted());
+}
+
+// The real program, started by another name through a link, in a settings folder of its own.
+class ProgramRunTest : public ::testing::Test {
+protected:
+    int Run(const QString& name, const QStringList& arguments, QString* errors = nullptr) {
+        const QString link = QString::fromStdString(dir.Path()) + "/" + name;
+        QFile::link(QString::fromLocal8Bit(std::getenv("LEXITALLY_BINARY")), link);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.Path("config")));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(link, arguments);
+        if (!program.waitForFinished(60000)) return -1;
+        if (errors) *errors = QString::fromUtf8(program.readAllStandardError());
+        return program.exitCode();
+    }
+
+    CTempDir dir;
+};
+
+TEST_F(ProgramRunTest, AutomationStartShowsNothingAndEnds) {
+    QString errors;
+    EXPECT_EQ(Run("lexitally", {"-Automation"}, &errors), 0);
+    EXPECT_FALSE(QDir(QString::fromStdString(dir.Path("shots"))).exists());
+}
+
+TEST_F(ProgramRunTest, ProfessionalEditionStartsCountsAFolderAndQuits) {
+    dir.Write("files/a.txt", "one two");
+    dir.Write("files/sub/b.txt", "three");
+    QString errors;
+    const QString shots = QString::fromStdString(dir.Path("shots"));
+    EXPECT_EQ(Run("LexitallyPro", {"--x-add-folder=" + QString::fromStdString(dir.Path("files")),
+                                   "--x-screenshots=" + shots}, &errors), 0);
+    EXPECT_TRUE(errors.contains("added 2 files")) << errors.toStdString();
+    EXPECT_TRUE(QFile::exists(shots + "/main-window-pro.png")) << "named by the edition";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(dir.Path("config")) + "/Northgate Software/Lexitally Pro.conf"));
+}
