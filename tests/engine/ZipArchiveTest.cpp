@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "engine/DocumentError.h"
 #include "engine/package/OpcPackage.h"
@@ -112,7 +114,7 @@ TEST(ZipArchiveTest, CorruptCompressedDataIsDamaged)
 
 TEST(ZipArchiveTest, ZipBombsEndInAnErrorWithoutInflatingEverything)
 {
-    const QByteArray zeros(64 * 1024 * 1024, '\0');
+    const QByteArray zeros(8 * 1024 * 1024, '\0');
     // Declared honestly: the ratio alone gives it away before anything is inflated.
     const ZipArchive honest(ZipBuilder().Add("bomb.xml", zeros).Build());
     EXPECT_NE(DocumentErrorOf([&] { honest.Read("bomb.xml"); }).find("too large"), std::string::npos);
@@ -135,7 +137,8 @@ TEST(ZipArchiveTest, SmallHighlyCompressiblePartsStillRead)
     EXPECT_EQ(zip.Read("sheet.xml"), repeated);
 }
 
-// Every part of every real Office Open XML sample reads as Debian's unzip reads it.
+// Every part of every real Office Open XML and OpenDocument sample reads as Debian's unzip
+// extracts it.
 TEST(ZipArchiveTest, ReadsEveryPartOfTheRealSamplesLikeUnzip)
 {
     const QDir samples(LEXITALLY_FIXTURES_DIR "/samples/real");
@@ -144,15 +147,15 @@ TEST(ZipArchiveTest, ReadsEveryPartOfTheRealSamplesLikeUnzip)
         const QDir dir(samples.filePath(folder));
         for (const QString& file : dir.entryList({"*.docx", "*.xlsx", "*.pptx", "*.odt"}, QDir::Files)) {
             const QString path = dir.filePath(file);
+            QTemporaryDir extracted;
+            QProcess unzip;
+            unzip.start("unzip", {"-qq", "-o", path, "-d", extracted.path()});
+            ASSERT_TRUE(unzip.waitForFinished(60000) && unzip.exitCode() == 0) << "unzip is needed for this test";
             const ZipArchive zip = ZipArchive::FromFile(path);
             for (const QString& name : zip.Names()) {
-                QProcess unzip;
-                QString pattern = name;  // unzip takes names as wildcard patterns
-                pattern.replace(u'[', QStringLiteral("[[]"));
-                unzip.start("unzip", {"-p", path, pattern});
-                ASSERT_TRUE(unzip.waitForFinished(20000)) << "unzip is needed for this test";
-                EXPECT_EQ(zip.Read(name), unzip.readAllStandardOutput())
-                    << file.toStdString() << " " << name.toStdString();
+                QFile part(QDir(extracted.path()).filePath(name));
+                ASSERT_TRUE(part.open(QIODevice::ReadOnly)) << name.toStdString();
+                EXPECT_EQ(zip.Read(name), part.readAll()) << file.toStdString() << " " << name.toStdString();
                 ++parts;
             }
         }
