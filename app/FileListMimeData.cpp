@@ -41,9 +41,11 @@ std::string LocalPathFromUri(const QByteArray& uri) {
 }
 
 std::vector<std::string> LocalFilesFromMimeData(const QMimeData& data) {
-    if (data.hasFormat(QString::fromLatin1(kUriList))) return PathsFromLines(data.data(QString::fromLatin1(kUriList)).split('\n'));
-    if (data.hasFormat(QString::fromLatin1(kGnomeCopiedFiles))) {
-        QList<QByteArray> lines = data.data(QString::fromLatin1(kGnomeCopiedFiles)).split('\n');
+    const QString uriList = QString::fromLatin1(kUriList);
+    const QString gnomeCopiedFiles = QString::fromLatin1(kGnomeCopiedFiles);
+    if (data.hasFormat(uriList)) return PathsFromLines(data.data(uriList).split('\n'));
+    if (data.hasFormat(gnomeCopiedFiles)) {
+        QList<QByteArray> lines = data.data(gnomeCopiedFiles).split('\n');
         if (!lines.isEmpty()) lines.removeFirst();  // "copy" or "cut"
         return PathsFromLines(lines);
     }

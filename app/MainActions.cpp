@@ -50,12 +50,12 @@ void CMainActions::Create(Command command, const QString& aboutMenuText) {
 }
 
 void CMainActions::SetAccelerators() {
-    const auto keys = [](std::initializer_list<QKeySequence> sequences) { return QList<QKeySequence>(sequences); };
-    Get(Command::CopyFileList)->setShortcuts(keys({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}));
-    Get(Command::CutFileList)->setShortcuts(keys({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}));
-    Get(Command::PasteFiles)->setShortcuts(keys({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}));
-    Get(Command::RemoveAll)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    Get(Command::HelpTopics)->setShortcuts(keys({QKeySequence(Qt::Key_F1), QKeySequence(Qt::SHIFT | Qt::Key_F1)}));
+    using Keys = QList<QKeySequence>;
+    Get(Command::CopyFileList)->setShortcuts(Keys{Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert});
+    Get(Command::CutFileList)->setShortcuts(Keys{Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete});
+    Get(Command::PasteFiles)->setShortcuts(Keys{Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert});
+    Get(Command::RemoveAll)->setShortcut(Qt::CTRL | Qt::Key_R);
+    Get(Command::HelpTopics)->setShortcuts(Keys{Qt::Key_F1, Qt::SHIFT | Qt::Key_F1});
 }
 
 // Reports and quotes are built elsewhere; their commands are shown but cannot be chosen yet.

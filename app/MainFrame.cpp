@@ -230,7 +230,8 @@ void CMainFrame::Print() {
 void CMainFrame::PrintPreview() {
     CFileListPrinter printer = MakePrinter();
     QPrintPreviewDialog dialog(&m_printer, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&printer](QPrinter* device) { printer.Print(*device); });
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [&printer](QPrinter* device) { printer.Print(*device); });
     m_runDialog(dialog);
 }
 

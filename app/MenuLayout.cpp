@@ -35,8 +35,8 @@ void AddReportsMenu(QMenuBar& menuBar, const CMainActions& actions) {
 
 void BuildCountingMenuBar(QMenuBar& menuBar, const CMainActions& actions, Edition edition) {
     AddCommands(*menuBar.addMenu(QStringLiteral("&File")), actions,
-                {Command::Add, Command::AddFolder, Command::RemoveAll, kGap, Command::Print, Command::PrintPreview, kGap,
-                 Command::Exit});
+                {Command::Add, Command::AddFolder, Command::RemoveAll, kGap, Command::Print, Command::PrintPreview,
+                 kGap, Command::Exit});
     AddCommands(*menuBar.addMenu(QStringLiteral("&Edit")), actions,
                 {Command::CutFileList, Command::CopyFileList, Command::PasteFiles});
     AddCommands(*menuBar.addMenu(QStringLiteral("&View")), actions, {Command::ViewToolbar, Command::ViewStatusBar});

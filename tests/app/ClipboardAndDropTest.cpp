@@ -148,7 +148,8 @@ TEST_F(ClipboardAndDropTest, OpenAndExplorerHandTheFileOrItsFolderToTheDesktop) 
     EXPECT_TRUE(desktop.opened.isEmpty()) << "a double-click with nothing selected does nothing";
 
     frame->OpenFolderInFileManager();
-    EXPECT_EQ(desktop.opened, QStringList{QString::fromStdString(dir.Path("") + "/")}) << "the folder of the last added";
+    EXPECT_EQ(desktop.opened, QStringList{QString::fromStdString(dir.Path("") + "/")})
+        << "the folder of the last added";
 
     view.setCurrentIndex(view.model()->index(1, 0));  // docs/a.txt sorts after b.txt
     desktop.opened.clear();

@@ -116,7 +116,8 @@ TEST_F(MainFrameTest, PerFileMessagesAreKeptInFrontWithTheProgramsName) {
     document.AddPath(dir.Path("picture.bin"));
     ASSERT_EQ(dialogTitles.size(), 1u);
     EXPECT_EQ(dialogTitles.front(), "Lexitally");
-    EXPECT_TRUE(text.startsWith("The file 'picture.bin' will be ignored.\nFiles with extension 'bin'")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("The file 'picture.bin' will be ignored.\nFiles with extension 'bin'"))
+        << text.toStdString();
     EXPECT_TRUE(onTop);
     EXPECT_EQ(frame->View().Model().rowCount(), 0);
 }
