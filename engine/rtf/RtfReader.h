@@ -96,12 +96,12 @@ private:
     RtfStoryStack m_stories;
     WordDocumentModel m_model;
 
-    int m_overflowDepth = 0;     // groups deeper than the limit: their text goes with the deepest kept one
-    int m_skipDepth = 0;         // > 0 while the rest of a group is skipped
-    int m_unicodeFallback = 0;   // fallback characters of the last \u still to skip
-    bool m_ignorableNext = false;  // after \*
+    qsizetype m_overflowDepth = 0;  // groups deeper than the limit: their text goes with the deepest kept one
+    qsizetype m_skipDepth = 0;      // > 0 while the rest of a group is skipped
+    int m_unicodeFallback = 0;      // fallback characters of the last \u still to skip
+    bool m_ignorableNext = false;   // after \*
     bool m_rootClosed = false;
-    int m_items = 0;             // shapes, objects, pictures and notes
+    int m_items = 0;                // shapes, objects, pictures and notes
 };
 
 }  // namespace engine
