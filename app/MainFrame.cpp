@@ -108,14 +108,20 @@ QWidget* CMainFrame::CreateClientArea() {
     const bool quoteService = m_context.edition == Edition::QuoteService;
     m_view = new CLexitallyView(m_document, !quoteService, m_nameTitle);
     if (!quoteService) return m_view;
-    auto* splitter = new QSplitter(Qt::Vertical);
+    m_splitter = new QSplitter(Qt::Vertical);
     m_referenceView = new CReferenceView;
-    splitter->addWidget(m_view);
-    splitter->addWidget(m_referenceView);
-    splitter->setStretchFactor(0, kFileListPercent);
-    splitter->setStretchFactor(1, 100 - kFileListPercent);
-    splitter->setSizes({kFileListPercent, 100 - kFileListPercent});
-    return splitter;
+    m_splitter->addWidget(m_view);
+    m_splitter->addWidget(m_referenceView);
+    return m_splitter;
+}
+
+// Whenever the window changes size the file list takes its share of the height again.
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!m_splitter) return;
+    const int height = m_splitter->height();
+    const int fileListHeight = height * kFileListPercent / 100;
+    m_splitter->setSizes({fileListHeight, height - fileListHeight});
 }
 
 void CMainFrame::ConnectCommands() {

@@ -19,6 +19,7 @@ class CLexitallyDoc;
 class CLexitallyView;
 class CMainActions;
 class CReferenceView;
+class QResizeEvent;
 class QSplitter;
 class QToolBar;
 
@@ -67,6 +68,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* CreateClientArea();
@@ -84,6 +86,7 @@ private:
     CMainActions* m_actions;
     CLexitallyView* m_view = nullptr;
     CReferenceView* m_referenceView = nullptr;
+    QSplitter* m_splitter = nullptr;  // the quote service's file list above its reference files
     QToolBar* m_toolBar = nullptr;
     CFrameStatusBar* m_statusBar;
     CProcessingSpinner m_spinner;

@@ -221,6 +221,13 @@ TEST_F(QuoteFrameTest, ShowsNoCountsAndSplitsTheWindow) {
     ASSERT_NE(splitter, nullptr);
     EXPECT_EQ(splitter->widget(0), &frame->View());
     EXPECT_EQ(splitter->widget(1), frame->ReferenceView());
+    frame->show();
+    for (int height : {600, 900}) {
+        frame->resize(800, height);
+        ProcessEvents();
+        const QList<int> sizes = splitter->sizes();
+        EXPECT_NEAR(sizes[0] * 100.0 / (sizes[0] + sizes[1]), 70, 1) << "the file list keeps 70% at " << height;
+    }
     frame->RefreshTotals();
     EXPECT_EQ(frame->FrameStatusBar().TotalsText(), " ");
     EXPECT_TRUE(frame->Actions().Get(Command::RemoveAll)->shortcuts().isEmpty()) << "no accelerators";
