@@ -95,7 +95,9 @@ TEST_F(EngineEndToEndTest, UnreadableDocumentsAreLeftOutWithTheReason) {
         ASSERT_EQ(test.ui.messages.size(), 1u) << c.name;
         const std::string& text = test.ui.messages[0].text;
         EXPECT_EQ(text.rfind(FileIgnoredPrefix(c.name) + "Dispatch exception ", 0), 0u) << text;
-        if (c.reason) EXPECT_NE(text.find(std::string("Error ") + c.reason + "."), std::string::npos) << text;
+        if (c.reason) {
+            EXPECT_NE(text.find(std::string("Error ") + c.reason + "."), std::string::npos) << text;
+        }
     }
 }
 

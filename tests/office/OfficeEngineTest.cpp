@@ -148,7 +148,9 @@ TEST(WordEngineTest, ConvertersNameTheFormatsReadBesideTheOwnAndQuitEndsTheServe
 TEST(WordEngineTest, OpenFailuresAreDispatchErrorsWithTheReaderReason) {
     auto documents = CreateWordApplication()->Documents();
     try {
-        documents->Open({"/nonexistent/file.docx"});
+        office::WordOpenArguments arguments;
+        arguments.fileName = "/nonexistent/file.docx";
+        documents->Open(arguments);
         FAIL();
     } catch (const CDispatchException& error) {
         EXPECT_EQ(error.Description(), "The file could not be opened");

@@ -126,9 +126,10 @@ TEST(OfficeInstancesQuitTest, OnlyAHiddenIdleWordProcessorIsQuit) {
         if (c.holdsDocument) word->documents->Add();
         environment.counting.Instances().QuitWordIfIdle();
         ASSERT_EQ(word->quitCalls.size(), c.quits ? 1u : 0u);
-        if (c.quits) EXPECT_EQ(word->quitCalls[0], std::make_tuple(std::optional<int16_t>(0),
-                                                                   std::optional<int16_t>(1),
-                                                                   std::optional<bool>(false)));
+        if (c.quits) {
+            EXPECT_EQ(word->quitCalls[0],
+                      std::make_tuple(std::optional<int16_t>(0), std::optional<int16_t>(1), std::optional<bool>(false)));
+        }
     }
 }
 
