@@ -4,8 +4,10 @@
 #include "engine/cfb/CompoundFile.h"
 #include "engine/doc/DocReader.h"
 #include "engine/docx/DocxReader.h"
+#include "engine/odt/OdtReader.h"
 #include "engine/package/OpcPackage.h"
 #include "engine/package/ZipArchive.h"
+#include "engine/ppt/PptReader.h"
 #include "engine/pptx/PptxReader.h"
 #include "engine/rtf/RtfReader.h"
 #include "engine/xls/XlsReader.h"
@@ -83,10 +85,6 @@ IdentifiedData Identify(const QByteArray& data, bool insideContainer) {
 
 OpcPackage PackageOf(const QByteArray& data) { return OpcPackage(ZipArchive(data)); }
 
-[[noreturn]] void NotReadableYet(const char* what) {
-    throw DocumentError(std::string(what) + " cannot be read yet.");
-}
-
 // Why data of another kind cannot be opened as the kind that was asked for.
 [[noreturn]] void WrongKind(DocumentFormat format, const char* wanted) {
     if (format == DocumentFormat::EncryptedPackage) throw DocumentError("The document is password-protected (encrypted).");
@@ -116,7 +114,7 @@ WordDocumentModel ReadWordDocumentModel(const QByteArray& data) {
     const IdentifiedData identified = Identify(data);
     switch (identified.format) {
     case DocumentFormat::Docx: return ReadDocxDocument(PackageOf(identified.data));
-    case DocumentFormat::Odt: NotReadableYet("OpenDocument text documents");
+    case DocumentFormat::Odt: return ReadOdtDocument(ZipArchive(identified.data));
     case DocumentFormat::Rtf: return ReadRtfDocument(identified.data);
     case DocumentFormat::Doc: return ReadDocDocument(CompoundFile(identified.data));
     default: WrongKind(identified.format, "a word-processing document");
@@ -136,7 +134,7 @@ PresentationModel ReadPresentationModel(const QByteArray& data) {
     const IdentifiedData identified = Identify(data);
     switch (identified.format) {
     case DocumentFormat::Pptx: return ReadPptxPresentation(PackageOf(identified.data));
-    case DocumentFormat::Ppt: NotReadableYet("PowerPoint 97-2003 presentations");
+    case DocumentFormat::Ppt: return ReadPptPresentation(CompoundFile(identified.data));
     default: WrongKind(identified.format, "a presentation");
     }
 }
