@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -101,6 +102,35 @@ TEST_F(MainFrameTest, FolderQuestionIsAnsweredThroughTheFourWayDialog) {
         EXPECT_EQ(question, QString::fromStdString("Add contents of the folder '" + dir.Path("folder") + "'?"));
         answers.clear();
     }
+}
+
+TEST_F(MainFrameTest, AddDialogsStartInTheLastFolderAndRememberTheNewOne) {
+    const std::string b = WriteText("work/b.txt", "b");
+    const std::string a = WriteText("work/a.txt", "a");
+    WriteText("docs/sub/c.txt", "c");
+    Settings().WriteProfileString("", settings::kFileOpenPath, dir.Path("docs"));
+    Answer([&](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(files.nameFilters(), QStringList{"All Valid (*.txt)"});
+        EXPECT_EQ(files.directory().absolutePath(), QString::fromStdString(dir.Path("docs")));
+        files.setDirectory(QString::fromStdString(dir.Path("work")));
+        files.selectFile("\"b.txt\" \"a.txt\"");
+        return static_cast<int>(QDialog::Accepted);
+    });
+    frame->Commands().AddFiles();
+    EXPECT_EQ(document.GetList().Size(), 2u);
+    EXPECT_EQ(Settings().GetProfileString("", settings::kFileOpenPath, ""), dir.Path("work/"));
+
+    Answer([&](QDialog& dialog) {
+        auto& folders = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(folders.windowTitle(), "Select folder from which to add files:");
+        folders.selectFile(QString::fromStdString(dir.Path("docs")));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    AnswerWith(CYesNoAllDlg::YesToAll);
+    frame->Commands().AddFolder();
+    EXPECT_EQ(document.GetList().Size(), 3u);
+    EXPECT_EQ(Settings().GetProfileString("", settings::kFileOpenPath, ""), dir.Path("docs"));
 }
 
 TEST_F(MainFrameTest, PerFileMessagesAreKeptInFrontWithTheProgramsName) {
