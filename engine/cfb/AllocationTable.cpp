@@ -1,6 +1,7 @@
 #include "engine/cfb/AllocationTable.h"
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine {
 
@@ -17,9 +18,9 @@ std::vector<quint32> AllocationTable::Follow(quint32 start, qint64 maxLength) co
     quint32 sector = start;
     while (sector != cfb::kEndOfChain && static_cast<qint64>(chain.size()) < maxLength) {
         if (sector >= m_links.size())
-            throw DocumentError("The file is damaged: a sector chain points past the end of the file.");
+            ThrowDamaged("a sector chain points past the end of the file.");
         if (visited[sector])
-            throw DocumentError("The file is damaged: a sector chain loops back on itself.");
+            ThrowDamaged("a sector chain loops back on itself.");
         visited[sector] = true;
         chain.push_back(sector);
         sector = m_links[sector];

@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine {
 
 void ByteView::Require(qint64 offset, qint64 length) const
 {
     if (!Contains(offset, length))
-        throw DocumentError("The file is damaged: a record runs past the end of its data.");
+        ThrowDamaged("a record runs past the end of its data.");
 }
 
 quint8 ByteView::U8(qint64 offset) const

@@ -7,6 +7,7 @@
 #include "engine/DocumentError.h"
 #include "engine/cfb/AllocationTable.h"
 #include "engine/cfb/ByteView.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine {
 
@@ -29,10 +30,6 @@ QString EntryName(const ByteView& entry)
     return name;
 }
 
-[[noreturn]] void Damaged(const char* what)
-{
-    throw DocumentError(std::string("The file is damaged: ") + what);
-}
 }  // namespace
 
 CompoundDirectory::CompoundDirectory(const QByteArray& bytes, bool sizesAre32Bit)
@@ -49,7 +46,7 @@ void CompoundDirectory::ReadEntries(const QByteArray& bytes, bool sizesAre32Bit)
     const ByteView view(bytes);
     const qint64 count = view.Size() / kEntrySize;
     if (count == 0)
-        Damaged("the compound file has no directory.");
+        ThrowDamaged("the compound file has no directory.");
     m_entries.resize(static_cast<size_t>(count));
     // Unused entries keep empty links, whatever bytes they hold.
     m_left.assign(m_entries.size(), cfb::kNoStream);
@@ -73,7 +70,7 @@ void CompoundDirectory::ReadEntries(const QByteArray& bytes, bool sizesAre32Bit)
         entry.size = sizesAre32Bit ? raw.U32(120) : raw.U64(120);
     }
     if (m_entries[kRoot].kind != DirectoryEntry::Kind::Root)
-        Damaged("the compound file has no root storage.");
+        ThrowDamaged("the compound file has no root storage.");
 }
 
 void CompoundDirectory::LinkChildren()
@@ -85,11 +82,11 @@ void CompoundDirectory::LinkChildren()
         const auto [storage, depth] = storages.front();
         storages.pop_front();
         if (depth > limits::kMaxNesting)
-            Damaged("its storages are nested too deeply.");
+            ThrowDamaged("its storages are nested too deeply.");
         std::vector<int> children = WalkTree(m_child[storage], reached);
         for (int child : children) {
             if (m_entries[child].kind == DirectoryEntry::Kind::Root)
-                Damaged("the directory holds a second root storage.");
+                ThrowDamaged("the directory holds a second root storage.");
             if (m_entries[child].IsStorage())
                 storages.emplace_back(child, depth + 1);
         }
@@ -106,9 +103,9 @@ std::vector<int> CompoundDirectory::WalkTree(quint32 treeRoot, std::vector<bool>
     while (node != cfb::kNoStream || !stack.empty()) {
         while (node != cfb::kNoStream) {
             if (node >= m_entries.size())
-                Damaged("a directory entry points past the end of the directory.");
+                ThrowDamaged("a directory entry points past the end of the directory.");
             if (reached[node])
-                Damaged("the directory refers to the same entry twice.");
+                ThrowDamaged("the directory refers to the same entry twice.");
             reached[node] = true;
             stack.push_back(node);
             node = m_left[node];

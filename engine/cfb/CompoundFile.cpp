@@ -8,6 +8,7 @@
 #include "engine/cfb/ByteView.h"
 #include "engine/cfb/CompoundDirectory.h"
 #include "engine/cfb/CompoundFileWriter.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine {
 
@@ -18,10 +19,6 @@ constexpr int kHeaderDifatEntries = 109;
 constexpr int kMiniSectorShift = 6;
 constexpr qint64 kMiniStreamCutoff = 4096;  // fixed by the format
 
-[[noreturn]] void Damaged(const char* what)
-{
-    throw DocumentError(std::string("The file is damaged: ") + what);
-}
 
 struct Header {
     int majorVersion = 3;
@@ -40,13 +37,13 @@ Header ReadHeader(const QByteArray& data)
     if (!CompoundFile::LooksLikeCompoundFile(data))
         throw DocumentError("The file is not a compound document (an Office 97-2003 file).");
     if (data.size() < kHeaderSize)
-        Damaged("the file is truncated.");
+        ThrowDamaged("the file is truncated.");
     const ByteView view(data);
     Header header;
     header.majorVersion = view.U16(26);
     const int sectorShift = view.U16(30);
     if (view.U16(28) != 0xFFFE || (sectorShift != 9 && sectorShift != 12) || view.U16(32) != kMiniSectorShift)
-        Damaged("its compound-file header is invalid.");
+        ThrowDamaged("its compound-file header is invalid.");
     header.sectorSize = 1 << sectorShift;
     header.fatSectorCount = view.U32(44);
     header.firstDirectorySector = view.U32(48);
@@ -80,7 +77,7 @@ CompoundFile::Container::Container(QByteArray bytes) : data(std::move(bytes)), h
 {
     const qint64 sectorSize = header.sectorSize;
     if (data.size() < sectorSize)
-        Damaged("the file is truncated.");
+        ThrowDamaged("the file is truncated.");
     // The header fills the first sector; a short last sector still counts (it is checked
     // again when a stream's bytes are taken from it).
     sectorCount = static_cast<quint32>((data.size() - sectorSize + sectorSize - 1) / sectorSize);
@@ -106,7 +103,7 @@ QByteArray CompoundFile::Container::Sector(quint32 index) const
     // Chains are checked by the allocation table; only sectors named by the header get here
     // unchecked, and those are missing when the file was cut short.
     if (index >= sectorCount)
-        Damaged("the file is truncated.");
+        ThrowDamaged("the file is truncated.");
     const qint64 offset = (qint64(index) + 1) * header.sectorSize;
     return data.mid(offset, header.sectorSize);
 }
@@ -123,7 +120,7 @@ std::vector<quint32> CompoundFile::Container::Links(const QByteArray& bytes) con
 std::vector<quint32> CompoundFile::Container::FatSectors() const
 {
     if (header.fatSectorCount > sectorCount || header.difatSectorCount > sectorCount)
-        Damaged("its compound-file header is invalid.");
+        ThrowDamaged("its compound-file header is invalid.");
     std::vector<quint32> sectors;
     const auto take = [&](quint32 sector) {
         if (sector <= cfb::kMaxRegularSector && sectors.size() < header.fatSectorCount)
@@ -139,7 +136,7 @@ std::vector<quint32> CompoundFile::Container::FatSectors() const
     for (quint32 n = 0; n < header.difatSectorCount && difat <= cfb::kMaxRegularSector; ++n) {
         const QByteArray sector = Sector(difat);
         if (visited[difat])
-            Damaged("a sector chain loops back on itself.");
+            ThrowDamaged("a sector chain loops back on itself.");
         visited[difat] = true;
         const ByteView view(sector);
         const int entries = header.sectorSize / 4 - 1;
@@ -153,7 +150,7 @@ std::vector<quint32> CompoundFile::Container::FatSectors() const
 QByteArray CompoundFile::Container::ReadChain(quint32 start, qint64 size) const
 {
     if (size > data.size())
-        Damaged("a stream is larger than the whole file.");
+        ThrowDamaged("a stream is larger than the whole file.");
     if (size == 0)
         return {};
     const qint64 sectorSize = header.sectorSize;
@@ -163,7 +160,7 @@ QByteArray CompoundFile::Container::ReadChain(quint32 start, qint64 size) const
     for (quint32 sector : chain)
         result += Sector(sector);
     if (result.size() < size)
-        Damaged("the file is truncated.");
+        ThrowDamaged("the file is truncated.");
     result.truncate(size);
     return result;
 }
@@ -179,7 +176,7 @@ QByteArray CompoundFile::Container::ReadWholeChain(quint32 start) const
 QByteArray CompoundFile::Container::ReadMiniChain(quint32 start, qint64 size) const
 {
     if (size > miniStream.size())
-        Damaged("a stream is larger than the space that holds it.");
+        ThrowDamaged("a stream is larger than the space that holds it.");
     if (size == 0)
         return {};
     constexpr qint64 miniSectorSize = 1 << kMiniSectorShift;
@@ -189,7 +186,7 @@ QByteArray CompoundFile::Container::ReadMiniChain(quint32 start, qint64 size) co
     for (quint32 sector : chain)
         result += miniStream.mid(qint64(sector) * miniSectorSize, miniSectorSize);
     if (result.size() < size)
-        Damaged("the file is truncated.");
+        ThrowDamaged("the file is truncated.");
     result.truncate(size);
     return result;
 }
@@ -254,7 +251,7 @@ QByteArray CompoundFile::ReadStream(const QString& path) const
 {
     std::optional<QByteArray> stream = TryReadStream(path);
     if (!stream)
-        throw DocumentError("The file is damaged: the stream \"" + path.toStdString() + "\" is missing.");
+        ThrowDamaged("the stream \"" + path.toStdString() + "\" is missing.");
     return *stream;
 }
 
@@ -262,7 +259,7 @@ int CompoundFile::RequireStorage(const QString& path) const
 {
     const int entry = FindEntry(path);
     if (entry < 0 || !m_container->directory.Entry(entry).IsStorage())
-        throw DocumentError("The file is damaged: the storage \"" + path.toStdString() + "\" is missing.");
+        ThrowDamaged("the storage \"" + path.toStdString() + "\" is missing.");
     return entry;
 }
 

@@ -238,7 +238,8 @@ QByteArray CompoundFileWriter::Save() const
     qint64 fatCount = 1;
     qint64 difatCount = 0;
     for (;;) {
-        difatCount = std::max<qint64>(0, (fatCount - kHeaderDifatEntries + kLinksPerSector - 2) / (kLinksPerSector - 1));
+        difatCount =
+            std::max<qint64>(0, (fatCount - kHeaderDifatEntries + kLinksPerSector - 2) / (kLinksPerSector - 1));
         if (fatCount * kLinksPerSector >= sectors.Size() + fatCount + difatCount)
             break;
         ++fatCount;

@@ -26,7 +26,7 @@ qint64 ReadAnsiString(const ByteView& view, qint64 offset, QString* text = nullp
 
 QString CompObjProgId(const CompoundFile& objectStorage)
 {
-    const std::optional<QByteArray> stream = objectStorage.TryReadStream(QStringLiteral("\x01" "CompObj"));
+    const std::optional<QByteArray> stream = objectStorage.TryReadStream(QStringLiteral("\001CompObj"));
     if (!stream)
         return {};
     try {

@@ -35,7 +35,8 @@ bool HasVisibleText(const QString& text)
 // Builds the model from the decoded text and the table stream's structures.
 class WordModelReader {
 public:
-    WordModelReader(const CompoundFile& file, const doc::Fib& fib, const QByteArray& table, const doc::DocumentText& text)
+    WordModelReader(const CompoundFile& file, const doc::Fib& fib, const QByteArray& table,
+                    const doc::DocumentText& text)
         : m_file(file), m_fib(fib), m_table(table), m_stories(text)
     {
     }
@@ -119,8 +120,8 @@ private:
         const auto properties = [this](const char* stream) {
             return PropertySet::Read(m_file.TryReadStream(QString::fromLatin1(stream)).value_or(QByteArray()));
         };
-        const PropertySet summary = properties("\x05SummaryInformation");
-        const PropertySet documentSummary = properties("\x05" "DocumentSummaryInformation");
+        const PropertySet summary = properties("\005SummaryInformation");
+        const PropertySet documentSummary = properties("\005DocumentSummaryInformation");
         model.storedPages = summary.Integer(pidsi::kPageCount);
         model.storedLines = documentSummary.Integer(piddsi::kLineCount);
         model.storedParagraphs = documentSummary.Integer(piddsi::kParagraphCount);

@@ -1,6 +1,7 @@
 #include "engine/doc/DocumentText.h"
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine::doc {
 
@@ -23,7 +24,7 @@ DocumentText::DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs
     // The stories end with one more paragraph mark than they count; pieces may stop short of it.
     const qint64 length = fib.TextLength();
     if (length > m_pieces.Length())
-        throw DocumentError("The file is damaged: the document's text is longer than the text it stores.");
+        ThrowDamaged("the document's text is longer than the text it stores.");
     m_chars.reserve(length);
     m_deleted.assign(static_cast<size_t>(length), false);
     for (const Piece& piece : m_pieces.Pieces()) {
@@ -55,7 +56,8 @@ void DocumentText::MarkDeleted(const Piece& piece, qint64 cpEnd)
         if (!run->deleted)
             continue;
         const qint64 width = piece.BytesPerChar();
-        const qint64 first = piece.cpStart + (qMax(run->byteStart, piece.byteOffset) - piece.byteOffset + width - 1) / width;
+        const qint64 first =
+            piece.cpStart + (qMax(run->byteStart, piece.byteOffset) - piece.byteOffset + width - 1) / width;
         const qint64 last = piece.cpStart + (qMin(run->byteEnd, byteEnd) - piece.byteOffset + width - 1) / width;
         for (qint64 cp = first; cp < last; ++cp)
             m_deleted[static_cast<size_t>(cp)] = true;

@@ -2,6 +2,7 @@
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/ByteView.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine::doc {
 
@@ -14,7 +15,7 @@ constexpr quint16 kTable1Flag = 0x0200;
 constexpr qint64 kBaseSize = 32;
 constexpr int kFirstStoryLength = 3;  // index of ccpText among the FIB's 32-bit values
 
-[[noreturn]] void Damaged() { throw DocumentError("The file is damaged: its Word document header is invalid."); }
+[[noreturn]] void Damaged() { ThrowDamaged("its Word document header is invalid."); }
 }  // namespace
 
 Fib::Fib(const QByteArray& wordDocument)

@@ -21,7 +21,8 @@ constexpr Slot kSlots[kStoriesPerSection] = {{true, 2}, {true, 0}, {false, 2}, {
 
 std::vector<WordSection> HeaderFooterReader::Read() const
 {
-    const qint64 sectionCount = qMax<qint64>(1, Plc(m_table, m_fib.Entry(TableEntry::PlcfSed), kSectionDescriptorSize).Count());
+    const qint64 sectionCount =
+        qMax<qint64>(1, Plc(m_table, m_fib.Entry(TableEntry::PlcfSed), kSectionDescriptorSize).Count());
     const Plc stories(m_table, m_fib.Entry(TableEntry::PlcfHdd), 0);
     std::vector<WordSection> sections(static_cast<size_t>(sectionCount));
     for (qint64 s = 0; s < sectionCount; ++s) {
@@ -30,7 +31,8 @@ std::vector<WordSection> HeaderFooterReader::Read() const
             const Slot slot = kSlots[k];
             WordHeaderFooter& item = slot.header ? section.headers[slot.index] : section.footers[slot.index];
             const qint64 story = kSeparatorStories + kStoriesPerSection * s + k;
-            const CpRange range = story < stories.Count() ? StoryPart(m_fib, Story::Headers, stories, story) : CpRange{};
+            const CpRange range =
+                story < stories.Count() ? StoryPart(m_fib, Story::Headers, stories, story) : CpRange{};
             if (!range.IsEmpty()) {
                 item.exists = true;
                 item.text = m_stories.Read(range.start, range.end).text;

@@ -4,6 +4,7 @@
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/ByteView.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine::doc {
 
@@ -14,7 +15,6 @@ constexpr qint64 kPcdSize = 8;
 constexpr quint32 kCompressedFlag = 0x40000000;
 constexpr quint32 kFcMask = 0x3FFFFFFF;
 
-[[noreturn]] void Damaged(const char* what) { throw DocumentError(std::string("The file is damaged: ") + what); }
 }  // namespace
 
 PieceTable PieceTable::Read(const Fib& fib, const QByteArray& table, qint64 wordDocumentSize)
@@ -27,21 +27,21 @@ PieceTable PieceTable::Read(const Fib& fib, const QByteArray& table, qint64 word
     }
     const ByteView tableView(table);
     if (!tableView.Contains(clx.fc, clx.lcb))
-        Damaged("the document's piece table lies outside its stream.");
+        ThrowDamaged("the document's piece table lies outside its stream.");
     const ByteView view = tableView.Sub(clx.fc, clx.lcb);
     // Property modifiers (Prc) come first; the piece table (Pcdt) ends the structure.
     qint64 offset = 0;
     while (offset < view.Size() && view.U8(offset) == kPrcMarker) {
         const auto grpprlSize = static_cast<qint16>(view.U16(offset + 1));
         if (grpprlSize < 0)
-            Damaged("the document has no valid piece table.");
+            ThrowDamaged("the document has no valid piece table.");
         offset += 3 + grpprlSize;
     }
     if (!view.Contains(offset, 5) || view.U8(offset) != kPcdtMarker)
-        Damaged("the document has no valid piece table.");
+        ThrowDamaged("the document has no valid piece table.");
     const qint64 length = view.U32(offset + 1);
     if (!view.Contains(offset + 5, length))
-        Damaged("the document's piece table lies outside its stream.");
+        ThrowDamaged("the document's piece table lies outside its stream.");
     pieces.ReadPlcPcd(view.Bytes(offset + 5, length), wordDocumentSize);
     return pieces;
 }
@@ -51,7 +51,7 @@ void PieceTable::ReadPlcPcd(const QByteArray& plcPcd, qint64 wordDocumentSize)
     const ByteView view(plcPcd);
     const qint64 count = (view.Size() - 4) / (4 + kPcdSize);
     if (count <= 0)
-        Damaged("the document has no valid piece table.");
+        ThrowDamaged("the document has no valid piece table.");
     const qint64 descriptorsAt = 4 * (count + 1);
     for (qint64 i = 0; i < count; ++i) {
         const qint64 cpStart = view.U32(4 * i);
@@ -67,15 +67,15 @@ void PieceTable::Add(const Piece& piece, qint64 wordDocumentSize)
 {
     const qint64 expectedStart = Length();
     if (piece.cpStart != expectedStart || piece.cpEnd < piece.cpStart)
-        Damaged("the document's piece table is out of order.");
+        ThrowDamaged("the document's piece table is out of order.");
     const qint64 bytes = (piece.cpEnd - piece.cpStart) * piece.BytesPerChar();
     if (piece.byteOffset > wordDocumentSize || bytes > wordDocumentSize - piece.byteOffset)
-        Damaged("the document's text runs past the end of its stream.");
+        ThrowDamaged("the document's text runs past the end of its stream.");
     // Pieces never share bytes, so together they hold no more than the stream: this keeps
     // a table of pieces that all point at the same bytes from multiplying the text.
     m_storedBytes += bytes;
     if (m_storedBytes > wordDocumentSize)
-        Damaged("the document's pieces overlap.");
+        ThrowDamaged("the document's pieces overlap.");
     if (piece.cpEnd > piece.cpStart)
         m_pieces.push_back(piece);
 }

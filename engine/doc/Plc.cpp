@@ -1,6 +1,7 @@
 #include "engine/doc/Plc.h"
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine::doc {
 
@@ -14,7 +15,7 @@ Plc::Plc(const QByteArray& table, FcLcb where, qint64 dataSize) : m_dataSize(dat
     // Ordered positions keep the parts apart, so reading every part reads each character once.
     for (qint64 i = 0; i < m_count; ++i) {
         if (Cp(i + 1) < Cp(i))
-            throw DocumentError("The file is damaged: a table of text positions is out of order.");
+            ThrowDamaged("a table of text positions is out of order.");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine::doc {
 
@@ -52,7 +53,7 @@ StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const
         const QChar c = m_text.At(cp);
         if (c == kFieldBegin) {
             if (fields.size() >= static_cast<size_t>(limits::kMaxNesting))
-                throw DocumentError("The file is damaged: its fields are nested too deeply.");
+                ThrowDamaged("its fields are nested too deeply.");
             fields.push_back({});
             ++fieldsInCode;
         } else if (c == kFieldSeparator && !fields.empty() && !fields.back().inResult) {

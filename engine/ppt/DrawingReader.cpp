@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine::ppt {
 
@@ -66,7 +67,7 @@ std::vector<SlideShape> DrawingReader::Read(const Record& slideOrNotes) const
 std::vector<DrawingReader::PlacedShape> DrawingReader::ReadGroupItems(const Record& group, int depth) const
 {
     if (depth > limits::kMaxNesting)
-        throw DocumentError("The file is damaged: its shape groups are nested too deeply.");
+        ThrowDamaged("its shape groups are nested too deeply.");
     std::vector<PlacedShape> items;
     const std::vector<Record> parts = Children(group);
     // The first shape container describes the group itself.

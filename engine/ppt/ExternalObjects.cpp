@@ -4,6 +4,7 @@
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/CompoundFile.h"
+#include "engine/cfb/FileDamage.h"
 #include "engine/cfb/OleObject.h"
 
 namespace engine::ppt {
@@ -21,12 +22,12 @@ QByteArray StorageBytes(const Record& storage)
     const qint64 size = storage.data.U32(0);
     const qint64 compressed = storage.data.Size() - 4;
     if (size > limits::kMaxPartSize || size > compressed * limits::kMaxCompressionRatio)
-        throw DocumentError("The file is damaged: an embedded object is too large.");
+        ThrowDamaged("an embedded object is too large.");
     QByteArray inflated(size, '\0');
     uLongf length = static_cast<uLongf>(size);
     if (uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,
                    reinterpret_cast<const Bytef*>(storage.data.Data() + 4), static_cast<uLong>(compressed)) != Z_OK)
-        throw DocumentError("The file is damaged: an embedded object cannot be unpacked.");
+        ThrowDamaged("an embedded object cannot be unpacked.");
     inflated.truncate(static_cast<qsizetype>(length));
     return inflated;
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 #include "engine/ppt/PptRecords.h"
 
 namespace engine::ppt {
@@ -12,7 +13,7 @@ constexpr quint32 kEncryptedToken = 0xF3D1C4DF;
 constexpr quint16 kPowerPoint97Version = 0x03F4;
 constexpr qint64 kUserEditWithoutEncryption = 28;
 
-[[noreturn]] void Damaged() { throw DocumentError("The file is damaged: the presentation's list of edits is invalid."); }
+[[noreturn]] void Damaged() { ThrowDamaged("the presentation's list of edits is invalid."); }
 }  // namespace
 
 PersistDirectory::PersistDirectory(const QByteArray& currentUser, const ByteView& document)

@@ -1,6 +1,7 @@
 #include "engine/ppt/PptReader.h"
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 #include "engine/ppt/DrawingReader.h"
 #include "engine/ppt/ExternalObjects.h"
 #include "engine/ppt/PersistDirectory.h"
@@ -79,7 +80,7 @@ private:
         const std::optional<qint64> offset = m_persists.Offset(persistId);
         const Record record = offset ? ppt::RecordAt(m_document, *offset) : Record();
         if (!offset || record.type != type)
-            throw DocumentError("The file is damaged: a slide or the presentation's main record is missing.");
+            ThrowDamaged("a slide or the presentation's main record is missing.");
         return record;
     }
 

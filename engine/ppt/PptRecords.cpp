@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine::ppt {
 
@@ -13,14 +14,14 @@ constexpr qint64 kHeaderSize = 8;
 Record RecordAt(const ByteView& view, qint64 offset)
 {
     if (!view.Contains(offset, kHeaderSize))
-        throw DocumentError("The file is damaged: a presentation record lies outside its stream.");
+        ThrowDamaged("a presentation record lies outside its stream.");
     Record record;
     const quint16 versionAndInstance = view.U16(offset);
     record.instance = versionAndInstance >> 4;
     record.type = view.U16(offset + 2);
     const qint64 length = view.U32(offset + 4);
     if (!view.Contains(offset + kHeaderSize, length))
-        throw DocumentError("The file is damaged: a presentation record runs past the end of its container.");
+        ThrowDamaged("a presentation record runs past the end of its container.");
     record.data = view.Sub(offset + kHeaderSize, length);
     return record;
 }

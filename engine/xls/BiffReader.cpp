@@ -1,6 +1,7 @@
 #include "engine/xls/BiffReader.h"
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine::xls {
 
@@ -14,7 +15,7 @@ std::optional<BiffRecord> BiffReader::ReadAt(qint64 offset) const
     record.offset = offset;
     const qint64 size = m_stream.U16(offset + 2);
     if (!m_stream.Contains(offset + 4, size))
-        throw DocumentError("The file is damaged: a workbook record runs past the end of its stream.");
+        ThrowDamaged("a workbook record runs past the end of its stream.");
     record.data = m_stream.Sub(offset + 4, size);
     return record;
 }
@@ -32,7 +33,8 @@ bool BiffReader::Next()
 std::vector<ByteView> BiffReader::TakeContinued()
 {
     std::vector<ByteView> parts{m_current.data};
-    for (std::optional<BiffRecord> next = ReadAt(m_next); next && next->type == record::kContinue; next = ReadAt(m_next)) {
+    for (std::optional<BiffRecord> next = ReadAt(m_next); next && next->type == record::kContinue;
+         next = ReadAt(m_next)) {
         parts.push_back(next->data);
         m_next = next->offset + 4 + next->data.Size();
     }

@@ -1,6 +1,7 @@
 #include "engine/xls/ContinuedData.h"
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 
 namespace engine::xls {
 
@@ -9,7 +10,7 @@ constexpr quint8 kHighByte = 0x01;
 constexpr quint8 kPhonetic = 0x04;
 constexpr quint8 kRich = 0x08;
 
-[[noreturn]] void PastTheEnd() { throw DocumentError("The file is damaged: a workbook record is shorter than its content."); }
+[[noreturn]] void PastTheEnd() { ThrowDamaged("a workbook record is shorter than its content."); }
 }  // namespace
 
 qint64 ContinuedData::Available()

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 #include "engine/xls/ContinuedData.h"
 
 namespace engine::xls {
@@ -79,7 +80,7 @@ Worksheet SheetReader::Read(const QString& name, qint64 offset)
     BiffReader reader(m_stream);
     reader.Seek(offset);
     if (!reader.Next() || reader.Current().type != record::kBof)
-        throw DocumentError("The file is damaged: a worksheet of the workbook is missing.");
+        ThrowDamaged("a worksheet of the workbook is missing.");
     // Embedded charts bring substreams of their own, each within BOF and EOF.
     int depth = 1;
     while (depth > 0 && reader.Next()) {

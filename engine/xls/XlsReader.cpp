@@ -1,6 +1,7 @@
 #include "engine/xls/XlsReader.h"
 
 #include "engine/DocumentError.h"
+#include "engine/cfb/FileDamage.h"
 #include "engine/xls/BiffReader.h"
 #include "engine/xls/ContinuedData.h"
 #include "engine/xls/SheetReader.h"
@@ -49,7 +50,7 @@ WorkbookGlobals ReadGlobals(const QByteArray& stream)
 {
     BiffReader reader(stream);
     if (!reader.Next() || reader.Current().type != record::kBof)
-        throw DocumentError("The file is damaged: its workbook stream does not begin like one.");
+        ThrowDamaged("its workbook stream does not begin like one.");
     if (reader.Current().data.U16(0) != kBiff8)
         throw DocumentError("Excel 5.0/95 workbooks are not supported.");
     WorkbookGlobals globals;

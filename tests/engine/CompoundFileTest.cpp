@@ -8,23 +8,16 @@
 #include "engine/cfb/CompoundFile.h"
 #include "engine/cfb/PropertySet.h"
 #include "support/CompoundFileBuilder.h"
+#include "support/DocumentErrorText.h"
 
 using engine::CompoundFile;
 using engine::DocumentError;
 using engine::PropertySet;
 using test_support::CompoundFileBuilder;
 
-namespace {
+using test_support::DocumentErrorOf;
 
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const DocumentError& error) {
-        return error.what();
-    }
-    return "no error";
-}
+namespace {
 
 QByteArray Pattern(int size, int seed)
 {
@@ -66,7 +59,7 @@ TEST(CompoundFile, ReadsStreamsFromRegularSectorsAndTheMiniStream)
     EXPECT_FALSE(file.HasStream("Sub"));
     EXPECT_TRUE(file.HasStorage("Sub"));
     EXPECT_FALSE(file.TryReadStream("Missing").has_value());
-    EXPECT_NE(ErrorOf([&] { file.ReadStream("Missing"); }).find("\"Missing\" is missing"), std::string::npos);
+    EXPECT_NE(DocumentErrorOf([&] { file.ReadStream("Missing"); }).find("\"Missing\" is missing"), std::string::npos);
     EXPECT_EQ(file.StreamPaths(), QStringList({"Big", "Sub/Inner", "Small"}));  // directory order
 
     const std::vector<CompoundFile::Child> children = file.Children();
@@ -86,7 +79,7 @@ TEST(CompoundFile, StorageCanBeViewedAndSavedAsAFileOfItsOwn)
     EXPECT_EQ(saved.StreamPaths(), QStringList({"Inner"}));
     EXPECT_EQ(saved.ReadStream("Inner"), Pattern(200, 3));
     EXPECT_EQ(saved.ClassId(), kClassId);
-    EXPECT_NE(ErrorOf([&] { file.Storage("Big"); }), "no error");
+    EXPECT_NE(DocumentErrorOf([&] { file.Storage("Big"); }), "no error");
 }
 
 TEST(CompoundFile, LargeFileKeepsFatSectorNumbersInDifatSectors)
@@ -136,7 +129,7 @@ TEST(CompoundFile, DamagedFilesEndInAClearError)
     for (const auto& c : cases) {
         QByteArray data = good;
         c.damage(data);
-        EXPECT_NE(ErrorOf([&] { ReadEverything(data); }).find(c.reason), std::string::npos) << c.name;
+        EXPECT_NE(DocumentErrorOf([&] { ReadEverything(data); }).find(c.reason), std::string::npos) << c.name;
     }
 }
 

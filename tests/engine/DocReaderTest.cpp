@@ -11,6 +11,7 @@
 #include "engine/cfb/CompoundFile.h"
 #include "engine/doc/DocReader.h"
 #include "support/DocFileBuilder.h"
+#include "support/DocumentErrorText.h"
 
 using engine::CompoundFile;
 using engine::DocumentError;
@@ -19,20 +20,11 @@ using engine::WordDocumentModel;
 using test_support::CompoundFileBuilder;
 using test_support::DocFaults;
 using test_support::DocFileBuilder;
+using test_support::DocumentErrorOf;
 
 namespace {
 
 WordDocumentModel Read(const DocFileBuilder& builder) { return ReadDocDocument(CompoundFile(builder.Build())); }
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const DocumentError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 const QString kRealDocs = QStringLiteral(LEXITALLY_FIXTURES_DIR "/samples/real/doc");
 
@@ -76,7 +68,8 @@ TEST(DocReader, CharactersFollowTheModelsConventions)
     ASSERT_EQ(model.inlineShapes.size(), 1u);  // an anchor outside an object field is a picture
     EXPECT_EQ(model.inlineShapes[0].type, engine::kInlinePicture);
 
-    const WordDocumentModel compressed = Read(DocFileBuilder().Body(QString::fromUtf16(u"\u201Cquoted\u201D \u20AC5\r")));
+    const WordDocumentModel compressed =
+        Read(DocFileBuilder().Body(QString::fromUtf16(u"\u201Cquoted\u201D \u20AC5\r")));
     EXPECT_EQ(compressed.body, QString::fromUtf16(u"\u201Cquoted\u201D \u20AC5\r"));
 }
 
@@ -135,9 +128,10 @@ TEST(DocReader, InlineObjectsTakeTheirClassAndDataFromTheObjectPool)
 {
     // Objects: embedded with its storage number on the anchor, embedded as a package with the
     // number on the separator, embedded without a storage, linked.
-    const QString body = QStringLiteral("\x13 EMBED Excel.Sheet.8 \x14\x01\x15 a \x13 EMBED Word.Document.12 \x14\x01\x15"
-                                        " b \x13 EMBED Equation.3 \x14\x01\x15 c "
-                                        "\x13 LINK Excel.Sheet.8 \"book.xls\" \\a \x14\x01\x15\r");
+    const QString body = QStringLiteral(
+        "\x13 EMBED Excel.Sheet.8 \x14\x01\x15 a \x13 EMBED Word.Document.12 \x14\x01\x15"
+        " b \x13 EMBED Equation.3 \x14\x01\x15 c "
+        "\x13 LINK Excel.Sheet.8 \"book.xls\" \\a \x14\x01\x15\r");
     const qint64 firstAnchor = body.indexOf(u'\x01');
     const qint64 secondSeparator = body.indexOf(u'\x14', firstAnchor);
     const WordDocumentModel model =
@@ -145,9 +139,9 @@ TEST(DocReader, InlineObjectsTakeTheirClassAndDataFromTheObjectPool)
                  .Body(body)
                  .CharacterProperties(firstAnchor, firstAnchor + 1, DocFileBuilder::OleObjectProperties(1234))
                  .CharacterProperties(secondSeparator, secondSeparator + 1, DocFileBuilder::OleObjectProperties(77))
-                 .Stream("ObjectPool/_1234/\x01" "CompObj", DocFileBuilder::CompObj("Excel.Sheet.8"))
+                 .Stream("ObjectPool/_1234/\001CompObj", DocFileBuilder::CompObj("Excel.Sheet.8"))
                  .Stream("ObjectPool/_1234/Workbook", "workbook records")
-                 .Stream("ObjectPool/_77/\x01" "CompObj", DocFileBuilder::CompObj("Word.Document.12"))
+                 .Stream("ObjectPool/_77/\001CompObj", DocFileBuilder::CompObj("Word.Document.12"))
                  .Stream("ObjectPool/_77/Package", "PK zip package")
                  .Stream("ObjectPool/_5/Workbook", "not referenced"));
     EXPECT_EQ(model.body, " a  b  c \r");
@@ -176,8 +170,9 @@ TEST(DocReader, StoredStatisticsComeFromTheSummaryInformation)
     const WordDocumentModel model =
         Read(DocFileBuilder()
                  .Body("text\r")
-                 .Stream("\x05SummaryInformation", CompoundFileBuilder::PropertySetStream({{14, 3}, {15, 900}}))
-                 .Stream("\x05" "DocumentSummaryInformation", CompoundFileBuilder::PropertySetStream({{5, 40}, {6, 12}})));
+                 .Stream("\005SummaryInformation", CompoundFileBuilder::PropertySetStream({{14, 3}, {15, 900}}))
+                 .Stream("\005DocumentSummaryInformation",
+                         CompoundFileBuilder::PropertySetStream({{5, 40}, {6, 12}})));
     EXPECT_EQ(model.storedPages, 3);
     EXPECT_EQ(model.storedLines, 40);
     EXPECT_EQ(model.storedParagraphs, 12);
@@ -203,23 +198,34 @@ TEST(DocReader, UnsupportedAndDamagedDocumentsEndInAClearError)
         {"empty file", [] { return QByteArray(); }, "The file is empty."},
         {"no WordDocument stream", [] { return CompoundFileBuilder().Stream("Book", "x").Build(); },
          "\"WordDocument\" is missing"},
-        {"no table stream", [] { return DocFileBuilder().Body("x\r").Faults(DocFaults().WithoutTableStream()).Build(); },
+        {"no table stream",
+         [] { return DocFileBuilder().Body("x\r").Faults(DocFaults().WithoutTableStream()).Build(); },
          "\"1Table\" is missing"},
         {"text longer than the pieces",
          [] { return DocFileBuilder().Body("x\r").Faults(DocFaults().WithMainStoryLength(1'000'000)).Build(); },
          "longer than the text it stores"},
         {"piece past the stream",
-         [] { return DocFileBuilder().Body("x\r").Faults(DocFaults().WithFirstPieceOffset(0x40000000 | 2'000'000)).Build(); },
+         [] {
+             return DocFileBuilder()
+                 .Body("x\r")
+                 .Faults(DocFaults().WithFirstPieceOffset(0x40000000 | 2'000'000))
+                 .Build();
+         },
          "runs past the end of its stream"},
         {"notes out of order",
          [] {
-             return DocFileBuilder().Body("x\r").Footnotes({"a\r", "b\r"}).Faults(DocFaults().WithNotePositionsBackwards()).Build();
+             return DocFileBuilder()
+                 .Body("x\r")
+                 .Footnotes({"a\r", "b\r"})
+                 .Faults(DocFaults().WithNotePositionsBackwards())
+                 .Build();
          },
          "out of order"},
         {"fields nested too deeply", [&] { return DocFileBuilder().Body(deepFields).Build(); }, "nested too deeply"},
     };
     for (const auto& c : cases)
-        EXPECT_NE(ErrorOf([&] { ReadDocDocument(CompoundFile(c.file())); }).find(c.reason), std::string::npos) << c.name;
+        EXPECT_NE(DocumentErrorOf([&] { ReadDocDocument(CompoundFile(c.file())); }).find(c.reason), std::string::npos)
+            << c.name;
 }
 
 TEST(DocReader, RealDocumentKeepsItsObjectsHeadersAndStoredCounts)
@@ -242,7 +248,10 @@ TEST(DocReader, RealDocumentKeepsItsObjectsHeadersAndStoredCounts)
 
 namespace {
 
-int WordCount(const QString& text) { return static_cast<int>(text.simplified().split(u' ', Qt::SkipEmptyParts).size()); }
+int WordCount(const QString& text)
+{
+    return static_cast<int>(text.simplified().split(u' ', Qt::SkipEmptyParts).size());
+}
 
 // antiword's text as the document holds it: without the table borders, picture placeholders
 // and list numbers and bullets that antiword draws.

@@ -6,6 +6,7 @@
 #include "engine/cfb/CompoundFile.h"
 #include "engine/ppt/PptReader.h"
 #include "support/CompoundFileBuilder.h"
+#include "support/DocumentErrorText.h"
 #include "support/PptBuilder.h"
 
 using engine::CompoundFile;
@@ -15,18 +16,13 @@ using engine::ReadPptPresentation;
 using test_support::PresentationBuilder;
 namespace records = test_support::ppt_records;
 
+using test_support::DocumentErrorOf;
+
 namespace {
 
-PresentationModel Read(const PresentationBuilder& builder) { return ReadPptPresentation(CompoundFile(builder.Build())); }
-
-std::string ErrorOf(const std::function<void()>& action)
+PresentationModel Read(const PresentationBuilder& builder)
 {
-    try {
-        action();
-    } catch (const DocumentError& error) {
-        return error.what();
-    }
-    return "no error";
+    return ReadPptPresentation(CompoundFile(builder.Build()));
 }
 
 // A presentation of one slide whose document record holds the given extra children.
@@ -107,7 +103,8 @@ TEST(PptReader, OleObjectsTakeTheirClassAndStorageFromTheObjectList)
     const QByteArray package = test_support::CompoundFileBuilder().Stream("Package", "PK docx").Build();
     const quint32 packed = builder.Persist(records::OleStorage(workbook, true));
     const quint32 plain = builder.Persist(records::OleStorage(package, false));
-    const quint32 slide = builder.Persist(records::Slide({records::OleShape(1), records::OleShape(2), records::OleShape(3)}));
+    const quint32 slide =
+        builder.Persist(records::Slide({records::OleShape(1), records::OleShape(2), records::OleShape(3)}));
     builder.SetDocument(builder.Persist(records::Document(
         {records::SlideList(0, {{slide, 256, {}}}),
          records::ExObjList({records::OleObject(1, packed, "Excel.Sheet.8", false),
@@ -150,7 +147,11 @@ TEST(PptReader, UnsupportedAndDamagedPresentationsEndInAClearError)
         {"encrypted edit", [] { return OneSlide({}).EncryptedEdit().Build(); }, "The presentation is encrypted."},
         {"PowerPoint 95", [] { return OneSlide({}).FileVersion(0x03F3).Build(); }, "PowerPoint 95"},
         {"no current user",
-         [] { return test_support::CompoundFileBuilder().Stream("PowerPoint Document", OneSlide({}).DocumentStream()).Build(); },
+         [] {
+             return test_support::CompoundFileBuilder()
+                 .Stream("PowerPoint Document", OneSlide({}).DocumentStream())
+                 .Build();
+         },
          "\"Current User\" is missing"},
         {"edit past the end",
          [] {
@@ -171,7 +172,8 @@ TEST(PptReader, UnsupportedAndDamagedPresentationsEndInAClearError)
         {"groups nested too deeply", [&] { return OneSlide(deep).Build(); }, "nested too deeply"},
     };
     for (const auto& c : cases)
-        EXPECT_NE(ErrorOf([&] { ReadPptPresentation(CompoundFile(c.file())); }).find(c.reason), std::string::npos)
+        EXPECT_NE(DocumentErrorOf([&] { ReadPptPresentation(CompoundFile(c.file())); }).find(c.reason),
+                  std::string::npos)
             << c.name;
 }
 

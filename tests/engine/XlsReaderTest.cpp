@@ -11,6 +11,7 @@
 #include "engine/xls/XlsReader.h"
 #include "support/BiffBuilder.h"
 #include "support/CompoundFileBuilder.h"
+#include "support/DocumentErrorText.h"
 
 using engine::CellKind;
 using engine::CompoundFile;
@@ -20,6 +21,8 @@ using engine::WorkbookModel;
 using test_support::BiffRecords;
 using test_support::WorkbookBuilder;
 
+using test_support::DocumentErrorOf;
+
 namespace {
 
 constexpr quint16 kFormula = 0x0006, kNote = 0x001C, kFilePass = 0x002F, kObj = 0x005D, kMulRk = 0x00BD,
@@ -27,16 +30,6 @@ constexpr quint16 kFormula = 0x0006, kNote = 0x001C, kFilePass = 0x002F, kObj = 
                   kBoolErr = 0x0205, kString = 0x0207, kRk = 0x027E, kBof = 0x0809, kEof = 0x000A;
 
 WorkbookModel Read(const WorkbookBuilder& builder) { return ReadXlsWorkbook(CompoundFile(builder.Build())); }
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const DocumentError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 // Shared strings "Hello", then "World!" split across a CONTINUE record where its characters
 // change from 8-bit to 16-bit, then "Zürich" in 16-bit.
@@ -69,7 +62,8 @@ TEST(XlsReader, CellsOfEveryKindInRowOrder)
         .Add(kFormula, BiffRecords::CellHeader(4, 1) + QByteArray("\x00\x00\x00\x00\x00\x00\xFF\xFF", 8) + formulaFlags)
         .AddContinued(kString, {BiffRecords::UnicodeString("computed text").left(8),
                                 QByteArray(1, '\0') + BiffRecords::UnicodeString("computed text").mid(8)})
-        .Add(kFormula, BiffRecords::CellHeader(4, 2) + QByteArray("\x01\x00\x01\x00\x00\x00\xFF\xFF", 8) + formulaFlags);
+        .Add(kFormula,
+             BiffRecords::CellHeader(4, 2) + QByteArray("\x01\x00\x01\x00\x00\x00\xFF\xFF", 8) + formulaFlags);
     const WorkbookModel model = Read(WorkbookBuilder().GlobalContinued(kSst, SharedStringParts()).Sheet("Data", cells));
 
     ASSERT_EQ(model.sheets.size(), 1u);
@@ -105,8 +99,8 @@ TEST(XlsReader, TextBoxesAndCommentsComeFromTheirTextObjects)
         .AddContinued(kTxo, {BiffRecords::TextObject(6), QByteArray(1, '\0') + "A note", QByteArray(16, '\0')})
         .Add(kObj, BiffRecords::Object(0x00, 2))  // a group: no shape of its own
         .Add(kObj, BiffRecords::Object(0x06, 3))
-        .AddContinued(kTxo, {BiffRecords::TextObject(8), QByteArray(1, '\0') + "Box ", "\x01" + QByteArray("t\0e\0x\0t\0", 8),
-                             QByteArray(16, '\0')})
+        .AddContinued(kTxo, {BiffRecords::TextObject(8), QByteArray(1, '\0') + "Box ",
+                             "\x01" + QByteArray("t\0e\0x\0t\0", 8), QByteArray(16, '\0')})
         .Add(kObj, BiffRecords::Object(0x05, 4))
         .Add(kBof, BiffRecords::U16(0x0600) + BiffRecords::U16(0x0020) + QByteArray(12, '\0'))  // embedded chart
         .Add(kLabel, BiffRecords::CellHeader(0, 0) + BiffRecords::UnicodeString("chart title"))
@@ -152,8 +146,12 @@ TEST(XlsReader, UnsupportedAndDamagedWorkbooksEndInAClearError)
          [&] { return test_support::CompoundFileBuilder().Stream("Workbook", good.left(good.size() - 10)).Build(); },
          "runs past the end"},
         {"shared string longer than its records",
-         [] { return WorkbookBuilder().Global(kSst, BiffRecords::U32(1) + BiffRecords::U32(1) + BiffRecords::U16(50) +
-                                                        QByteArray(1, '\0') + "short").Build(); },
+         [] {
+             return WorkbookBuilder()
+                 .Global(kSst, BiffRecords::U32(1) + BiffRecords::U32(1) + BiffRecords::U16(50) + QByteArray(1, '\0') +
+                                   "short")
+                 .Build();
+         },
          "shorter than its content"},
         {"sheet offset wrong",
          [&] {
@@ -163,11 +161,16 @@ TEST(XlsReader, UnsupportedAndDamagedWorkbooksEndInAClearError)
          },
          "worksheet of the workbook is missing"},
         {"not a workbook stream",
-         [] { return test_support::CompoundFileBuilder().Stream("Workbook", BiffRecords().Add(0x42, "xx").Bytes()).Build(); },
+         [] {
+             return test_support::CompoundFileBuilder()
+                 .Stream("Workbook", BiffRecords().Add(0x42, "xx").Bytes())
+                 .Build();
+         },
          "does not begin like one"},
     };
     for (const auto& c : cases)
-        EXPECT_NE(ErrorOf([&] { ReadXlsWorkbook(CompoundFile(c.file())); }).find(c.reason), std::string::npos) << c.name;
+        EXPECT_NE(DocumentErrorOf([&] { ReadXlsWorkbook(CompoundFile(c.file())); }).find(c.reason), std::string::npos)
+            << c.name;
 }
 
 TEST(XlsReader, RealWorkbooksHoldTheStringsThatXls2csvFinds)
@@ -188,7 +191,8 @@ TEST(XlsReader, RealWorkbooksHoldTheStringsThatXls2csvFinds)
         for (const engine::Worksheet& sheet : model.sheets) {
             for (const engine::Cell& cell : sheet.cells) {
                 if (cell.kind == CellKind::String && !cell.hasFormula) {
-                    EXPECT_TRUE(reference.contains(QString(cell.text).replace("\"", "\"\""))) << cell.text.toStdString();
+                    EXPECT_TRUE(reference.contains(QString(cell.text).replace("\"", "\"\"")))
+                        << cell.text.toStdString();
                 }
             }
         }

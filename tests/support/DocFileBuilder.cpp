@@ -121,10 +121,18 @@ DocFileBuilder& DocFileBuilder::Body(const QString& text) { m_body = text; retur
 DocFileBuilder& DocFileBuilder::Footnotes(const std::vector<QString>& notes) { m_footnotes = notes; return *this; }
 DocFileBuilder& DocFileBuilder::Endnotes(const std::vector<QString>& notes) { m_endnotes = notes; return *this; }
 DocFileBuilder& DocFileBuilder::Comments(const QString& story) { m_comments = story; return *this; }
-DocFileBuilder& DocFileBuilder::HeaderStories(const std::vector<QString>& stories) { m_headerStories = stories; return *this; }
+DocFileBuilder& DocFileBuilder::HeaderStories(const std::vector<QString>& stories)
+{
+    m_headerStories = stories;
+    return *this;
+}
 DocFileBuilder& DocFileBuilder::Sections(int count) { m_sections = count; return *this; }
 DocFileBuilder& DocFileBuilder::TextBoxes(const std::vector<TextBox>& boxes) { m_textBoxes = boxes; return *this; }
-DocFileBuilder& DocFileBuilder::HeaderTextBoxes(const std::vector<TextBox>& boxes) { m_headerTextBoxes = boxes; return *this; }
+DocFileBuilder& DocFileBuilder::HeaderTextBoxes(const std::vector<TextBox>& boxes)
+{
+    m_headerTextBoxes = boxes;
+    return *this;
+}
 DocFileBuilder& DocFileBuilder::Storage(TextStorage storage) { m_storage = storage; return *this; }
 DocFileBuilder& DocFileBuilder::Version(quint16 nFib) { m_version = nFib; return *this; }
 DocFileBuilder& DocFileBuilder::Flags(quint16 flags) { m_flags = flags; return *this; }
@@ -257,7 +265,9 @@ QByteArray DocFileBuilder::Build() const
 
 QByteArray DocFileBuilder::CompObj(const QString& progId)
 {
-    const auto ansi = [](const QByteArray& text) { return U32Bytes(static_cast<quint32>(text.size() + 1)) + text + '\0'; };
+    const auto ansi = [](const QByteArray& text) {
+        return U32Bytes(static_cast<quint32>(text.size() + 1)) + text + '\0';
+    };
     return QByteArray(28, '\0') + ansi("Some Object") + U32Bytes(0) + ansi(progId.toLatin1());
 }
 

@@ -48,7 +48,8 @@ QByteArray Container(quint16 type, const std::vector<QByteArray>& children, quin
     QByteArray data;
     for (const QByteArray& child : children)
         data += child;
-    return U16(static_cast<quint16>((instance << 4) | 0x0F)) + U16(type) + U32(static_cast<quint32>(data.size())) + data;
+    return U16(static_cast<quint16>((instance << 4) | 0x0F)) + U16(type) + U32(static_cast<quint32>(data.size())) +
+           data;
 }
 
 QByteArray TextShape(quint16 fspType, const QString& text, bool unicode)
@@ -128,7 +129,8 @@ QByteArray ExObjList(const std::vector<QByteArray>& objects)
 
 QByteArray OleObject(quint32 objectId, quint32 persistId, const QString& progId, bool linked)
 {
-    const QByteArray atom = Atom(0x0FC3, U32(1) + U32(linked ? 1 : 0) + U32(objectId) + U32(0) + U32(persistId) + U32(0));
+    const QByteArray atom =
+        Atom(0x0FC3, U32(1) + U32(linked ? 1 : 0) + U32(objectId) + U32(0) + U32(persistId) + U32(0));
     return Container(linked ? 0x0FCE : 0x0FCC,
                      {atom, Atom(0x0FBA, Utf16("Object"), 1), Atom(0x0FBA, Utf16(progId), 2)});
 }
@@ -160,7 +162,10 @@ quint32 PresentationBuilder::Persist(const QByteArray& record)
     return m_nextId++;
 }
 
-void PresentationBuilder::Update(quint32 persistId, const QByteArray& record) { m_edits.push_back({{persistId, record}}); }
+void PresentationBuilder::Update(quint32 persistId, const QByteArray& record)
+{
+    m_edits.push_back({{persistId, record}});
+}
 
 PresentationBuilder& PresentationBuilder::CurrentUserToken(quint32 token)
 {
@@ -207,8 +212,8 @@ QByteArray PresentationBuilder::DocumentStream() const { return Lay().stream; }
 
 QByteArray PresentationBuilder::CurrentUserStream() const
 {
-    const QByteArray user = U32(0x14) + U32(m_token) + U32(static_cast<quint32>(Lay().lastEdit)) + U16(4) + U16(m_version) +
-                            QByteArray(1, '\3') + QByteArray(1, '\0') + U16(0) + "test" + U32(8);
+    const QByteArray user = U32(0x14) + U32(m_token) + U32(static_cast<quint32>(Lay().lastEdit)) + U16(4) +
+                            U16(m_version) + QByteArray(1, '\3') + QByteArray(1, '\0') + U16(0) + "test" + U32(8);
     return ppt_records::Atom(0x0FF6, user);
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/DocumentError.h"
+
+namespace test_support {
+
+// The reason of the DocumentError that an action throws, or "no error".
+inline std::string DocumentErrorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const engine::DocumentError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+}  // namespace test_support
