@@ -6,6 +6,7 @@
 #include "document/LexitallyDoc.h"
 #include "office/CountingEnvironment.h"
 #include "support/CompoundFileBuilder.h"
+#include "support/OfficePackages.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -71,6 +72,14 @@ TEST_F(EngineEndToEndTest, SpreadsheetTextIsCountedAsMainText) {
     ASSERT_TRUE(entry);
     EXPECT_GT(entry->mainCounts.words, 0u);
     EXPECT_EQ(entry->objectCounts.Format(), "0\t0\t0\t0\t0\t0");
+}
+
+TEST_F(EngineEndToEndTest, SparseSheetIsCountedFromFilledCellToFilledCell) {
+    const QByteArray rows = "<row r='1'><c r='A1' t='inlineStr'><is><t>first</t></is></c></row>"
+                            "<row r='1048576'><c r='XFD1048576' t='inlineStr'><is><t>last</t></is></c></row>";
+    const CFileEntry* entry = Add(files.Write("sparse.xlsx", test_support::MinimalWorkbookPackage(rows).toStdString()));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->mainCounts.words, 2u);
 }
 
 TEST_F(EngineEndToEndTest, UnreadableDocumentsAreLeftOutWithTheReason) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "core/Exceptions.h"
 #include "engine/DocumentError.h"
 #include "engine/automation/DocumentOpener.h"
@@ -9,41 +11,21 @@
 #include "engine/automation/TextStory.h"
 #include "support/CompoundFileBuilder.h"
 #include "support/DocumentErrorOf.h"
-#include "support/OpcBuilder.h"
+#include "support/OfficePackages.h"
 #include "support/ZipBuilder.h"
 
 namespace {
 
 using namespace engine::automation;
-using test_support::OpcBuilder;
 
-QByteArray WordPackage(const QByteArray& text) {
-    return OpcBuilder()
-        .Relate("", "rId1", "officeDocument", "word/document.xml")
-        .AddPart("word/document.xml",
-                 "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>"
-                 "<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p></w:body></w:document>")
-        .Build();
-}
+QByteArray WordPackage(const QByteArray& text) { return test_support::MinimalWordPackage(text); }
 
 QByteArray WorkbookPackage(const QByteArray& cellText) {
-    const QByteArray main = "xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
-                            "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
-    return OpcBuilder()
-        .Relate("", "rId1", "officeDocument", "xl/workbook.xml")
-        .AddPart("xl/workbook.xml", "<workbook " + main + "><sheets><sheet name='A' sheetId='1' r:id='rId1'/></sheets>"
-                                    "</workbook>")
-        .Relate("xl/workbook.xml", "rId1", "worksheet", "worksheets/sheet1.xml")
-        .AddPart("xl/worksheets/sheet1.xml", "<worksheet " + main + "><sheetData><row r='2'><c r='B2' t='inlineStr'>"
-                                             "<is><t>" + cellText + "</t></is></c></row></sheetData></worksheet>")
-        .Build();
+    return test_support::MinimalWorkbookPackage("<row r='2'><c r='B2' t='inlineStr'><is><t>" + cellText +
+                                                "</t></is></c></row>");
 }
 
-QByteArray PresentationPackage() {
-    return OpcBuilder().Relate("", "rId1", "officeDocument", "ppt/presentation.xml")
-        .AddPart("ppt/presentation.xml", "<p:presentation/>")
-        .Build();
-}
+QByteArray PresentationPackage() { return test_support::MinimalPresentationPackage(); }
 
 TEST(DocumentOpenerTest, FormatsAreToldApartByContent) {
     using test_support::CompoundFileBuilder;
