@@ -63,7 +63,9 @@ TEST_F(PrintTest, LongListsRunOverPagesAndOnlyTheLastHasTheTotals) {
         EXPECT_TRUE(Simplified(pages[page]).startsWith("File Words Chars Lines")) << page;
         // Each page goes on where the last one ended; the totals follow the last file.
         const int first = page * layout.rowsPerPage;
-        if (first < 120) EXPECT_TRUE(pages[page].contains(QString("row%1.txt").arg(first, 3, 10, QChar('0')))) << page;
+        if (first < 120) {
+            EXPECT_TRUE(pages[page].contains(QString("row%1.txt").arg(first, 3, 10, QChar('0')))) << page;
+        }
         EXPECT_EQ(Simplified(pages[page]).endsWith("120 120 120 120"), page == pages.size() - 1) << page;
     }
 }
