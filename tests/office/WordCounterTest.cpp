@@ -66,17 +66,24 @@ TEST_F(WordCounterTest, TextBoxesInNestedGroupsAreAllCounted) {
     EXPECT_EQ(environment.Count(path)->objectCounts.words, 5u);
 }
 
-TEST_F(WordCounterTest, GroupsNestedBeyondTheLimitFailWithAReason) {
-    auto [path, document] = Document("deep.docx");
+TEST_F(WordCounterTest, NestingBeyondTheLimitFailsWithAReason) {
+    auto [deepPath, deep] = Document("deep.docx");
     Ref<fake::Shape> shape = fake::TextBox("deep");
     for (int level = 0; level < 200; ++level) shape = fake::Group({shape});
-    document->shapes->items.push_back(shape);
-    try {
-        environment.Count(path);
-        FAIL() << "no error";
-    } catch (const CDispatchException& error) {
-        EXPECT_NE(error.Description().find("nested too deeply"), std::string::npos);
+    deep->shapes->items.push_back(shape);
+    // A document that embeds itself.
+    auto [selfPath, self] = Document("self.docx");
+    self->shapes->items.push_back(fake::OleShape(7, "Word.Document.12", self));
+
+    for (const std::string& path : {deepPath, selfPath}) {
+        try {
+            environment.Count(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const CDispatchException& error) {
+            EXPECT_NE(error.Description().find("nested too deeply"), std::string::npos);
+        }
     }
+    self->shapes->items.clear();  // breaks the cycle of references
 }
 
 TEST_F(WordCounterTest, HeadersLinkedToPreviousSectionAreCountedOnce) {
