@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/LexitallyApp.h"
+#include "FrameFixture.h"
 #include "app/StartOptions.h"
 #include "support/TestEnvironment.h"
 
@@ -50,9 +51,18 @@ TEST(StartUpTest, AutomationSwitchesAndScriptOptions) {
 // The real program, started by another name through a link, in a settings folder of its own.
 class ProgramRunTest : public ::testing::Test {
 protected:
+    ProgramRunTest() { TestApplication(); }
+
+    // Named by the test's environment, or else found where the build puts it.
+    static QString ProgramPath() {
+        const char* binary = std::getenv("LEXITALLY_BINARY");
+        if (binary && *binary) return QString::fromLocal8Bit(binary);
+        return QCoreApplication::applicationDirPath() + "/../lexitally";
+    }
+
     int Run(const QString& name, const QStringList& arguments, QString* errors = nullptr) {
         const QString link = QString::fromStdString(dir.Path()) + "/" + name;
-        QFile::link(QString::fromLocal8Bit(std::getenv("LEXITALLY_BINARY")), link);
+        QFile::link(ProgramPath(), link);
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.Path("config")));
