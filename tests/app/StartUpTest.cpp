@@ -53,12 +53,7 @@ class ProgramRunTest : public ::testing::Test {
 protected:
     ProgramRunTest() { TestApplication(); }
 
-    // Named by the test's environment, or else found where the build puts it.
-    static QString ProgramPath() {
-        const char* binary = std::getenv("LEXITALLY_BINARY");
-        if (binary && *binary) return QString::fromLocal8Bit(binary);
-        return QCoreApplication::applicationDirPath() + "/../lexitally";
-    }
+    static QString ProgramPath() { return QString::fromLocal8Bit(LEXITALLY_BINARY_PATH); }
 
     int Run(const QString& name, const QStringList& arguments, QString* errors = nullptr) {
         const QString link = QString::fromStdString(dir.Path()) + "/" + name;

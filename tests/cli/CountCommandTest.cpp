@@ -30,8 +30,7 @@ std::string Quote(const std::string& argument) {
 
 // Runs the program with its own, empty settings folder.
 ProgramRun RunLexitally(const std::vector<std::string>& arguments, const CTempDir& home) {
-    const char* binary = std::getenv("LEXITALLY_BINARY");
-    std::string command = "XDG_CONFIG_HOME=" + Quote(home.Path("config")) + " " + Quote(binary ? binary : "lexitally");
+    std::string command = "XDG_CONFIG_HOME=" + Quote(home.Path("config")) + " " + Quote(LEXITALLY_BINARY_PATH);
     for (const auto& argument : arguments) command += " " + Quote(argument);
     command += " 2>" + Quote(home.Path("stderr.txt"));
     ProgramRun run{};
