@@ -23,7 +23,7 @@ bool CExcelCounter::Accepts(const CFileEntry& entry) {
     if (ExtensionIs(extension, "xls") || ExtensionIs(extension, "xlw")) return true;
     if (!ExtensionIs(extension, "xlsx")) return false;
     auto& excel = OfficeInstances().GetExcelApplication();
-    return excel && COfficeInstances::MajorVersionText(excel->Version()).compare(u"12", Qt::CaseInsensitive) == 0;
+    return excel && COfficeInstances::IsVersionTwelve(excel->Version());
 }
 
 bool CExcelCounter::AcceptsObjectClass(const std::string& className) const {

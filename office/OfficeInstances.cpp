@@ -169,6 +169,10 @@ QString COfficeInstances::MajorVersionText(const QString& versionText) {
     return dot < 0 ? QString() : versionText.left(dot);
 }
 
+bool COfficeInstances::IsVersionTwelve(const QString& versionText) {
+    return MajorVersionText(versionText).compare(u"12", Qt::CaseInsensitive) == 0;
+}
+
 int COfficeInstances::MajorVersion(const QString& versionText) {
     return std::atoi(MajorVersionText(versionText).toStdString().c_str());
 }

@@ -42,6 +42,9 @@ public:
     static int MajorVersion(const QString& versionText);
     // The text before the first "." of a version text; empty without a ".".
     static QString MajorVersionText(const QString& versionText);
+    // Whether an application reports major version 12, the one whose xml formats the
+    // spreadsheet and presentation counters take.
+    static bool IsVersionTwelve(const QString& versionText);
 
 private:
     void ReportWordStartFailure(int32_t scode);

@@ -23,8 +23,7 @@ bool CPowerPointCounter::Accepts(const CFileEntry& entry) {
     if (ExtensionIs(extension, "ppt") || ExtensionIs(extension, "pps")) return true;
     if (!ExtensionIs(extension, "pptx")) return false;
     auto& powerPoint = OfficeInstances().GetPowerPointApplication();
-    return powerPoint &&
-           COfficeInstances::MajorVersionText(powerPoint->Version()).compare(u"12", Qt::CaseInsensitive) == 0;
+    return powerPoint && COfficeInstances::IsVersionTwelve(powerPoint->Version());
 }
 
 void CPowerPointCounter::AddExtensions(std::vector<std::string>& extensions) const {
