@@ -207,7 +207,7 @@ void WordStoryReader::OnDrawingElement(Vocabulary vocabulary, QStringView name)
         PushNested(Frame::Shape);
         m_shapes.BeginShape(kWordShapeAutoShape);
     } else if (vocabulary == Vocabulary::WordShape && name == u"cNvSpPr") {
-        if (IsOn(m_xml, u"txBox")) {
+        if (m_shapes.InShape() && IsOn(m_xml, u"txBox")) {
             m_shapes.Current().type = kWordShapeTextBox;
         }
         Skip();

@@ -159,6 +159,10 @@ TEST(DocxReaderTest, BodyTextFollowsTheModelConventions)
          "<w:p>" + WordRun("<w:t>a</w:t><w:footnoteReference w:id='1'/>") +
              WordRun("<w:commentReference w:id='0'/><w:t>b</w:t>") + "</w:p>",
          "ab\r"},
+        {"parts of shapes outside any shape are ignored",
+         "<w:p><wps:cNvSpPr txBox='1'/><v:imagedata r:id='rId1'/><w:txbxContent>" + Paragraph("stray") +
+             "</w:txbxContent>" + WordRun("<w:t>x</w:t>") + "</w:p>",
+         "x\r"},
         {"list numbers are not text",
          "<w:p><w:pPr><w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/></w:numPr></w:pPr>" +
              WordRun("<w:t>item</w:t>") + "</w:p>",
