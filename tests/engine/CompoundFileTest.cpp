@@ -8,7 +8,7 @@
 #include "engine/cfb/CompoundFile.h"
 #include "engine/cfb/PropertySet.h"
 #include "support/CompoundFileBuilder.h"
-#include "support/DocumentErrorText.h"
+#include "support/DocumentErrorOf.h"
 
 using engine::CompoundFile;
 using engine::DocumentError;

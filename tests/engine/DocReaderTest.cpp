@@ -11,7 +11,7 @@
 #include "engine/cfb/CompoundFile.h"
 #include "engine/doc/DocReader.h"
 #include "support/DocFileBuilder.h"
-#include "support/DocumentErrorText.h"
+#include "support/DocumentErrorOf.h"
 
 using engine::CompoundFile;
 using engine::DocumentError;

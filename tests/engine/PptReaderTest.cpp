@@ -6,7 +6,7 @@
 #include "engine/cfb/CompoundFile.h"
 #include "engine/ppt/PptReader.h"
 #include "support/CompoundFileBuilder.h"
-#include "support/DocumentErrorText.h"
+#include "support/DocumentErrorOf.h"
 #include "support/PptBuilder.h"
 
 using engine::CompoundFile;

@@ -11,7 +11,7 @@
 #include "engine/xls/XlsReader.h"
 #include "support/BiffBuilder.h"
 #include "support/CompoundFileBuilder.h"
-#include "support/DocumentErrorText.h"
+#include "support/DocumentErrorOf.h"
 
 using engine::CellKind;
 using engine::CompoundFile;
