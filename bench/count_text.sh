@@ -6,17 +6,11 @@
 # Usage: bench/count_text.sh [path/to/lexitally]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+source "$here/bench/lib.sh"
 binary=${1:-$here/build/lexitally}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
-
-seconds() { # runs a command, prints its wall time in seconds
-  local start end
-  start=$(date +%s.%N); "$@" >/dev/null 2>&1 || true; end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
-}
-ratio() { printf '%.2f' "$(echo "$1 / $2" | bc -l)"; }
 
 python3 - "$work/big.txt" <<'PY'
 import random, sys

@@ -6,6 +6,7 @@
 # Uses the build in $LEXITALLY_BUILD_DIR (default: build/), building the program first.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+source "$here/bench/lib.sh"
 build=${LEXITALLY_BUILD_DIR:-$here/build}
 files=${FILES:-10000}
 runs=${RUNS:-3}
@@ -19,28 +20,16 @@ for ((i = 0; i < files; i++)); do
   printf 'File number %d has a few words of text.\r\nAnd a second line.\r\n' "$i" >"$work/files/file$i.txt"
 done
 
-# Runs the command line "runs" times and prints the shortest time in milliseconds.
-cat >"$work/best-time.sh" <<'SCRIPT'
-#!/usr/bin/env bash
-runs=$1; shift
-best=
-for ((run = 0; run < runs; run++)); do
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>>"${LOG:-/dev/null}"
-  ms=$((($(date +%s%N) - start) / 1000000))
-  if [[ -z $best || $ms -lt $best ]]; then best=$ms; fi
-done
-echo "$best"
-SCRIPT
-chmod +x "$work/best-time.sh"
 export XDG_CONFIG_HOME=$work/config
 
-count_ms=$("$work/best-time.sh" "$runs" "$build/lexitally" count "$work/files")
+count_ms=$(best_ms "$runs" "$build/lexitally" count "$work/files")
 window=("$build/lexitally" "--x-add-folder=$work/files" --x-quit)
 if [[ ${1:-} == --xvfb ]]; then
-  gui_ms=$(LOG=$work/window.log xvfb-run -a -s "-screen 0 1280x1024x24" "$work/best-time.sh" "$runs" "${window[@]}")
+  # The timing runs inside the X session, so it needs the helpers sourced there.
+  gui_ms=$(LOG=$work/window.log xvfb-run -a -s "-screen 0 1280x1024x24" \
+    bash -c 'source "$0"; best_ms "$@"' "$here/bench/lib.sh" "$runs" "${window[@]}")
 else
-  gui_ms=$(LOG=$work/window.log QT_QPA_PLATFORM=offscreen "$work/best-time.sh" "$runs" "${window[@]}")
+  gui_ms=$(LOG=$work/window.log QT_QPA_PLATFORM=offscreen best_ms "$runs" "${window[@]}")
 fi
 grep -q "^added $files files" "$work/window.log" || { cat "$work/window.log" >&2; exit 1; }
 
