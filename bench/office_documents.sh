@@ -16,7 +16,11 @@ source "$here/bench/lib.sh"
 build=${1:-${LEXITALLY_BUILD_DIR:-$here/build}}
 runs=${RUNS:-10}
 [[ -f $build/CMakeCache.txt ]] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target lexitally bench_ReadCompoundStreams >/dev/null
+# The build's own messages are shown only when it fails.
+if ! log=$(cmake --build "$build" --target lexitally bench_ReadCompoundStreams 2>&1); then
+  echo "$log" >&2
+  exit 1
+fi
 binary=$build/lexitally
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
