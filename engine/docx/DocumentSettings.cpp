@@ -3,7 +3,7 @@
 #include <QXmlStreamReader>
 
 #include "engine/docx/OnOff.h"
-#include "engine/package/OpcPackage.h"
+#include "engine/docx/RelatedPart.h"
 #include "engine/xml/XmlReading.h"
 
 namespace engine::docx {
@@ -11,20 +11,19 @@ namespace engine::docx {
 DocumentSettings DocumentSettings::Read(const OpcPackage& package, const QString& mainPart)
 {
     DocumentSettings settings;
-    const QString partName = package.TargetOfType(mainPart, QStringLiteral("/settings"));
-    const std::optional<QByteArray> bytes = partName.isEmpty() ? std::nullopt : package.Zip().TryRead(partName);
-    if (!bytes) {
+    const std::optional<RelatedPart> part = RelatedPart::Read(package, mainPart, QStringLiteral("/settings"));
+    if (!part) {
         return settings;
     }
-    QXmlStreamReader reader(*bytes);
-    xml::EnterRoot(reader, u"settings", partName);
+    QXmlStreamReader reader(part->bytes);
+    xml::EnterRoot(reader, u"settings", part->name);
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"evenAndOddHeaders")) {
             settings.evenAndOddHeaders = IsOn(reader);
         }
         reader.skipCurrentElement();
     }
-    xml::ThrowIfError(reader, partName);
+    xml::ThrowIfError(reader, part->name);
     return settings;
 }
 

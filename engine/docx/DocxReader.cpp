@@ -7,6 +7,7 @@
 #include "engine/cfb/CompoundFile.h"
 #include "engine/docx/DocumentSettings.h"
 #include "engine/docx/HeaderFooterSections.h"
+#include "engine/docx/RelatedPart.h"
 #include "engine/docx/StoredStatistics.h"
 #include "engine/docx/WordStoryReader.h"
 
@@ -21,9 +22,8 @@ class DocxParts {
 public:
     DocxParts(const OpcPackage& package, QString mainPart) : m_package(package), m_mainPart(std::move(mainPart))
     {
-        const QString stylesPart = package.TargetOfType(m_mainPart, QStringLiteral("/styles"));
-        if (const auto bytes = stylesPart.isEmpty() ? std::nullopt : package.Zip().TryRead(stylesPart)) {
-            m_styles = docx::HiddenTextStyles::Read(*bytes, stylesPart);
+        if (const auto styles = docx::RelatedPart::Read(package, m_mainPart, QStringLiteral("/styles"))) {
+            m_styles = docx::HiddenTextStyles::Read(styles->bytes, styles->name);
         }
     }
 
@@ -31,17 +31,23 @@ public:
 
     StoryContent Read(const QString& partName, std::initializer_list<QStringView> rootNames) const
     {
-        return docx::WordStoryReader(m_package, partName, m_styles).Read(m_package.Zip().Read(partName), rootNames);
+        return Read(partName, m_package.Zip().Read(partName), rootNames);
     }
 
     // A part related to the main part by type; empty content when there is none.
     StoryContent ReadRelated(const QString& typeSuffix, QStringView rootName) const
     {
-        const QString partName = m_package.TargetOfType(m_mainPart, typeSuffix);
-        return partName.isEmpty() || !m_package.Zip().Contains(partName) ? StoryContent() : Read(partName, {rootName});
+        const std::optional<docx::RelatedPart> part = docx::RelatedPart::Read(m_package, m_mainPart, typeSuffix);
+        return part ? Read(part->name, part->bytes, {rootName}) : StoryContent();
     }
 
 private:
+    StoryContent Read(const QString& partName, const QByteArray& bytes,
+                      std::initializer_list<QStringView> rootNames) const
+    {
+        return docx::WordStoryReader(m_package, partName, m_styles).Read(bytes, rootNames);
+    }
+
     const OpcPackage& m_package;
     QString m_mainPart;
     docx::HiddenTextStyles m_styles;

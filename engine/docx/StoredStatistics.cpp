@@ -2,7 +2,7 @@
 
 #include <QXmlStreamReader>
 
-#include "engine/package/OpcPackage.h"
+#include "engine/docx/RelatedPart.h"
 #include "engine/xml/XmlReading.h"
 
 namespace engine::docx {
@@ -21,13 +21,13 @@ std::optional<int> ReadCount(QXmlStreamReader& reader)
 StoredStatistics StoredStatistics::Read(const OpcPackage& package)
 {
     StoredStatistics statistics;
-    const QString partName = package.TargetOfType(QString(), QStringLiteral("/extended-properties"));
-    const std::optional<QByteArray> bytes = partName.isEmpty() ? std::nullopt : package.Zip().TryRead(partName);
-    if (!bytes) {
+    const std::optional<RelatedPart> part =
+        RelatedPart::Read(package, QString(), QStringLiteral("/extended-properties"));
+    if (!part) {
         return statistics;
     }
-    QXmlStreamReader reader(*bytes);
-    xml::EnterRoot(reader, u"Properties", partName);
+    QXmlStreamReader reader(part->bytes);
+    xml::EnterRoot(reader, u"Properties", part->name);
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"Lines")) {
             statistics.lines = ReadCount(reader);
@@ -39,7 +39,7 @@ StoredStatistics StoredStatistics::Read(const OpcPackage& package)
             reader.skipCurrentElement();
         }
     }
-    xml::ThrowIfError(reader, partName);
+    xml::ThrowIfError(reader, part->name);
     return statistics;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/docx/WordNamespaces.h"
 
-#include <array>
-#include <utility>
+#include <algorithm>
 
 namespace engine::docx {
 
@@ -43,25 +42,14 @@ constexpr std::array<QStringView, 5> kUnderstoodExtensions{
 
 Vocabulary VocabularyOf(QStringView namespaceUri)
 {
-    for (const auto& [uri, vocabulary] : kVocabularies) {
-        if (uri == namespaceUri) {
-            return vocabulary;
-        }
-    }
-    return Vocabulary::Other;
+    return LookUpNamespace(kVocabularies, namespaceUri, Vocabulary::Other);
 }
 
 bool IsUnderstoodNamespace(QStringView namespaceUri)
 {
-    if (VocabularyOf(namespaceUri) != Vocabulary::Other) {
-        return true;
-    }
-    for (QStringView uri : kUnderstoodExtensions) {
-        if (uri == namespaceUri) {
-            return true;
-        }
-    }
-    return false;
+    return VocabularyOf(namespaceUri) != Vocabulary::Other
+        || std::find(kUnderstoodExtensions.begin(), kUnderstoodExtensions.end(), namespaceUri)
+               != kUnderstoodExtensions.end();
 }
 
 }  // namespace engine::docx

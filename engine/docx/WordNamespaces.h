@@ -1,5 +1,7 @@
 #pragma once
 #include <QStringView>
+#include <array>
+#include <utility>
 
 namespace engine::docx {
 
@@ -21,6 +23,19 @@ enum class Vocabulary {
 };
 
 Vocabulary VocabularyOf(QStringView namespaceUri);
+
+// The value that a table of namespaces gives for a namespace; fallback when it is not listed.
+template <typename Value, size_t size>
+Value LookUpNamespace(const std::array<std::pair<QStringView, Value>, size>& table, QStringView namespaceUri,
+                      Value fallback)
+{
+    for (const auto& [uri, value] : table) {
+        if (uri == namespaceUri) {
+            return value;
+        }
+    }
+    return fallback;
+}
 
 // True when content that needs this namespace can be read here: an mc:Choice that requires
 // only such namespaces is taken in place of its mc:Fallback.

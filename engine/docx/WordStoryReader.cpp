@@ -96,10 +96,7 @@ void WordStoryReader::Push(Frame frame)
 
 void WordStoryReader::PushNested(Frame frame)
 {
-    if (m_nesting >= limits::kMaxNesting) {
-        throw DocumentError("The document is nested too deeply (tables or shapes inside each other).");
-    }
-    ++m_nesting;
+    m_nesting.Enter();
     Push(frame);
 }
 
@@ -294,10 +291,10 @@ void WordStoryReader::OnEndElement()
         Text().EndCellSince(element.start);
         break;
     case Frame::Table:
-        --m_nesting;
+        m_nesting.Leave();
         break;
     case Frame::Shape:
-        --m_nesting;
+        m_nesting.Leave();
         m_shapes.EndShape();
         break;
     case Frame::Placement:

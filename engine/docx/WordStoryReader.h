@@ -9,6 +9,7 @@
 
 #include "engine/docx/HiddenTextStyles.h"
 #include "engine/docx/NamespaceScope.h"
+#include "engine/docx/NestingDepth.h"
 #include "engine/docx/SectionProperties.h"
 #include "engine/docx/ShapeAssembler.h"
 #include "engine/docx/StoryText.h"
@@ -105,7 +106,7 @@ private:
     std::vector<std::pair<bool, QString>> m_openNotes;  // footnote?, id
     ShapeAssembler m_shapes;
     QSet<QString> m_textBoxShapeTypes;  // ids of v:shapetype elements that define text boxes
-    int m_nesting = 0;
+    NestingDepth m_nesting;
     StoryContent m_content;
     QString m_lastNamespace;
     Vocabulary m_lastVocabulary = Vocabulary::Other;

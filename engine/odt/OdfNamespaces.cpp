@@ -1,7 +1,6 @@
 #include "engine/odt/OdfNamespaces.h"
 
-#include <array>
-#include <utility>
+#include "engine/docx/WordNamespaces.h"
 
 namespace engine::odt {
 
@@ -23,12 +22,7 @@ constexpr std::array kVocabularies{
 
 OdfVocabulary OdfVocabularyOf(QStringView namespaceUri)
 {
-    for (const auto& [uri, vocabulary] : kVocabularies) {
-        if (uri == namespaceUri) {
-            return vocabulary;
-        }
-    }
-    return OdfVocabulary::Other;
+    return docx::LookUpNamespace(kVocabularies, namespaceUri, OdfVocabulary::Other);
 }
 
 }  // namespace engine::odt

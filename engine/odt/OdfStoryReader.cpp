@@ -68,10 +68,7 @@ void OdfStoryReader::Push(Frame frame)
 
 void OdfStoryReader::PushNested(Frame frame)
 {
-    if (m_nesting >= limits::kMaxNesting) {
-        throw DocumentError("The document is nested too deeply (tables or shapes inside each other).");
-    }
-    ++m_nesting;
+    m_nesting.Enter();
     Push(frame);
 }
 
@@ -211,7 +208,7 @@ void OdfStoryReader::OnEndElement()
         Text().EndCellSince(element.start);
         break;
     case Frame::Table:
-        --m_nesting;
+        m_nesting.Leave();
         break;
     case Frame::Shape:
         EndShape();
@@ -269,7 +266,7 @@ void OdfStoryReader::EndShape()
 {
     m_shapes.Current().text = EndStory();
     m_shapes.EndShape();
-    --m_nesting;
+    m_nesting.Leave();
 }
 
 void OdfStoryReader::EndNoteBody(bool endnote)

@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <vector>
 
+#include "engine/docx/NestingDepth.h"
 #include "engine/docx/ShapeAssembler.h"
 #include "engine/docx/StoryText.h"
 #include "engine/model/WordModel.h"
@@ -83,7 +84,7 @@ private:
     std::vector<OpenElement> m_open;
     std::vector<Story> m_stories;  // the story, then each shape or note being read
     docx::ShapeAssembler m_shapes;
-    int m_nesting = 0;
+    docx::NestingDepth m_nesting;
     OdfStory m_story;
 };
 

@@ -4,16 +4,17 @@
 #include <QFile>
 #include <QString>
 
-#include <functional>
 #include <map>
 
 #include "engine/DocumentError.h"
 #include "engine/docx/DocxReader.h"
 #include "engine/stats/TextStatistics.h"
+#include "ReaderErrors.h"
 #include "support/CompoundFileBuilder.h"
 #include "support/OpcBuilder.h"
 
 using namespace engine;
+using reader_tests::ErrorOf;
 using test_support::CompoundFileBuilder;
 using test_support::OpcBuilder;
 
@@ -65,16 +66,6 @@ WordDocumentModel Read(const OpcBuilder& builder)
 QString BodyOf(const QByteArray& body)
 {
     return Read(WordPackage(body)).body;
-}
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const DocumentError& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 // A drawing placed in the text: anchored (floating) or inline, holding one graphic.

@@ -4,16 +4,17 @@
 #include <QFile>
 #include <QString>
 
-#include <functional>
 
 #include "engine/DocumentError.h"
 #include "engine/odt/OdtReader.h"
 #include "engine/stats/TextStatistics.h"
+#include "ReaderErrors.h"
 #include "support/CompoundFileBuilder.h"
 #include "support/DocFileBuilder.h"
 #include "support/ZipBuilder.h"
 
 using namespace engine;
+using reader_tests::ErrorOf;
 using test_support::CompoundFileBuilder;
 using test_support::DocFileBuilder;
 using test_support::ZipBuilder;
@@ -62,16 +63,6 @@ WordDocumentModel Read(const ZipBuilder& zip)
 QString BodyOf(const QByteArray& text)
 {
     return Read(OdtPackage(text)).body;
-}
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const DocumentError& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 QByteArray Frame(const QByteArray& anchor, const QByteArray& content)

@@ -1,0 +1,15 @@
+#include "engine/docx/NestingDepth.h"
+
+#include "engine/DocumentError.h"
+
+namespace engine::docx {
+
+void NestingDepth::Enter()
+{
+    if (m_depth >= limits::kMaxNesting) {
+        throw DocumentError("The document is nested too deeply (tables or shapes inside each other).");
+    }
+    ++m_depth;
+}
+
+}  // namespace engine::docx
