@@ -1,8 +1,5 @@
 #include "core/PdfCounter.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,11 +9,10 @@
 #include "core/CountingServices.h"
 #include "core/Exceptions.h"
 #include "core/FileReading.h"
+#include "core/ProcessRunner.h"
 #include "core/Strings.h"
 #include "core/TempFolder.h"
 #include "core/TextDecoder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -44,40 +40,9 @@ void CPdfCounter::SetProgramFolder(const std::string& folder) { g_programFolder 
 
 int RunAndCaptureStandardError(const std::string& program, const std::vector<std::string>& arguments,
                                std::string& standardError) {
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return errno;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-
-    std::vector<char*> argv;
-    std::vector<std::string> all{program};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    for (auto& argument : all) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    pid_t child = 0;
-    const int spawnError = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawnError != 0) {
-        close(pipeEnds[0]);
-        return spawnError;
-    }
-    char buffer[500];
-    for (;;) {
-        const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        standardError.append(buffer, static_cast<size_t>(got));
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return 0;
+    ProcessOutcome outcome = RunProcess(program, arguments);
+    standardError += outcome.standardError;
+    return outcome.startError;
 }
 
 std::string CPdfCounter::TrimExtractorReport(std::string report) {

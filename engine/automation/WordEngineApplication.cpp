@@ -1,6 +1,7 @@
 #include "engine/automation/WordEngineApplication.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/automation/DocumentOpener.h"
 #include "engine/automation/EngineApplications.h"
@@ -10,13 +11,8 @@ namespace engine::automation {
 
 namespace {
 
-struct ConverterInfo {
-    QString path;
-    QString extensions;
-};
-
 // The formats read beside the word processor's own (doc, docx, dot, dotx and rtf).
-const std::vector<ConverterInfo> kConverters = {
+const std::vector<WordFileConverterInfo> kEngineConverters = {
     {QStringLiteral("engine:rtf"), QStringLiteral("rtf")},
     {QStringLiteral("engine:odt"), QStringLiteral("odt ott")},
     {QStringLiteral("engine:docm"), QStringLiteral("docm dotm")},
@@ -24,13 +20,27 @@ const std::vector<ConverterInfo> kConverters = {
 
 class CEngineFileConverter : public office::IWordFileConverter {
 public:
-    explicit CEngineFileConverter(std::shared_ptr<const ConverterInfo> info) : m_info(std::move(info)) {}
+    explicit CEngineFileConverter(std::shared_ptr<const WordFileConverterInfo> info) : m_info(std::move(info)) {}
     QString Path() override { return m_info->path; }
     QString Extensions() override { return m_info->extensions; }
 
 private:
-    std::shared_ptr<const ConverterInfo> m_info;
+    std::shared_ptr<const WordFileConverterInfo> m_info;
 };
+
+std::shared_ptr<const std::vector<WordFileConverterInfo>> ConvertersWith(const CLibreOfficeConverter* libreOffice) {
+    auto converters = std::make_shared<std::vector<WordFileConverterInfo>>(kEngineConverters);
+    if (libreOffice)
+        converters->push_back(
+            {QString::fromStdString(libreOffice->Program()), QString::fromLatin1(kLibreOfficeWordExtensions)});
+    return converters;
+}
+
+// The extension without its dot, as the file's name has it.
+std::string ExtensionOf(const std::string& path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    return extension.empty() ? extension : extension.substr(1);
+}
 
 class CEngineWordWindow : public office::IWordWindow {
 public:
@@ -49,9 +59,20 @@ int32_t CEngineWordDocuments::Count() {
 
 office::Ref<office::IWordDocument> CEngineWordDocuments::Open(const office::WordOpenArguments& arguments) {
     auto document = WithDispatchErrors([&] {
-        return std::make_shared<CEngineWordDocument>(ReadWordDocumentModel(ReadDocumentFile(arguments.fileName)));
+        return std::make_shared<CEngineWordDocument>(ReadWordDocumentModel(ReadForOurReaders(arguments.fileName)));
     });
     return Track(std::move(document));
+}
+
+// Content picks the reader; LibreOffice gets only files that none of our readers knows and
+// whose extension it was offered for. It imports any plain text, so a damaged file of a
+// format of ours would otherwise be counted as text instead of reported.
+QByteArray CEngineWordDocuments::ReadForOurReaders(const std::string& path) const {
+    QByteArray data = ReadDocumentFile(path);
+    const std::string extension = ExtensionOf(path);
+    if (m_converter && CLibreOfficeConverter::Converts(extension) && IdentifyFormat(data) == DocumentFormat::Unknown)
+        return m_converter->ConvertToDocx(data, extension);
+    return data;
 }
 
 office::Ref<office::IWordDocument> CEngineWordDocuments::Add() { return Track(CEngineWordDocument::CreateEmpty()); }
@@ -62,7 +83,10 @@ office::Ref<office::IWordDocument> CEngineWordDocuments::Track(std::shared_ptr<C
     return document;
 }
 
-CEngineWordApplication::CEngineWordApplication() : m_documents(std::make_shared<CEngineWordDocuments>()) {}
+CEngineWordApplication::CEngineWordApplication()
+    : m_libreOffice(CLibreOfficeConverter::Find()),
+      m_converters(ConvertersWith(m_libreOffice.get())),
+      m_documents(std::make_shared<CEngineWordDocuments>(m_libreOffice)) {}
 
 void CEngineWordApplication::CheckRunning() const {
     if (!m_running) throw COleException(scode::kServerGone);
@@ -96,11 +120,10 @@ office::Ref<office::IWordDocuments> CEngineWordApplication::Documents() {
 office::Ref<office::IWordFileConverters> CEngineWordApplication::FileConverters() {
     CheckRunning();
     using Collection = CVectorCollection<office::IWordFileConverters, office::IWordFileConverter,
-                                         const std::vector<ConverterInfo>>;
-    return std::make_shared<Collection>(std::shared_ptr<const std::vector<ConverterInfo>>(&kConverters, [](auto*) {}),
-                                        [](std::shared_ptr<const ConverterInfo> info) {
-                                            return std::make_shared<CEngineFileConverter>(std::move(info));
-                                        });
+                                         const std::vector<WordFileConverterInfo>>;
+    return std::make_shared<Collection>(m_converters, [](std::shared_ptr<const WordFileConverterInfo> info) {
+        return std::make_shared<CEngineFileConverter>(std::move(info));
+    });
 }
 
 office::Ref<office::IWordWindow> CEngineWordApplication::ActiveWindow() {

@@ -2,27 +2,40 @@
 #include <memory>
 #include <vector>
 
+#include "engine/automation/LibreOfficeConverter.h"
 #include "engine/automation/WordEngineDocument.h"
 #include "office/OfficeObjectModel.h"
 
 namespace engine::automation {
 
+// A file converter as the word processor lists it: its program and the extensions it reads.
+struct WordFileConverterInfo {
+    QString path;
+    QString extensions;  // separated by spaces
+};
+
 // The documents open in the engine's word processor. A document that nobody holds any
 // more is gone, closed or not, so a count that failed half-way leaks nothing.
 class CEngineWordDocuments : public office::IWordDocuments {
 public:
+    // converter: LibreOffice for the formats our readers do not know; may be null.
+    explicit CEngineWordDocuments(std::shared_ptr<const CLibreOfficeConverter> converter = nullptr)
+        : m_converter(std::move(converter)) {}
+
     int32_t Count() override;
     office::Ref<office::IWordDocument> Open(const office::WordOpenArguments& arguments) override;
     office::Ref<office::IWordDocument> Add() override;
 
 private:
     office::Ref<office::IWordDocument> Track(std::shared_ptr<CEngineWordDocument> document);
+    QByteArray ReadForOurReaders(const std::string& path) const;
 
+    std::shared_ptr<const CLibreOfficeConverter> m_converter;
     std::vector<std::weak_ptr<CEngineWordDocument>> m_documents;
 };
 
 // The engine's word processor: version 14.0, hidden, with converters for the formats it
-// reads beyond its own.
+// reads beyond its own, and LibreOffice as one more when it is on PATH at start.
 class CEngineWordApplication : public office::IWordApplication {
 public:
     CEngineWordApplication();
@@ -43,6 +56,8 @@ private:
 
     bool m_running = true;
     bool m_visible = false;
+    std::shared_ptr<const CLibreOfficeConverter> m_libreOffice;
+    std::shared_ptr<const std::vector<WordFileConverterInfo>> m_converters;
     std::shared_ptr<CEngineWordDocuments> m_documents;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/automation/TextStory.h"
 #include "support/CompoundFileBuilder.h"
 #include "support/DocumentErrorOf.h"
+#include "support/FakeOfficeSuite.h"
 #include "support/OfficePackages.h"
 #include "support/ZipBuilder.h"
 
@@ -113,6 +114,8 @@ TEST(WordEngineTest, NewDocumentCountsTheTextSetAsItsContent) {
 }
 
 TEST(WordEngineTest, ConvertersNameTheFormatsReadBesideTheOwnAndQuitEndsTheServer) {
+    CTempDir withoutLibreOffice;
+    CScopedPath path(withoutLibreOffice.Path());
     auto word = CreateWordApplication();
     auto converters = word->FileConverters();
     QStringList extensions;

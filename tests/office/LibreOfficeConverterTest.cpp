@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/Exceptions.h"
+#include "core/ProcessRunner.h"
+#include "core/Strings.h"
+#include "document/LexitallyDoc.h"
+#include "engine/automation/EngineApplications.h"
+#include "engine/automation/LibreOfficeConverter.h"
+#include "office/CountingEnvironment.h"
+#include "support/DocumentErrorOf.h"
+#include "support/FakeOfficeSuite.h"
+#include "support/OfficePackages.h"
+#include "support/TestEnvironment.h"
+#include "support/ZipBuilder.h"
+
+namespace {
+
+using engine::automation::CLibreOfficeConverter;
+using engine::automation::CreateWordApplication;
+using test_support::DocumentErrorOf;
+
+// Converts as soffice does: <outdir>/<source's name without extension>.docx, here a
+// prepared document of four words. Notes the mode of the folder around the output folder.
+const char* const kConvertsToFourWords =
+    "stat -c %a \"${out%/*}\" > \"${0%/bin/*}/mode\"\n"
+    "mkdir -p \"$out\" && cp \"${0%/bin/*}/converted.docx\" \"$out/$(basename \"${source%.*}\").docx\"";
+
+class ConvertingSuite : public CFakeOfficeSuite {
+public:
+    explicit ConvertingSuite(const std::string& name = "soffice") : CFakeOfficeSuite(kConvertsToFourWords, name) {
+        WriteFile("converted.docx", test_support::MinimalWordPackage("Converted by the suite").toStdString());
+    }
+};
+
+int32_t WordsOf(const office::Ref<office::IWordDocument>& document) {
+    return document->BuiltInDocumentProperties()->Item(15)->Value();
+}
+
+office::Ref<office::IWordDocument> Open(const office::Ref<office::IWordApplication>& word, const std::string& path) {
+    office::WordOpenArguments arguments;
+    arguments.fileName = path;
+    return word->Documents()->Open(arguments);
+}
+
+std::string OpenError(const office::Ref<office::IWordApplication>& word, const std::string& path) {
+    try {
+        Open(word, path);
+    } catch (const CDispatchException& error) {
+        return error.Description();
+    }
+    return "no error";
+}
+
+TEST(LibreOfficeConverterTest, OfferedOnlyWhenSofficeOrLibreofficeIsOnPathAtStart) {
+    CTempDir empty;
+    {
+        CScopedPath path(empty.Path());
+        EXPECT_EQ(CreateWordApplication()->FileConverters()->Count(), 3);
+    }
+    for (const char* name : {"soffice", "libreoffice"}) {
+        ConvertingSuite suite(name);
+        auto converters = CreateWordApplication()->FileConverters();
+        ASSERT_EQ(converters->Count(), 4) << name;
+        EXPECT_EQ(converters->Item(4)->Path().toStdString(), suite.ProgramPath());
+        EXPECT_EQ(converters->Item(4)->Extensions(), engine::automation::kLibreOfficeWordExtensions);
+    }
+    // Found at start only: a word processor started without it keeps going without it.
+    CScopedPath path(empty.Path());
+    auto word = CreateWordApplication();
+    ConvertingSuite suite;
+    EXPECT_EQ(word->FileConverters()->Count(), 3);
+}
+
+TEST(LibreOfficeConverterTest, OnlyFilesOurReadersDoNotKnowWithAnExtensionOfTheListAreConverted) {
+    ConvertingSuite suite;
+    auto word = CreateWordApplication();
+    CTempDir files;
+    const std::string garbage = "\x01\x02 not a document of ours";
+    const std::string ownDocx = test_support::MinimalWordPackage("Our own reader").toStdString();
+
+    EXPECT_EQ(WordsOf(Open(word, files.Write("story.wpd", garbage))), 4);
+    EXPECT_EQ(WordsOf(Open(word, files.Write("STORY.SXW", garbage))), 4);
+    // Content picks the reader: a docx called .wpd is read by ours.
+    std::filesystem::remove(suite.FilePath("arguments"));
+    EXPECT_EQ(WordsOf(Open(word, files.Write("renamed.wpd", ownDocx))), 3);
+    // A damaged file of our formats, or one without extension, keeps our reader's reason.
+    EXPECT_EQ(OpenError(word, files.Write("damaged.doc", garbage)), "The file is not in a format that can be read");
+    EXPECT_EQ(OpenError(word, files.Write("wpd", garbage)), "The file is not in a format that can be read");
+    EXPECT_TRUE(suite.Arguments().empty());
+}
+
+TEST(LibreOfficeConverterTest, UsersFileNamesNeverReachTheCommand) {
+    ConvertingSuite suite;
+    auto word = CreateWordApplication();
+    CTempDir files;
+    for (const char* name : {"with space.wpd", "-rf it's \"quoted\".wpd", "--help.wpd", "$(touch pwned).wpd"}) {
+        EXPECT_EQ(WordsOf(Open(word, files.Write(name, "\x01 words"))), 4) << name;
+        const auto arguments = suite.Arguments();
+        ASSERT_EQ(arguments.size(), 8u) << name;
+        const std::string privateFolder = arguments[6].substr(0, arguments[6].rfind('/'));
+        EXPECT_EQ(arguments[0], "-env:UserInstallation=file://" + privateFolder + "/profile");
+        EXPECT_EQ(std::vector(arguments.begin() + 1, arguments.end() - 2),
+                  (std::vector<std::string>{"--headless", "--norestore", "--convert-to", "docx", "--outdir"}));
+        EXPECT_EQ(arguments[7], privateFolder + "/document.wpd");
+        EXPECT_EQ(privateFolder.front(), '/');
+        EXPECT_FALSE(std::filesystem::exists(privateFolder)) << "removed after the conversion";
+    }
+    EXPECT_FALSE(std::filesystem::exists(files.Path("pwned")));
+    std::ifstream mode(suite.FilePath("mode"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mode), {}), "700\n");
+}
+
+TEST(LibreOfficeConverterTest, FailuresOfTheConversionAreDocumentErrorsWithAReason) {
+    struct Case {
+        const char* action;
+        const char* reason;
+    } cases[] = {
+        {"exit 3", "LibreOffice could not convert the document (exit status 3)."},
+        {"echo 'Error: source file could not be loaded' >&2",
+         "LibreOffice could not convert the document: source file could not be loaded."},
+        {"kill -9 $$", "LibreOffice ended abnormally while converting the document."},
+        {"sleep 30", "LibreOffice did not convert the document within 2 seconds."},
+    };
+    for (const auto& c : cases) {
+        CFakeOfficeSuite suite(c.action);
+        const CLibreOfficeConverter converter(suite.ProgramPath(), std::chrono::seconds(2));
+        EXPECT_EQ(DocumentErrorOf([&] { converter.ConvertToDocx("x", "wpd"); }), c.reason) << c.action;
+    }
+    const CLibreOfficeConverter missing("/nonexistent/soffice");
+    EXPECT_EQ(DocumentErrorOf([&] { missing.ConvertToDocx("x", "wpd"); }),
+              "LibreOffice could not be started: No such file or directory.");
+}
+
+TEST(LibreOfficeConverterTest, FailuresReachTheCounterAsDispatchErrors) {
+    struct Case {
+        const char* action;
+        const char* description;
+    } cases[] = {
+        {"exit 1", "LibreOffice could not convert the document (exit status 1)"},
+        {"mkdir -p \"$out\" && echo damaged > \"$out/document.docx\"", "The file is not in a format that can be read"},
+    };
+    CTempDir files;
+    for (const auto& c : cases) {
+        CFakeOfficeSuite suite(c.action);
+        EXPECT_EQ(OpenError(CreateWordApplication(), files.Write("a.wpd", "x")), c.description) << c.action;
+    }
+}
+
+// The word counter takes the converter's formats through the file list, and only with it.
+class LibreOfficeCountingTest : public ::testing::Test {
+protected:
+    // Starts counting with the PATH of the moment, as the program does, and adds the file.
+    const CFileEntry* Add(const std::string& path) {
+        counting = std::make_unique<CCountingEnvironment>(false);
+        EXPECT_TRUE(counting->Start());
+        document.AddPath(path);
+        const auto& list = document.GetList();
+        return list.Size() == 0 ? nullptr : &list.At(0);
+    }
+    bool Offered(const char* extension) { return counting->Instances().IsWordExtension(extension); }
+
+    CTestEnvironment test;
+    CTempDir files;
+    std::unique_ptr<CCountingEnvironment> counting;
+    CLexitallyDoc document;
+};
+
+TEST_F(LibreOfficeCountingTest, ConvertedDocumentsAreCountedWhenTheSuiteIsThere) {
+    ConvertingSuite suite;
+    const CFileEntry* entry = Add(files.Write("letter.wpd", "\x01 WordPerfect"));
+    EXPECT_TRUE(Offered("wpd"));
+    EXPECT_TRUE(Offered("fodt"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->mainCounts.words, 4u);
+}
+
+TEST_F(LibreOfficeCountingTest, WithoutTheSuiteTheirExtensionsAreNotAccepted) {
+    CScopedPath path(files.Path());
+    EXPECT_EQ(Add(files.Write("letter.wpd", "\x01 WordPerfect")), nullptr);
+    EXPECT_FALSE(Offered("wpd"));
+    ASSERT_FALSE(test.ui.messages.empty());
+    EXPECT_NE(test.ui.messages.back().text.find("Files with extension 'wpd' cannot be opened"), std::string::npos);
+}
+
+// With the real LibreOffice: formats that only it reads come out as the text they hold.
+TEST(LibreOfficeConverterTest, RealLibreOfficeConvertsFormatsOnlyItReads) {
+    if (FindProgramOnPath("soffice").empty() && FindProgramOnPath("libreoffice").empty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    // LibreOffice knows these by their double-quoted declarations and the manifest; without
+    // them it would import the mark-up itself as plain text.
+    const QByteArray paragraph = "<text:p>Words of the old office format, counted here.</text:p>";
+    const QByteArray flatText =
+        R"(<?xml version="1.0" encoding="UTF-8"?><office:document office:version="1.2")"
+        R"( xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0")"
+        R"( xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0")"
+        R"( office:mimetype="application/vnd.oasis.opendocument.text"><office:body><office:text>)" +
+        paragraph + "</office:text></office:body></office:document>";
+    const QByteArray starOfficeText =
+        test_support::ZipBuilder()
+            .Add("mimetype", "application/vnd.sun.xml.writer", test_support::ZipBuilder::Method::Stored)
+            .Add("content.xml", R"(<?xml version="1.0" encoding="UTF-8"?><office:document-content)"
+                                R"( xmlns:office="http://openoffice.org/2000/office")"
+                                R"( xmlns:text="http://openoffice.org/2000/text" office:class="text">)"
+                                "<office:body>" + paragraph + "</office:body></office:document-content>")
+            .Add("META-INF/manifest.xml",
+                 R"(<manifest:manifest xmlns:manifest="http://openoffice.org/2001/manifest">)"
+                 R"(<manifest:file-entry manifest:media-type="application/vnd.sun.xml.writer" manifest:full-path="/"/>)"
+                 R"(<manifest:file-entry manifest:media-type="text/xml" manifest:full-path="content.xml"/>)"
+                 "</manifest:manifest>")
+            .Build();
+    auto word = CreateWordApplication();
+    ASSERT_EQ(word->FileConverters()->Count(), 4);
+    CTempDir files;
+    EXPECT_EQ(WordsOf(Open(word, files.Write("flat.fodt", flatText.toStdString()))), 8);
+    EXPECT_EQ(WordsOf(Open(word, files.Write("old -name.sxw", starOfficeText.toStdString()))), 8);
+}
+
+}  // namespace
