@@ -16,6 +16,17 @@ constexpr quint16 kLineShape = 20;
 constexpr quint16 kPictureFrameShape = 75;
 constexpr quint16 kTextBoxShape = 202;
 
+// A placeholder that shows the slide's picture on a notes page (or its master) has no text.
+bool ShowsSlideImage(const Record& placeholder)
+{
+    constexpr qint64 kPlacementOffset = 4;
+    constexpr quint8 kMasterNotesSlideImage = 0x05, kNotesSlideImage = 0x0B;
+    if (!placeholder.data.Contains(kPlacementOffset, 1))
+        return false;
+    const quint8 placement = placeholder.data.U8(kPlacementOffset);
+    return placement == kMasterNotesSlideImage || placement == kNotesSlideImage;
+}
+
 bool HasProperty(const std::vector<Record>& parts, quint16 id)
 {
     for (const Record& part : parts) {
@@ -117,10 +128,12 @@ DrawingReader::PlacedShape DrawingReader::ReadShape(const Record& shapeContainer
     shape.type = fsp->instance == kTextBoxShape       ? kSlideShapeTextBox
                  : fsp->instance == kPictureFrameShape ? kSlideShapePicture
                                                        : kSlideShapeAutoShape;
+    bool slideImage = false;
     if (const Record* clientData = FindChild(parts, rt::kClientData)) {
         const std::vector<Record> data = Children(*clientData);
-        if (FindChild(data, rt::kPlaceholderAtom)) {
+        if (const Record* placeholder = FindChild(data, rt::kPlaceholderAtom)) {
             shape.type = kSlideShapePlaceholder;
+            slideImage = ShowsSlideImage(*placeholder);
         } else if (const Record* reference = FindChild(data, rt::kExObjRefAtom)) {
             shape.ole = m_objects.Find(reference->data.U32(0));
             if (shape.ole)
@@ -131,23 +144,24 @@ DrawingReader::PlacedShape DrawingReader::ReadShape(const Record& shapeContainer
         shape.hasTextFrame = true;
         shape.text = ClientText(*textbox);
     }
-    shape.hasTextFrame = shape.hasTextFrame || shape.type == kSlideShapePlaceholder || shape.type == kSlideShapeTextBox;
+    const bool textPlaceholder = shape.type == kSlideShapePlaceholder && !slideImage;
+    shape.hasTextFrame = shape.hasTextFrame || textPlaceholder || shape.type == kSlideShapeTextBox;
     return placed;
 }
 
 QString DrawingReader::ClientText(const Record& textbox) const
 {
-    QString text;
+    TextWithFields text;
     for (const Record& part : Children(textbox)) {
-        if (part.type == rt::kTextCharsAtom || part.type == rt::kTextBytesAtom) {
-            text += TextOfAtom(part);
-        } else if (part.type == rt::kOutlineTextRefAtom) {
+        if (part.type == rt::kOutlineTextRefAtom) {
             const quint32 index = part.data.U32(0);
             if (index < m_outlineTexts.size())
-                text += m_outlineTexts[index];
+                text.Append(m_outlineTexts[index]);
+        } else {
+            text.Add(part);
         }
     }
-    return text;
+    return text.WithSlideNumber(m_slideNumber);
 }
 
 void DrawingReader::ArrangeTable(SlideShape& table, std::vector<PlacedShape> cells)

@@ -5,17 +5,18 @@
 #include "engine/model/PresentationModel.h"
 #include "engine/ppt/ExternalObjects.h"
 #include "engine/ppt/PptRecords.h"
+#include "engine/ppt/TextWithFields.h"
 
 namespace engine::ppt {
 
 // The shapes of a slide or notes page from its OfficeArt drawing: groups and tables with
 // their items, text from each shape's client text box (directly, or by reference to the
 // outline texts that the presentation's slide list keeps for the slide), placeholders, and
-// OLE objects through the presentation's ExObjList.
+// OLE objects through the presentation's ExObjList. Slide-number fields show slideNumber.
 class DrawingReader {
 public:
-    DrawingReader(const std::vector<QString>& outlineTexts, const ExternalObjects& objects)
-        : m_outlineTexts(outlineTexts), m_objects(objects)
+    DrawingReader(const std::vector<TextWithFields>& outlineTexts, const ExternalObjects& objects, int slideNumber)
+        : m_outlineTexts(outlineTexts), m_objects(objects), m_slideNumber(slideNumber)
     {
     }
 
@@ -36,8 +37,9 @@ private:
     QString ClientText(const Record& textbox) const;
     static void ArrangeTable(SlideShape& table, std::vector<PlacedShape> cells);
 
-    const std::vector<QString>& m_outlineTexts;
+    const std::vector<TextWithFields>& m_outlineTexts;
     const ExternalObjects& m_objects;
+    const int m_slideNumber;
 };
 
 }  // namespace engine::ppt

@@ -20,7 +20,7 @@ constexpr int kNotesList = 2;
 struct ListedSlide {
     quint32 persistId = 0;
     quint32 slideId = 0;
-    std::vector<QString> texts;
+    std::vector<ppt::TextWithFields> texts;
 };
 
 std::vector<ListedSlide> ReadSlideList(const std::vector<Record>& documentParts, int instance)
@@ -34,9 +34,8 @@ std::vector<ListedSlide> ReadSlideList(const std::vector<Record>& documentParts,
             slides.push_back({part.data.U32(0), part.data.U32(12), {}});
         else if (part.type == rt::kTextHeaderAtom && !slides.empty())
             slides.back().texts.emplace_back();
-        else if ((part.type == rt::kTextCharsAtom || part.type == rt::kTextBytesAtom) && !slides.empty() &&
-                 !slides.back().texts.empty())
-            slides.back().texts.back() = ppt::TextOfAtom(part);
+        else if (!slides.empty() && !slides.back().texts.empty())
+            slides.back().texts.back().Add(part);
     }
     return slides;
 }
@@ -56,25 +55,35 @@ public:
             m_objects = ppt::ExternalObjects(*list, m_document, m_persists);
         const std::vector<ListedSlide> notes = ReadSlideList(parts, kNotesList);
         PresentationModel model;
+        int slideNumber = FirstSlideNumber(parts);
         for (const ListedSlide& listed : ReadSlideList(parts, kSlidesList)) {
             const Record slide = Persisted(listed.persistId, rt::kSlide);
             Slide& result = model.slides.emplace_back();
-            result.shapes = ppt::DrawingReader(listed.texts, m_objects).Read(slide);
+            result.shapes = ppt::DrawingReader(listed.texts, m_objects, slideNumber).Read(slide);
             const std::vector<Record> slideParts = ppt::Children(slide);
             const Record* atom = ppt::FindChild(slideParts, rt::kSlideAtom);
             const quint32 notesId = atom ? atom->data.U32(16) : 0;
             for (const ListedSlide& page : notes) {
                 if (notesId != 0 && page.slideId == notesId) {
                     const Record notesRecord = Persisted(page.persistId, rt::kNotes);
-                    result.notesShapes = ppt::DrawingReader(page.texts, m_objects).Read(notesRecord);
+                    result.notesShapes = ppt::DrawingReader(page.texts, m_objects, slideNumber).Read(notesRecord);
                     break;
                 }
             }
+            ++slideNumber;
         }
         return model;
     }
 
 private:
+    // The number of the first slide, which the document atom keeps (1 when it has none).
+    static int FirstSlideNumber(const std::vector<Record>& documentParts)
+    {
+        constexpr qint64 kFirstSlideNumberOffset = 32;
+        const Record* atom = ppt::FindChild(documentParts, rt::kDocumentAtom);
+        return atom && atom->data.Contains(kFirstSlideNumberOffset, 2) ? atom->data.U16(kFirstSlideNumberOffset) : 1;
+    }
+
     Record Persisted(quint32 persistId, quint16 type) const
     {
         const std::optional<qint64> offset = m_persists.Offset(persistId);

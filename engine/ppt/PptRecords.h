@@ -8,6 +8,7 @@ namespace engine::ppt {
 // Record types of the PowerPoint Document stream and of its OfficeArt drawings.
 namespace rt {
 constexpr quint16 kDocument = 0x03E8;
+constexpr quint16 kDocumentAtom = 0x03E9;
 constexpr quint16 kSlide = 0x03EE;
 constexpr quint16 kSlideAtom = 0x03EF;
 constexpr quint16 kNotes = 0x03F0;
@@ -24,6 +25,7 @@ constexpr quint16 kCString = 0x0FBA;
 constexpr quint16 kExOleObjAtom = 0x0FC3;
 constexpr quint16 kExOleEmbed = 0x0FCC;
 constexpr quint16 kExOleLink = 0x0FCE;
+constexpr quint16 kSlideNumberMCAtom = 0x0FD8;
 constexpr quint16 kSlideListWithText = 0x0FF0;
 constexpr quint16 kUserEditAtom = 0x0FF5;
 constexpr quint16 kCurrentUserAtom = 0x0FF6;

@@ -75,8 +75,11 @@ QString ErrorText(quint8 code)
 
 Worksheet SheetReader::Read(const QString& name, qint64 offset)
 {
+    // One reader reads every sheet: nothing of the sheet before may carry over.
     m_sheet = Worksheet();
     m_sheet.name = name;
+    m_objects.clear();
+    m_formulaWaitingForString = 0;
     BiffReader reader(m_stream);
     reader.Seek(offset);
     if (!reader.Next() || reader.Current().type != record::kBof)

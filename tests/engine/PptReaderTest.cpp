@@ -72,6 +72,43 @@ TEST(PptReader, SlidesInListOrderWithTheirShapesAndNotes)
     EXPECT_TRUE(model.slides[1].notesShapes.empty());
 }
 
+TEST(PptReader, SlideNumberFieldsShowTheNumberOfTheirSlide)
+{
+    const auto fieldAt = [](char position) {
+        return records::Atom(0x0FD8, QByteArray(1, position) + QByteArray(3, '\0'));
+    };
+    PresentationBuilder builder;
+    const quint32 notes = builder.Persist(records::Notes({records::TextShape(202, "*", true, {fieldAt(0)})}));
+    const quint32 first = builder.Persist(records::Slide({records::TextShape(202, "Page * of 2", true, {fieldAt(5)})}));
+    const quint32 second =
+        builder.Persist(records::Slide({records::TextShape(202, "Page *", false, {fieldAt(5)})}, 300));
+    builder.SetDocument(builder.Persist(records::Document({records::SlideList(0, {{first, 256, {}}, {second, 257, {}}}),
+                                                           records::SlideList(2, {{notes, 300, {}}})})));
+    const PresentationModel model = Read(builder);
+
+    ASSERT_EQ(model.slides.size(), 2u);
+    EXPECT_EQ(model.slides[0].shapes.at(0).text, "Page 1 of 2");
+    EXPECT_EQ(model.slides[1].shapes.at(0).text, "Page 2");
+    EXPECT_EQ(model.slides[1].notesShapes.at(0).text, "2");  // a notes page shows its slide's number
+}
+
+TEST(PptReader, OnlyTextPlaceholdersHaveATextFrame)
+{
+    PresentationBuilder builder;
+    const quint32 notes =
+        builder.Persist(records::Notes({records::SlideImagePlaceholder(), records::PlaceholderShape(0)}));
+    const quint32 slide = builder.Persist(records::Slide({}, 300));
+    builder.SetDocument(builder.Persist(records::Document(
+        {records::SlideList(0, {{slide, 256, {}}}), records::SlideList(2, {{notes, 300, {"Notes"}}})})));
+    const PresentationModel model = Read(builder);
+    const auto& notesShapes = model.slides.at(0).notesShapes;
+
+    ASSERT_EQ(notesShapes.size(), 2u);
+    EXPECT_EQ(notesShapes[0].type, engine::kSlideShapePlaceholder);
+    EXPECT_FALSE(notesShapes[0].hasTextFrame);
+    EXPECT_TRUE(notesShapes[1].hasTextFrame);
+}
+
 TEST(PptReader, GroupsKeepTheirItemsAndTablesTheirCellsByRow)
 {
     const QByteArray table = records::Group(

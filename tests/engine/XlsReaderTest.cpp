@@ -117,6 +117,21 @@ TEST(XlsReader, TextBoxesAndCommentsComeFromTheirTextObjects)
     EXPECT_TRUE(model.sheets[0].cells.empty());  // the chart's records are not the sheet's
 }
 
+TEST(XlsReader, EachSheetHasOnlyItsOwnShapes)
+{
+    const auto textBox = [](const QByteArray& text) {
+        BiffRecords sheet;
+        sheet.Add(kObj, BiffRecords::Object(0x06, 1))
+            .AddContinued(kTxo, {BiffRecords::TextObject(static_cast<int>(text.size())), QByteArray(1, '\0') + text,
+                                 QByteArray(16, '\0')});
+        return sheet;
+    };
+    const WorkbookModel model = Read(WorkbookBuilder().Sheet("One", textBox("first")).Sheet("Two", textBox("second")));
+    ASSERT_EQ(model.sheets.size(), 2u);
+    ASSERT_EQ(model.sheets[1].shapes.size(), 1u);
+    EXPECT_EQ(model.sheets[1].shapes[0].text, "second");
+}
+
 TEST(XlsReader, OnlyWorksheetsInWorkbookOrder)
 {
     const WorkbookModel model = Read(WorkbookBuilder()

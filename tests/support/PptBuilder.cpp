@@ -52,16 +52,23 @@ QByteArray Container(quint16 type, const std::vector<QByteArray>& children, quin
            data;
 }
 
-QByteArray TextShape(quint16 fspType, const QString& text, bool unicode)
+QByteArray TextShape(quint16 fspType, const QString& text, bool unicode, const std::vector<QByteArray>& textExtras)
 {
     const QByteArray atom = unicode ? Atom(0x0FA0, Utf16(text)) : Atom(0x0FA8, text.toLatin1());
-    return Container(0xF004, {Fsp(fspType), Container(0xF00D, {Atom(0x0F9F, U32(4)), atom})});
+    std::vector<QByteArray> textbox{Atom(0x0F9F, U32(4)), atom};
+    textbox.insert(textbox.end(), textExtras.begin(), textExtras.end());
+    return Container(0xF004, {Fsp(fspType), Container(0xF00D, textbox)});
 }
 
 QByteArray PlaceholderShape(quint32 outlineIndex)
 {
     return Container(0xF004, {Fsp(1), Container(0xF011, {Atom(0x0BC3, U32(0) + U16(1) + U16(0))}),
                               Container(0xF00D, {Atom(0x0F9E, U32(outlineIndex))})});
+}
+
+QByteArray SlideImagePlaceholder()
+{
+    return Container(0xF004, {Fsp(1), Container(0xF011, {Atom(0x0BC3, U32(0) + U16(0x0B) + U16(0))})});
 }
 
 QByteArray PlainShape(quint16 fspType) { return Container(0xF004, {Fsp(fspType)}); }
@@ -149,7 +156,9 @@ QByteArray OleStorage(const QByteArray& compoundFile, bool compressed)
 
 QByteArray Document(const std::vector<QByteArray>& children)
 {
-    std::vector<QByteArray> all{Atom(0x03E9, QByteArray(40, '\0'))};
+    QByteArray documentAtom(40, '\0');
+    documentAtom[32] = 1;  // the first slide's number, as PowerPoint writes it
+    std::vector<QByteArray> all{Atom(0x03E9, documentAtom)};
     all.insert(all.end(), children.begin(), children.end());
     return Container(0x03E8, all);
 }

@@ -13,8 +13,11 @@ QByteArray Container(quint16 type, const std::vector<QByteArray>& children, quin
 
 // Shapes, each an OfficeArt shape container. fspType is the OfficeArt shape type
 // (1 rectangle, 20 line, 75 picture frame, 202 text box).
-QByteArray TextShape(quint16 fspType, const QString& text, bool unicode = true);
+// textExtras: records after the text atom in the shape's text box (fields, styles).
+QByteArray TextShape(quint16 fspType, const QString& text, bool unicode = true,
+                     const std::vector<QByteArray>& textExtras = {});
 QByteArray PlaceholderShape(quint32 outlineIndex);
+QByteArray SlideImagePlaceholder();  // the slide's picture on a notes page: no text box
 QByteArray PlainShape(quint16 fspType);
 QByteArray OleShape(quint32 objectId);
 QByteArray CellShape(quint16 fspType, const QString& text, qint32 top, qint32 left);
