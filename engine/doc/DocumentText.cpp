@@ -25,7 +25,7 @@ DocumentText::DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs
     const qint64 length = fib.TextLength();
     if (length > m_pieces.Length())
         ThrowDamaged("the document's text is longer than the text it stores.");
-    m_chars.reserve(length);
+    m_chars.reserve(length);  // filled piece by piece through Decode
     m_deleted.assign(static_cast<size_t>(length), false);
     for (const Piece& piece : m_pieces.Pieces()) {
         if (piece.cpStart >= length)
@@ -41,11 +41,12 @@ void DocumentText::Decode(const Piece& piece, qint64 cpEnd, const QByteArray& wo
     // Piece bounds were checked against the stream when the table was read.
     const auto* bytes = reinterpret_cast<const uchar*>(wordDocument.constData() + piece.byteOffset);
     const qint64 count = cpEnd - piece.cpStart;
+    // Written through the buffer: appending character by character costs several times more.
+    const qsizetype start = m_chars.size();
+    m_chars.resize(start + count);
+    QChar* out = m_chars.data() + start;
     for (qint64 i = 0; i < count; ++i) {
-        if (piece.compressed)
-            m_chars.append(FromWindows1252(bytes[i]));
-        else
-            m_chars.append(QChar(char16_t(bytes[2 * i] | (bytes[2 * i + 1] << 8))));
+        out[i] = piece.compressed ? FromWindows1252(bytes[i]) : QChar(char16_t(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
     }
 }
 

@@ -45,6 +45,7 @@ QStringList CodeWords(const QString& code) { return code.simplified().split(u' '
 StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const
 {
     StoryContent content;
+    content.text.reserve(cpEnd - cpStart);
     std::vector<OpenField> fields;
     int fieldsInCode = 0;  // text is kept only while no open field is in its code part
     for (qint64 cp = cpStart; cp < cpEnd; ++cp) {
