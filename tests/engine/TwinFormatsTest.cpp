@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "engine/automation/DocumentOpener.h"
 #include "support/TestEnvironment.h"
@@ -75,34 +77,30 @@ void ExpectSameLines(const QStringList& modern, const QStringList& legacy, const
                                             << (modern.size() > legacy.size() ? modern : legacy)[common].toStdString();
 }
 
-std::vector<std::filesystem::path> TwinsOf(const char* legacyExtension) {
-    std::vector<std::filesystem::path> legacy;
+// Reads both twins of every pair whose legacy file has that extension and compares their text.
+void ExpectEveryPairAgrees(const char* legacyExtension, const char* modernExtension,
+                           const std::function<QStringList(const QByteArray&)>& textOf) {
+    std::vector<std::filesystem::path> legacyFiles;
     for (const auto& file : std::filesystem::directory_iterator(FixturePath("twins")))
-        if (file.path().extension() == legacyExtension) legacy.push_back(file.path());
-    std::sort(legacy.begin(), legacy.end());
-    return legacy;
+        if (file.path().extension() == legacyExtension) legacyFiles.push_back(file.path());
+    ASSERT_FALSE(legacyFiles.empty());
+    std::sort(legacyFiles.begin(), legacyFiles.end());
+    for (const auto& legacy : legacyFiles) {
+        const auto modern = std::filesystem::path(legacy).replace_extension(modernExtension);
+        const QStringList modernText = textOf(ReadFixture(modern));
+        EXPECT_FALSE(modernText.isEmpty()) << modern;
+        ExpectSameLines(modernText, textOf(ReadFixture(legacy)), legacy.filename());
+    }
 }
 
 TEST(TwinFormatsTest, WorkbooksGiveTheSameCellAndShapeTextAsXlsAndXlsx) {
-    const auto twins = TwinsOf(".xls");
-    ASSERT_FALSE(twins.empty());
-    for (const auto& xls : twins) {
-        const auto xlsx = std::filesystem::path(xls).replace_extension(".xlsx");
-        const QStringList modern = TextsOf(automation::ReadWorkbookModel(ReadFixture(xlsx)));
-        EXPECT_FALSE(modern.isEmpty()) << xlsx;
-        ExpectSameLines(modern, TextsOf(automation::ReadWorkbookModel(ReadFixture(xls))), xls.filename());
-    }
+    ExpectEveryPairAgrees(".xls", ".xlsx",
+                          [](const QByteArray& data) { return TextsOf(automation::ReadWorkbookModel(data)); });
 }
 
 TEST(TwinFormatsTest, PresentationsGiveTheSameSlideAndNotesTextAsPptAndPptx) {
-    const auto twins = TwinsOf(".ppt");
-    ASSERT_FALSE(twins.empty());
-    for (const auto& ppt : twins) {
-        const auto pptx = std::filesystem::path(ppt).replace_extension(".pptx");
-        const QStringList modern = TextsOf(automation::ReadPresentationModel(ReadFixture(pptx)));
-        EXPECT_FALSE(modern.isEmpty()) << pptx;
-        ExpectSameLines(modern, TextsOf(automation::ReadPresentationModel(ReadFixture(ppt))), ppt.filename());
-    }
+    ExpectEveryPairAgrees(".ppt", ".pptx",
+                          [](const QByteArray& data) { return TextsOf(automation::ReadPresentationModel(data)); });
 }
 
 }  // namespace
