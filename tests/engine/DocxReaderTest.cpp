@@ -9,13 +9,13 @@
 #include "engine/DocumentError.h"
 #include "engine/docx/DocxReader.h"
 #include "engine/stats/TextStatistics.h"
-#include "ReaderErrors.h"
 #include "support/CompoundFileBuilder.h"
+#include "support/DocumentErrorOf.h"
 #include "support/OpcBuilder.h"
 
 using namespace engine;
-using reader_tests::ErrorOf;
 using test_support::CompoundFileBuilder;
+using test_support::DocumentErrorOf;
 using test_support::OpcBuilder;
 
 namespace {
@@ -201,7 +201,8 @@ TEST(DocxReaderTest, AlternateContentIsReadOnce)
     } cases[] = {
         {"an understood choice wins", drawingChoice + vmlFallback, "modern box\r"},
         {"an unknown requirement falls back",
-         "<mc:Choice xmlns:x9='urn:unknown' Requires='x9'>" + WordRun("<w:t>never</w:t>") + "</mc:Choice>" + vmlFallback,
+         "<mc:Choice xmlns:x9='urn:unknown' Requires='x9'>" + WordRun("<w:t>never</w:t>") + "</mc:Choice>" +
+             vmlFallback,
          "legacy box\r"},
         {"a prefix declared on the choice itself resolves",
          "<mc:Choice xmlns:s='http://schemas.microsoft.com/office/word/2010/wordprocessingShape' Requires='s'>" +
@@ -306,7 +307,8 @@ TEST(DocxReaderTest, ObjectsKeepTheirClassAndData)
     const QByteArray newerFloating =
         WordRun("<w:object><w:drawing><wp:anchor><a:graphic><a:graphicData><pic:pic/></a:graphicData></a:graphic>"
             "</wp:anchor></w:drawing><w:objectEmbed w:progId='PowerPoint.Show.12' r:id='rId24'/></w:object>");
-    const QByteArray newerLinked = WordRun("<w:object><w:objectLink w:progId='Word.Document.8' r:id='rId23'/></w:object>");
+    const QByteArray newerLinked =
+        WordRun("<w:object><w:objectLink w:progId='Word.Document.8' r:id='rId23'/></w:object>");
     const QByteArray control = WordRun("<w:object><v:shape/><w:control r:id='rId25' w:name='CheckBox1'/></w:object>");
 
     OpcBuilder builder = WordPackage("<w:p>" + inlineEmbedded + floatingEmbedded + inlineLinked + newerFloating +
@@ -354,7 +356,8 @@ TEST(DocxReaderTest, SectionsLinkHeadersAndFootersToThePreviousSection)
                             second + "</w:pPr></w:p>" + Paragraph("three") + third;
     const QByteArray floatingBox = Drawing(true, TextBoxShape(Paragraph("header box")));
     OpcBuilder builder = WordPackage(body);
-    builder.AddPart("word/header1.xml", Part("hdr", "<w:p>" + WordRun("<w:t>Main header</w:t>") + floatingBox + "</w:p>"))
+    builder
+        .AddPart("word/header1.xml", Part("hdr", "<w:p>" + WordRun("<w:t>Main header</w:t>") + floatingBox + "</w:p>"))
         .AddPart("word/header2.xml", Part("hdr", Paragraph("Title page")))
         .AddPart("word/header3.xml", Part("hdr", Paragraph("Even")))
         .AddPart("word/footer1.xml", Part("ftr", Paragraph("Foot 1")))
@@ -424,7 +427,8 @@ TEST(DocxReaderTest, NotesComeInReferenceOrderWithoutSeparators)
         "<w:footnote w:type='separator' w:id='-1'><w:p><w:r><w:separator/></w:r></w:p></w:footnote>"
         "<w:footnote w:type='continuationSeparator' w:id='0'><w:p><w:r><w:continuationSeparator/></w:r></w:p>"
         "</w:footnote><w:footnote w:type='continuationNotice' w:id='1'>" + Paragraph("continued") +
-            "</w:footnote><w:footnote w:id='2'><w:p>" + WordRun("<w:footnoteRef/><w:t xml:space='preserve'> Two</w:t>") +
+            "</w:footnote><w:footnote w:id='2'><w:p>" +
+            WordRun("<w:footnoteRef/><w:t xml:space='preserve'> Two</w:t>") +
             "</w:p></w:footnote><w:footnote w:id='3'>" + Paragraph("Three") + "</w:footnote>"
             "<w:footnote w:id='4'>" + Paragraph("Deleted") + "</w:footnote><w:footnote w:id='5'>" +
             Paragraph("Orphan") + "</w:footnote>");
@@ -490,7 +494,8 @@ TEST(DocxReaderTest, BadInputEndsInDocumentError)
         {"compound file without a package", legacy, "compound file"},
     };
     for (const auto& test : cases) {
-        EXPECT_NE(ErrorOf([&] { ReadDocxDocument(test.file); }).find(test.reason), std::string::npos) << test.name;
+        EXPECT_NE(DocumentErrorOf([&] { ReadDocxDocument(test.file); }).find(test.reason), std::string::npos)
+            << test.name;
     }
 }
 
@@ -514,7 +519,8 @@ TEST(DocxReaderTest, DeepNestingIsRefusedWithoutExhaustingTheStack)
                            "</w:p>"},
     };
     for (const auto& test : cases) {
-        EXPECT_NE(ErrorOf([&] { BodyOf(test.body); }).find("nested too deeply"), std::string::npos) << test.name;
+        EXPECT_NE(DocumentErrorOf([&] { BodyOf(test.body); }).find("nested too deeply"), std::string::npos)
+            << test.name;
     }
     // Wrappers that carry no structure of their own may nest as deep as the file goes.
     const QByteArray wrappers = nest("<w:sdt><w:sdtContent>", Paragraph("deep"), "</w:sdtContent></w:sdt>");
@@ -532,7 +538,7 @@ TEST(DocxReaderTest, EntitiesCannotExpandWithoutBound)
                             Part("document", "<w:body>" + Paragraph("&e11;") + "</w:body>");
     OpcBuilder builder;
     builder.Relate("", "rId1", "officeDocument", kDocument).AddPart(kDocument, bomb);
-    EXPECT_NE(ErrorOf([&] { Read(builder); }).find("not valid XML"), std::string::npos);
+    EXPECT_NE(DocumentErrorOf([&] { Read(builder); }).find("not valid XML"), std::string::npos);
 
     const QByteArray external = "<?xml version='1.0'?><!DOCTYPE w:document [<!ENTITY x SYSTEM 'file:///etc/passwd'>]>" +
                                 Part("document", "<w:body>" + Paragraph("[&x;]") + "</w:body>");

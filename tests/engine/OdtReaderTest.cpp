@@ -8,14 +8,14 @@
 #include "engine/DocumentError.h"
 #include "engine/odt/OdtReader.h"
 #include "engine/stats/TextStatistics.h"
-#include "ReaderErrors.h"
 #include "support/CompoundFileBuilder.h"
+#include "support/DocumentErrorOf.h"
 #include "support/DocFileBuilder.h"
 #include "support/ZipBuilder.h"
 
 using namespace engine;
-using reader_tests::ErrorOf;
 using test_support::CompoundFileBuilder;
+using test_support::DocumentErrorOf;
 using test_support::DocFileBuilder;
 using test_support::ZipBuilder;
 
@@ -182,7 +182,8 @@ TEST(OdtReaderTest, EmbeddedObjectsKeepTheirClass)
             Frame("as-char", "<draw:object xlink:href='../elsewhere/book.ods'/>") + "</text:p>",
         "<manifest:file-entry manifest:full-path='Object 1/' "
         "manifest:media-type='application/vnd.oasis.opendocument.chart'/>"
-        "<manifest:file-entry manifest:full-path='Object 2' manifest:media-type='application/vnd.sun.star.oleobject'/>");
+        "<manifest:file-entry manifest:full-path='Object 2' "
+        "manifest:media-type='application/vnd.sun.star.oleobject'/>");
     zip.Add("Object 1/content.xml", "<office:document-content/>").Add("Object 2", oleObject);
     const WordDocumentModel model = Read(zip);
 
@@ -279,7 +280,8 @@ TEST(OdtReaderTest, BadInputEndsInDocumentError)
         {"frames a thousand deep", OdtPackage(deepFrames).Build(), "nested too deeply"},
     };
     for (const auto& test : cases) {
-        EXPECT_NE(ErrorOf([&] { ReadOdtDocument(test.file); }).find(test.reason), std::string::npos) << test.name;
+        EXPECT_NE(DocumentErrorOf([&] { ReadOdtDocument(test.file); }).find(test.reason), std::string::npos)
+            << test.name;
     }
 }
 
