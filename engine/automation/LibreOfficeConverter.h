@@ -9,13 +9,14 @@
 namespace engine::automation {
 
 // The word-processing formats that LibreOffice's Writer imports and our readers do not:
-// WordPerfect, Microsoft Works and Write, StarOffice (XML and binary) texts and templates,
-// flat OpenDocument text, Lotus Word Pro, AbiWord, ClarisWorks and the other classic
-// Macintosh word processors, T602, Hangul, Apple Pages, Uniform Office Format text,
-// FictionBook, BroadBand eBook and Pocket Word. Names that other kinds of files share
-// (xml, zip, pdb, txt, csv) are left out: LibreOffice would read those as plain text.
+// WordPerfect, Microsoft Works and Write, StarOffice texts and templates (XML and binary),
+// Lotus Word Pro, compressed AbiWord, ClarisWorks and the other classic Macintosh word
+// processors, Hangul, Apple Pages, BroadBand eBook and Pocket Word. Only formats that are
+// binary or zipped are listed: a text-based one (flat OpenDocument, AbiWord, FictionBook,
+// T602, Uniform Office Format) passes the plain-text counter's test, which comes first, and
+// names that other kinds of files share (xml, zip, pdb) would bring those files here.
 inline constexpr const char* kLibreOfficeWordExtensions =
-    "wpd wps wpt sxw stw sdw fodt wri lwp abw zabw cwk mw mcw mwd wn 602 hwp pages uot fb2 lrf psw";
+    "wpd wps wpt sxw stw sdw wri lwp zabw cwk mw mcw mwd wn hwp pages lrf psw";
 
 // How long one conversion may take before LibreOffice and its helpers are killed; a
 // document that takes longer is reported as not converted.

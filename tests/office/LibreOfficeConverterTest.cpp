@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,16 @@ public:
         WriteFile("converted.docx", test_support::MinimalWordPackage("Converted by the suite").toStdString());
     }
 };
+
+// The data as a gzip file, the form of compressed AbiWord documents.
+std::string Gzip(const QByteArray& data) {
+    QByteArray gzip("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10);
+    gzip += test_support::ZipBuilder::RawDeflate(data);
+    const auto checksum = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), data.size()));
+    for (const quint32 value : {checksum, static_cast<quint32>(data.size())})
+        for (int shift = 0; shift < 32; shift += 8) gzip += static_cast<char>((value >> shift) & 0xFF);
+    return gzip.toStdString();
+}
 
 int32_t WordsOf(const office::Ref<office::IWordDocument>& document) {
     return document->BuiltInDocumentProperties()->Item(15)->Value();
@@ -173,7 +184,7 @@ TEST_F(LibreOfficeCountingTest, ConvertedDocumentsAreCountedWhenTheSuiteIsThere)
     ConvertingSuite suite;
     const CFileEntry* entry = Add(files.Write("letter.wpd", "\x01 WordPerfect"));
     EXPECT_TRUE(Offered("wpd"));
-    EXPECT_TRUE(Offered("fodt"));
+    EXPECT_TRUE(Offered("sxw"));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->mainCounts.words, 4u);
 }
@@ -190,32 +201,29 @@ TEST_F(LibreOfficeCountingTest, WithoutTheSuiteTheirExtensionsAreNotAccepted) {
 TEST(LibreOfficeConverterTest, RealLibreOfficeConvertsFormatsOnlyItReads) {
     if (FindProgramOnPath("soffice").empty() && FindProgramOnPath("libreoffice").empty())
         GTEST_SKIP() << "LibreOffice is not installed";
-    // LibreOffice knows these by their double-quoted declarations and the manifest; without
-    // them it would import the mark-up itself as plain text.
-    const QByteArray paragraph = "<text:p>Words of the old office format, counted here.</text:p>";
-    const QByteArray flatText =
-        R"(<?xml version="1.0" encoding="UTF-8"?><office:document office:version="1.2")"
-        R"( xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0")"
-        R"( xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0")"
-        R"( office:mimetype="application/vnd.oasis.opendocument.text"><office:body><office:text>)" +
-        paragraph + "</office:text></office:body></office:document>";
+    const QByteArray paragraph = "Words of the old office format, counted here.";
+    // LibreOffice knows a StarOffice text by its manifest, an AbiWord one by its namespace.
     const QByteArray starOfficeText =
         test_support::ZipBuilder()
             .Add("mimetype", "application/vnd.sun.xml.writer", test_support::ZipBuilder::Method::Stored)
             .Add("content.xml", R"(<?xml version="1.0" encoding="UTF-8"?><office:document-content)"
                                 R"( xmlns:office="http://openoffice.org/2000/office")"
                                 R"( xmlns:text="http://openoffice.org/2000/text" office:class="text">)"
-                                "<office:body>" + paragraph + "</office:body></office:document-content>")
+                                "<office:body><text:p>" + paragraph +
+                                    "</text:p></office:body></office:document-content>")
             .Add("META-INF/manifest.xml",
                  R"(<manifest:manifest xmlns:manifest="http://openoffice.org/2001/manifest">)"
                  R"(<manifest:file-entry manifest:media-type="application/vnd.sun.xml.writer" manifest:full-path="/"/>)"
                  R"(<manifest:file-entry manifest:media-type="text/xml" manifest:full-path="content.xml"/>)"
                  "</manifest:manifest>")
             .Build();
+    const QByteArray abiWord =
+        R"(<?xml version="1.0" encoding="UTF-8"?><abiword xmlns="http://www.abisource.com/awml.dtd">)"
+        "<section><p>" + paragraph + "</p></section></abiword>";
     auto word = CreateWordApplication();
     ASSERT_EQ(word->FileConverters()->Count(), 4);
     CTempDir files;
-    EXPECT_EQ(WordsOf(Open(word, files.Write("flat.fodt", flatText.toStdString()))), 8);
+    EXPECT_EQ(WordsOf(Open(word, files.Write("old.zabw", Gzip(abiWord)))), 8);
     EXPECT_EQ(WordsOf(Open(word, files.Write("old -name.sxw", starOfficeText.toStdString()))), 8);
 }
 
