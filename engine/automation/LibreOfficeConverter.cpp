@@ -89,13 +89,15 @@ QByteArray CLibreOfficeConverter::ConvertToDocx(const QByteArray& document, cons
     if (!folder.IsValid())
         throw DocumentError(std::string("No private temporary folder for the conversion: ") +
                             std::strerror(folder.Error()) + ".");
-    // The copy's name is ours, so no user's file name can be taken for an option; its
-    // extension, one of our list, helps LibreOffice pick the import filter.
-    const std::string source = folder.Path() + "/document" + (Converts(extension) ? "." + LowerCase(extension) : "");
-    const std::string output = folder.Path() + "/converted";
+    // The copy's name is ours and every path absolute (the temporary folder may be named
+    // relative), so nothing can be taken for an option; the copy's extension, one of our
+    // list, helps LibreOffice pick the import filter.
+    const std::string base = std::filesystem::absolute(folder.Path()).string();
+    const std::string source = base + "/document" + (Converts(extension) ? "." + LowerCase(extension) : "");
+    const std::string output = base + "/converted";
     WriteWholeFile(source, document);
     const ProcessOutcome outcome = RunProcess(m_program,
-                                              {"-env:UserInstallation=" + FileUrl(folder.Path() + "/profile"),
+                                              {"-env:UserInstallation=" + FileUrl(base + "/profile"),
                                                "--headless", "--norestore", "--convert-to", "docx", "--outdir", output,
                                                source},
                                               m_timeLimit);

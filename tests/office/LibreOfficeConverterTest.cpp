@@ -125,6 +125,24 @@ TEST(LibreOfficeConverterTest, UsersFileNamesNeverReachTheCommand) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mode), {}), "700\n");
 }
 
+TEST(LibreOfficeConverterTest, ARelativeTemporaryFolderIsGivenAsAnAbsolutePath) {
+    ConvertingSuite suite;
+    const CLibreOfficeConverter converter(suite.ProgramPath());
+    CTempDir work;
+    std::filesystem::create_directory(work.Path("-t"));
+    const auto previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(work.Path());
+    const char* previousTmp = std::getenv("tmp");
+    const std::string savedTmp = previousTmp ? previousTmp : "";
+    setenv("tmp", "-t", 1);
+    converter.ConvertToDocx("x", "wpd");
+    previousTmp ? setenv("tmp", savedTmp.c_str(), 1) : unsetenv("tmp");
+    std::filesystem::current_path(previousFolder);
+    const auto arguments = suite.Arguments();
+    ASSERT_EQ(arguments.size(), 8u);
+    EXPECT_EQ(arguments[7].rfind(work.Path("-t") + "/lexitally-", 0), 0u) << arguments[7];
+}
+
 TEST(LibreOfficeConverterTest, FailuresOfTheConversionAreDocumentErrorsWithAReason) {
     struct Case {
         const char* action;
