@@ -21,8 +21,10 @@ CPrivateTempFolder::CPrivateTempFolder() {
     std::string pattern = GetTempFolder() + "/lexitally-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
+    // Absolute, so that a relative temporary folder such as "-t" cannot pass for an option
+    // of the programs that are given paths inside it.
     if (mkdtemp(buffer.data()))  // mode 0700
-        m_path = buffer.data();
+        m_path = std::filesystem::absolute(buffer.data()).string();
     else
         m_error = errno;
 }

@@ -5,7 +5,8 @@
 // trailing slash.
 std::string GetTempFolder();
 
-// A folder that only this user can enter, removed with everything in it on destruction.
+// A folder that only this user can enter, by its absolute path, removed with everything in it
+// on destruction.
 class CPrivateTempFolder {
 public:
     CPrivateTempFolder();

@@ -89,10 +89,9 @@ QByteArray CLibreOfficeConverter::ConvertToDocx(const QByteArray& document, cons
     if (!folder.IsValid())
         throw DocumentError(std::string("No private temporary folder for the conversion: ") +
                             std::strerror(folder.Error()) + ".");
-    // The copy's name is ours and every path absolute (the temporary folder may be named
-    // relative), so nothing can be taken for an option; the copy's extension, one of our
-    // list, helps LibreOffice pick the import filter.
-    const std::string base = std::filesystem::absolute(folder.Path()).string();
+    // The copy's name is ours and its folder's path absolute, so nothing can be taken for an
+    // option; the copy's extension, one of our list, helps LibreOffice pick the import filter.
+    const std::string& base = folder.Path();
     const std::string source = base + "/document" + (Converts(extension) ? "." + LowerCase(extension) : "");
     const std::string output = base + "/converted";
     WriteWholeFile(source, document);
