@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
+#include "bench/ProcessorTime.h"
 #include "engine/rtf/RtfReader.h"
 
 namespace {
@@ -28,13 +28,6 @@ QByteArray MadeUpRtf()
         rtf += paragraph;
     }
     return rtf + "}";
-}
-
-double ProcessorSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 }  // namespace

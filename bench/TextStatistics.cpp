@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
+#include "bench/ProcessorTime.h"
 #include "engine/stats/TextStatistics.h"
 
 namespace {
@@ -25,12 +25,6 @@ QString MadeUpText() {
     text.reserve(50'000'000);
     while (text.size() < 50'000'000) text += sentence;
     return text;
-}
-
-double ProcessorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 engine::TextStatistics CountInChunks(QStringView text) {
