@@ -13,18 +13,8 @@ build=${LEXITALLY_FUZZ_BUILD:-$root/../build-fuzz}
 
 # clang with its runtime libraries (libFuzzer, AddressSanitizer); fuzzing is not part of the
 # normal setup, so they are installed here.
-packages=(clang libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+source "$root/scripts/install-packages.sh"
+install_packages clang libclang-rt-14-dev
 
 # The libraries are instrumented for coverage too, or the fuzzer would see only its own file.
 # The character tables of engine/stats are built at compile time and need more constexpr steps
