@@ -45,7 +45,11 @@ QStringList CodeWords(const QString& code) { return code.simplified().split(u' '
 StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const
 {
     StoryContent content;
-    content.text.reserve(cpEnd - cpStart);
+    // Written through the buffer and cut to length at the end: appending one character at a
+    // time costs several times more.
+    content.text.resize(qMax<qint64>(0, cpEnd - cpStart));
+    QChar* out = content.text.data();
+    qsizetype length = 0;
     std::vector<OpenField> fields;
     int fieldsInCode = 0;  // text is kept only while no open field is in its code part
     for (qint64 cp = cpStart; cp < cpEnd; ++cp) {
@@ -70,9 +74,10 @@ StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const
         } else if (c == kObjectAnchor) {
             content.objects.push_back(ObjectAt(cp, fields.empty() ? nullptr : &fields.back()));
         } else if (const std::optional<QChar> mapped = ModelCharacter(c)) {
-            content.text.append(*mapped);
+            out[length++] = *mapped;
         }
     }
+    content.text.truncate(length);
     return content;
 }
 
