@@ -19,35 +19,39 @@ bool HasVisibleCharacter(QStringView paragraph) {
 
 int32_t AsInteger(uint32_t value) { return static_cast<int32_t>(std::min<uint32_t>(value, INT32_MAX)); }
 
+uint32_t Clamp(uint64_t value) { return static_cast<uint32_t>(std::min<uint64_t>(value, UINT32_MAX)); }
+
 }  // namespace
 
 // Every paragraph that holds something starts a line and wraps after 60 characters.
-LayoutEstimate EstimateLayout(QStringView text) {
+LayoutEstimate EstimateLayout(QStringView text) { return MeasureStory(text).layout; }
+
+// One pass over the paragraphs gives both: a paragraph mark ends a word and counts as no
+// character, so the statistics of the whole text are the sums over its paragraphs.
+StoryMeasures MeasureStory(QStringView text) {
+    uint64_t words = 0, characters = 0, charactersWithSpaces = 0;
     LayoutEstimate layout;
     for (QStringView paragraph : text.tokenize(QChar(u'\r'))) {
+        const TextStatistics statistics = ComputeTextStatistics(paragraph);
+        words += statistics.words;
+        characters += statistics.characters;
+        charactersWithSpaces += statistics.charactersWithSpaces;
         if (!HasVisibleCharacter(paragraph)) continue;
         ++layout.paragraphs;
-        const uint32_t width = ComputeTextStatistics(paragraph).charactersWithSpaces;
-        layout.lines += std::max<uint32_t>(1, DivideRoundingUp(width, kCharactersPerLine));
+        layout.lines += std::max<uint32_t>(1, DivideRoundingUp(statistics.charactersWithSpaces, kCharactersPerLine));
     }
     layout.pages = DivideRoundingUp(layout.lines, kLinesPerPage);
-    return layout;
+    return {{Clamp(words), Clamp(characters), Clamp(charactersWithSpaces)}, layout};
 }
 
 void CTextStory::SetText(QString text) {
     m_text = std::move(text);
-    m_statistics.reset();
-    m_layout.reset();
+    m_measures.reset();
 }
 
-const TextStatistics& CTextStory::Statistics() const {
-    if (!m_statistics) m_statistics = ComputeTextStatistics(m_text);
-    return *m_statistics;
-}
-
-const LayoutEstimate& CTextStory::Layout() const {
-    if (!m_layout) m_layout = EstimateLayout(m_text);
-    return *m_layout;
+const StoryMeasures& CTextStory::Measures() const {
+    if (!m_measures) m_measures = MeasureStory(m_text);
+    return *m_measures;
 }
 
 office::Ref<office::IWordRange> CEngineWordRange::Over(QString text) {

@@ -19,6 +19,14 @@ struct LayoutEstimate {
 
 LayoutEstimate EstimateLayout(QStringView text);
 
+struct StoryMeasures {
+    TextStatistics statistics;
+    LayoutEstimate layout;
+};
+
+// The statistics and the layout estimate of a text.
+StoryMeasures MeasureStory(QStringView text);
+
 // One story of a document (the body, a header, a note) with its statistics, computed once
 // per text.
 class CTextStory {
@@ -27,13 +35,14 @@ public:
 
     const QString& Text() const { return m_text; }
     void SetText(QString text);
-    const TextStatistics& Statistics() const;
-    const LayoutEstimate& Layout() const;
+    const TextStatistics& Statistics() const { return Measures().statistics; }
+    const LayoutEstimate& Layout() const { return Measures().layout; }
 
 private:
+    const StoryMeasures& Measures() const;
+
     QString m_text;
-    mutable std::optional<TextStatistics> m_statistics;
-    mutable std::optional<LayoutEstimate> m_layout;
+    mutable std::optional<StoryMeasures> m_measures;
 };
 
 // A range over a whole story; writing its text replaces the story's text.
