@@ -53,6 +53,9 @@ for target in "${targets[@]}"; do
   case $target in
     zip_fuzzer) cp -f "$samples"/docx/*.docx "$samples"/xlsx/*.xlsx "$samples"/pptx/*.pptx "$samples"/odt/*.odt "$seeds"/ ;;
     ooxml_fuzzer) seed_ooxml "$seeds" ;;
+    xml_fuzzer) for package in "$samples"/docx/*.docx "$samples"/odt/*.odt; do
+        unzip -p "$package" word/document.xml content.xml > "$seeds/$(basename "$package").xml" 2>/dev/null || true
+      done ;;
   esac
   echo "== $target for ${seconds}s"
   (cd "$build" && "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2560 -print_final_stats=1 \

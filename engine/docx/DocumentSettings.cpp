@@ -1,6 +1,6 @@
 #include "engine/docx/DocumentSettings.h"
 
-#include <QXmlStreamReader>
+#include "engine/xml/XmlStreamReader.h"
 
 #include "engine/docx/OnOff.h"
 #include "engine/docx/RelatedPart.h"
@@ -15,7 +15,7 @@ DocumentSettings DocumentSettings::Read(const OpcPackage& package, const QString
     if (!part) {
         return settings;
     }
-    QXmlStreamReader reader(part->bytes);
+    xml::XmlStreamReader reader(part->bytes);
     xml::EnterRoot(reader, u"settings", part->name);
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"evenAndOddHeaders")) {

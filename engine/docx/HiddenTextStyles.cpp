@@ -1,6 +1,6 @@
 #include "engine/docx/HiddenTextStyles.h"
 
-#include <QXmlStreamReader>
+#include "engine/xml/XmlStreamReader.h"
 
 #include "engine/docx/OnOff.h"
 #include "engine/xml/XmlReading.h"
@@ -10,7 +10,7 @@ namespace engine::docx {
 namespace {
 
 // The vanish setting of the document defaults (w:docDefaults/w:rPrDefault/w:rPr).
-std::optional<bool> DefaultVanish(QXmlStreamReader& reader)
+std::optional<bool> DefaultVanish(xml::XmlStreamReader& reader)
 {
     std::optional<bool> vanish;
     while (xml::NextChild(reader)) {
@@ -34,7 +34,7 @@ std::optional<bool> DefaultVanish(QXmlStreamReader& reader)
 HiddenTextStyles HiddenTextStyles::Read(const QByteArray& stylesXml, const QString& partName)
 {
     HiddenTextStyles styles;
-    QXmlStreamReader reader(stylesXml);
+    xml::XmlStreamReader reader(stylesXml);
     if (xml::NextChild(reader)) {  // w:styles
         while (xml::NextChild(reader)) {
             if (xml::Is(reader, u"docDefaults")) {

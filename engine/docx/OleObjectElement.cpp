@@ -10,7 +10,7 @@ namespace engine::docx {
 
 namespace {
 
-void ReadOleElement(const QXmlStreamReader& reader, std::optional<OleObjectElement>& object)
+void ReadOleElement(const xml::XmlStreamReader& reader, std::optional<OleObjectElement>& object)
 {
     const Vocabulary vocabulary = VocabularyOf(reader.namespaceUri());
     const QStringView name = reader.name();
@@ -27,7 +27,7 @@ void ReadOleElement(const QXmlStreamReader& reader, std::optional<OleObjectEleme
     }
 }
 
-bool MakesFloating(const QXmlStreamReader& reader)
+bool MakesFloating(const xml::XmlStreamReader& reader)
 {
     const Vocabulary vocabulary = VocabularyOf(reader.namespaceUri());
     return (vocabulary == Vocabulary::Vml && IsAbsolutelyPositioned(xml::Attribute(reader, u"style")))
@@ -36,15 +36,15 @@ bool MakesFloating(const QXmlStreamReader& reader)
 
 }  // namespace
 
-std::optional<OleObjectElement> OleObjectElement::Read(QXmlStreamReader& reader)
+std::optional<OleObjectElement> OleObjectElement::Read(xml::XmlStreamReader& reader)
 {
     std::optional<OleObjectElement> object;
     bool floating = false;
     for (int depth = 1; depth > 0 && !reader.atEnd();) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement) {
+        const xml::XmlStreamReader::TokenType token = reader.readNext();
+        if (token == xml::XmlStreamReader::EndElement) {
             --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
+        } else if (token == xml::XmlStreamReader::StartElement) {
             ++depth;
             floating = floating || MakesFloating(reader);
             ReadOleElement(reader, object);

@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
-#include <QXmlStreamReader>
 #include <optional>
 
 #include "engine/model/EmbeddedObject.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine {
 class OpcPackage;
@@ -22,7 +22,7 @@ struct OleObjectElement {
     // Reads the w:object element the reader stands on, to its end: the VML form
     // (v:shape with o:OLEObject) and the newer one (w:drawing with w:objectEmbed or
     // w:objectLink). Nothing when it holds no OLE object (an ActiveX control, say).
-    static std::optional<OleObjectElement> Read(QXmlStreamReader& reader);
+    static std::optional<OleObjectElement> Read(xml::XmlStreamReader& reader);
 
     // The object with its stored data, taken from the part that the relationship of the
     // part holding the element names; linked objects and missing parts carry no data.

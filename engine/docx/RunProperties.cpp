@@ -5,7 +5,7 @@
 
 namespace engine::docx {
 
-RunProperties RunProperties::Read(QXmlStreamReader& reader)
+RunProperties RunProperties::Read(xml::XmlStreamReader& reader)
 {
     RunProperties properties;
     while (xml::NextChild(reader)) {

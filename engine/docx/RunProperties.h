@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
-#include <QXmlStreamReader>
 #include <optional>
+
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::docx {
 
@@ -11,7 +12,7 @@ struct RunProperties {
     QString characterStyle;
 
     // Reads the w:rPr element the reader stands on, to its end.
-    static RunProperties Read(QXmlStreamReader& reader);
+    static RunProperties Read(xml::XmlStreamReader& reader);
 };
 
 }  // namespace engine::docx

@@ -21,7 +21,7 @@ int ReferenceIndex(QStringView type)
 
 }  // namespace
 
-SectionProperties SectionProperties::Read(QXmlStreamReader& reader)
+SectionProperties SectionProperties::Read(xml::XmlStreamReader& reader)
 {
     SectionProperties section;
     while (xml::NextChild(reader)) {

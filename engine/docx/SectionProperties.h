@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
-#include <QXmlStreamReader>
 #include <array>
+
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::docx {
 
@@ -15,7 +16,7 @@ struct SectionProperties {
     bool titlePage = false;
 
     // Reads the w:sectPr element the reader stands on, to its end.
-    static SectionProperties Read(QXmlStreamReader& reader);
+    static SectionProperties Read(xml::XmlStreamReader& reader);
 };
 
 }  // namespace engine::docx

@@ -1,6 +1,6 @@
 #include "engine/docx/StoredStatistics.h"
 
-#include <QXmlStreamReader>
+#include "engine/xml/XmlStreamReader.h"
 
 #include "engine/docx/RelatedPart.h"
 #include "engine/xml/XmlReading.h"
@@ -9,10 +9,10 @@ namespace engine::docx {
 
 namespace {
 
-std::optional<int> ReadCount(QXmlStreamReader& reader)
+std::optional<int> ReadCount(xml::XmlStreamReader& reader)
 {
     bool valid = false;
-    const int value = reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toInt(&valid);
+    const int value = reader.readElementText().trimmed().toInt(&valid);
     return valid && value >= 0 ? std::optional<int>(value) : std::nullopt;
 }
 
@@ -26,7 +26,7 @@ StoredStatistics StoredStatistics::Read(const OpcPackage& package)
     if (!part) {
         return statistics;
     }
-    QXmlStreamReader reader(part->bytes);
+    xml::XmlStreamReader reader(part->bytes);
     xml::EnterRoot(reader, u"Properties", part->name);
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"Lines")) {

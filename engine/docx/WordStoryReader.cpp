@@ -44,15 +44,15 @@ WordStoryReader::WordStoryReader(const OpcPackage& package, QString partName, co
 
 StoryContent WordStoryReader::Read(const QByteArray& partXml, std::initializer_list<QStringView> rootNames)
 {
-    m_xml.addData(partXml);
+    m_xml.setData(partXml);
     m_texts.emplace_back();
     m_open.push_back({});
     EnterRoot(rootNames);
     while (!m_xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = m_xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
+        const xml::XmlStreamReader::TokenType token = m_xml.readNext();
+        if (token == xml::XmlStreamReader::StartElement) {
             OnStartElement();
-        } else if (token == QXmlStreamReader::EndElement) {
+        } else if (token == xml::XmlStreamReader::EndElement) {
             OnEndElement();
         }
     }
@@ -91,7 +91,6 @@ void WordStoryReader::Push(Frame frame)
     element.frame = frame;
     element.hidden = m_open.back().hidden;
     m_open.push_back(element);
-    m_namespaces.Enter(m_xml);
 }
 
 void WordStoryReader::PushNested(Frame frame)
@@ -266,13 +265,26 @@ void WordStoryReader::OnCompatibilityElement(QStringView name)
         return;
     }
     const bool branch = parent.frame == Frame::AlternateContent && (name == u"Choice" || name == u"Fallback");
-    const bool usable = name == u"Fallback" || m_namespaces.ChoiceUnderstood(m_xml);
+    const bool usable = name == u"Fallback" || ChoiceUnderstood();
     if (branch && !parent.chosen && usable) {
         parent.chosen = true;
         Push(Frame::Transparent);
     } else {
         Skip();
     }
+}
+
+// mc:Choice names the namespaces it requires by prefix, in an attribute value: each must be
+// one this reader understands.
+bool WordStoryReader::ChoiceUnderstood() const
+{
+    const QString required = xml::Attribute(m_xml, u"Requires");
+    for (QStringView prefix : QStringView(required).split(u' ', Qt::SkipEmptyParts)) {
+        if (!IsUnderstoodNamespace(m_xml.namespaceForPrefix(prefix))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void WordStoryReader::OnEndElement()
@@ -282,7 +294,6 @@ void WordStoryReader::OnEndElement()
     }
     const OpenElement element = m_open.back();
     m_open.pop_back();
-    m_namespaces.Leave();
     switch (element.frame) {
     case Frame::Paragraph:
         Text().EndParagraph();
@@ -323,7 +334,7 @@ void WordStoryReader::AppendVisible(QChar character)
 void WordStoryReader::ReadText()
 {
     if (TextVisible()) {
-        Text().Append(m_xml.readElementText(QXmlStreamReader::SkipChildElements));
+        Text().Append(m_xml.readElementText());
     } else {
         Skip();
     }

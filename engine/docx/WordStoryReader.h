@@ -3,18 +3,17 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
-#include <QXmlStreamReader>
 #include <initializer_list>
 #include <vector>
 
 #include "engine/docx/HiddenTextStyles.h"
-#include "engine/docx/NamespaceScope.h"
 #include "engine/docx/NestingDepth.h"
 #include "engine/docx/SectionProperties.h"
 #include "engine/docx/ShapeAssembler.h"
 #include "engine/docx/StoryText.h"
 #include "engine/docx/WordNamespaces.h"
 #include "engine/model/WordModel.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine {
 class OpcPackage;
@@ -79,6 +78,7 @@ private:
     void Push(Frame frame);
     void PushNested(Frame frame);
     void Skip() { m_xml.skipCurrentElement(); }
+    bool ChoiceUnderstood() const;
     Vocabulary CurrentVocabulary();
     StoryText& Text() { return m_texts.back(); }
     bool TextVisible() const { return !m_open.back().hidden; }
@@ -99,8 +99,7 @@ private:
     const OpcPackage& m_package;
     QString m_partName;
     const HiddenTextStyles& m_styles;
-    QXmlStreamReader m_xml;
-    NamespaceScope m_namespaces;
+    xml::XmlStreamReader m_xml;
     std::vector<OpenElement> m_open;
     std::vector<StoryText> m_texts;  // the story, then each text box or note being read
     std::vector<std::pair<bool, QString>> m_openNotes;  // footnote?, id

@@ -15,7 +15,7 @@ const QStringList kUnderstoodPrefixes = {"a14", "p14", "p15", "x14", "x15", "v",
 
 class ShapeTreeReader {
 public:
-    explicit ShapeTreeReader(QXmlStreamReader& reader) : m_reader(reader) {}
+    explicit ShapeTreeReader(xml::XmlStreamReader& reader) : m_reader(reader) {}
 
     void ReadChildren(int depth, std::vector<DrawingShape>& shapes)
     {
@@ -181,12 +181,12 @@ private:
         }
     }
 
-    QXmlStreamReader& m_reader;
+    xml::XmlStreamReader& m_reader;
 };
 
 }  // namespace
 
-std::vector<DrawingShape> ReadShapeTree(QXmlStreamReader& reader)
+std::vector<DrawingShape> ReadShapeTree(xml::XmlStreamReader& reader)
 {
     std::vector<DrawingShape> shapes;
     ShapeTreeReader(reader).ReadChildren(0, shapes);

@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
-#include <QXmlStreamReader>
 #include <vector>
+
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::drawingml {
 
@@ -27,6 +28,6 @@ struct DrawingShape {
 // Reads the shapes among the children of the element the reader stands on (a shape tree, a
 // group, a spreadsheet drawing or one of its anchors) to its end, in document order. Groups
 // deeper than limits::kMaxNesting throw DocumentError.
-std::vector<DrawingShape> ReadShapeTree(QXmlStreamReader& reader);
+std::vector<DrawingShape> ReadShapeTree(xml::XmlStreamReader& reader);
 
 }  // namespace engine::drawingml

@@ -8,18 +8,18 @@ namespace engine::drawingml {
 
 namespace {
 
-void ReadRunText(QXmlStreamReader& reader, QString& text)
+void ReadRunText(xml::XmlStreamReader& reader, QString& text)
 {
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"t")) {
-            text += reader.readElementText(QXmlStreamReader::SkipChildElements);
+            text += reader.readElementText();
         } else {
             reader.skipCurrentElement();
         }
     }
 }
 
-void ReadParagraphChild(QXmlStreamReader& reader, QString& text, int depth)
+void ReadParagraphChild(xml::XmlStreamReader& reader, QString& text, int depth)
 {
     xml::CheckNesting(depth);
     if (xml::Is(reader, u"r") || xml::Is(reader, u"fld")) {
@@ -35,7 +35,7 @@ void ReadParagraphChild(QXmlStreamReader& reader, QString& text, int depth)
     }
 }
 
-QString ReadParagraph(QXmlStreamReader& reader)
+QString ReadParagraph(xml::XmlStreamReader& reader)
 {
     QString text;
     while (xml::NextChild(reader)) {
@@ -46,7 +46,7 @@ QString ReadParagraph(QXmlStreamReader& reader)
 
 }  // namespace
 
-QString ReadTextBody(QXmlStreamReader& reader)
+QString ReadTextBody(xml::XmlStreamReader& reader)
 {
     QStringList paragraphs;
     while (xml::NextChild(reader)) {

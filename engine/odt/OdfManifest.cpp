@@ -1,6 +1,6 @@
 #include "engine/odt/OdfManifest.h"
 
-#include <QXmlStreamReader>
+#include "engine/xml/XmlStreamReader.h"
 
 #include "engine/package/ZipArchive.h"
 #include "engine/xml/XmlReading.h"
@@ -25,7 +25,7 @@ OdfManifest OdfManifest::Read(const ZipArchive& zip)
     if (!bytes) {
         return manifest;
     }
-    QXmlStreamReader reader(*bytes);
+    xml::XmlStreamReader reader(*bytes);
     while (!reader.atEnd()) {
         reader.readNext();
         if (xml::Is(reader, u"file-entry")) {

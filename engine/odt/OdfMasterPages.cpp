@@ -1,6 +1,6 @@
 #include "engine/odt/OdfMasterPages.h"
 
-#include <QXmlStreamReader>
+#include "engine/xml/XmlStreamReader.h"
 
 #include "engine/odt/OdfStoryReader.h"
 #include "engine/xml/XmlReading.h"
@@ -44,7 +44,7 @@ OdfMasterPages OdfMasterPages::Read(const QByteArray& stylesXml, const ZipArchiv
                                     qint64& spaceBudget)
 {
     OdfMasterPages pages;
-    QXmlStreamReader reader(stylesXml);
+    xml::XmlStreamReader reader(stylesXml);
     xml::EnterRoot(reader, u"document-styles", kStylesPart);
     while (xml::NextChild(reader)) {
         if (!xml::Is(reader, u"master-styles")) {

@@ -1,6 +1,6 @@
 #include "engine/odt/OdfMetaStatistics.h"
 
-#include <QXmlStreamReader>
+#include "engine/xml/XmlStreamReader.h"
 
 #include "engine/xml/XmlReading.h"
 
@@ -8,7 +8,7 @@ namespace engine::odt {
 
 namespace {
 
-std::optional<int> Count(const QXmlStreamReader& reader, QStringView attribute)
+std::optional<int> Count(const xml::XmlStreamReader& reader, QStringView attribute)
 {
     bool valid = false;
     const int value = xml::Attribute(reader, attribute).toInt(&valid);
@@ -20,7 +20,7 @@ std::optional<int> Count(const QXmlStreamReader& reader, QStringView attribute)
 OdfMetaStatistics OdfMetaStatistics::Read(const QByteArray& metaXml)
 {
     OdfMetaStatistics statistics;
-    QXmlStreamReader reader(metaXml);
+    xml::XmlStreamReader reader(metaXml);
     while (!reader.atEnd()) {
         reader.readNext();
         if (xml::Is(reader, u"document-statistic")) {

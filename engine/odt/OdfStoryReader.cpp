@@ -34,7 +34,7 @@ bool Contains(const std::array<QStringView, size>& names, QStringView name)
 
 }  // namespace
 
-OdfStoryReader::OdfStoryReader(QXmlStreamReader& reader, const ZipArchive& zip, const OdfManifest& manifest,
+OdfStoryReader::OdfStoryReader(xml::XmlStreamReader& reader, const ZipArchive& zip, const OdfManifest& manifest,
                                qint64& spaceBudget)
     : m_reader(reader), m_zip(zip), m_manifest(manifest), m_spaceBudget(spaceBudget)
 {
@@ -46,12 +46,12 @@ OdfStory OdfStoryReader::Read()
     m_open.push_back({});
     Push(Frame::Transparent);  // the container itself
     while (m_open.size() > 1 && !m_reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = m_reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
+        const xml::XmlStreamReader::TokenType token = m_reader.readNext();
+        if (token == xml::XmlStreamReader::StartElement) {
             OnStartElement();
-        } else if (token == QXmlStreamReader::EndElement) {
+        } else if (token == xml::XmlStreamReader::EndElement) {
             OnEndElement();
-        } else if (token == QXmlStreamReader::Characters) {
+        } else if (token == xml::XmlStreamReader::Characters) {
             OnCharacters();
         }
     }

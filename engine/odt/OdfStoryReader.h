@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QXmlStreamReader>
 #include <vector>
 
 #include "engine/docx/NestingDepth.h"
@@ -8,6 +7,7 @@
 #include "engine/docx/StoryText.h"
 #include "engine/model/WordModel.h"
 #include "engine/odt/OdfNamespaces.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine {
 class ZipArchive;
@@ -34,7 +34,7 @@ class OdfStoryReader {
 public:
     // spaceBudget bounds the spaces that text:s elements may expand to, all together; the
     // reader uses it up as it goes, so that one budget bounds all stories of a document.
-    OdfStoryReader(QXmlStreamReader& reader, const ZipArchive& zip, const OdfManifest& manifest,
+    OdfStoryReader(xml::XmlStreamReader& reader, const ZipArchive& zip, const OdfManifest& manifest,
                    qint64& spaceBudget);
 
     // Reads the element the reader stands on, to its end.
@@ -77,7 +77,7 @@ private:
     void EndShape();
     void EndNoteBody(bool endnote);
 
-    QXmlStreamReader& m_reader;
+    xml::XmlStreamReader& m_reader;
     const ZipArchive& m_zip;
     const OdfManifest& m_manifest;
     qint64& m_spaceBudget;

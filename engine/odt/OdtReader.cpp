@@ -1,6 +1,6 @@
 #include "engine/odt/OdtReader.h"
 
-#include <QXmlStreamReader>
+#include "engine/xml/XmlStreamReader.h"
 
 #include "engine/DocumentError.h"
 #include "engine/odt/OdfManifest.h"
@@ -23,7 +23,7 @@ constexpr qint64 kSpacesPerByte = 16;
 
 // Moves the reader into the child of the element it stands on that has this local name;
 // false when there is none.
-bool EnterChild(QXmlStreamReader& reader, QStringView name)
+bool EnterChild(xml::XmlStreamReader& reader, QStringView name)
 {
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, name)) {
@@ -37,7 +37,7 @@ bool EnterChild(QXmlStreamReader& reader, QStringView name)
 OdfStory ReadBody(const QByteArray& contentXml, const ZipArchive& zip, const odt::OdfManifest& manifest,
                   qint64& spaceBudget)
 {
-    QXmlStreamReader reader(contentXml);
+    xml::XmlStreamReader reader(contentXml);
     xml::EnterRoot(reader, u"document-content", kContentPart);
     if (!EnterChild(reader, u"body") || !EnterChild(reader, u"text")) {
         xml::ThrowIfError(reader, kContentPart);

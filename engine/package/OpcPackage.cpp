@@ -1,9 +1,9 @@
 #include "engine/package/OpcPackage.h"
 
 #include <QUrl>
-#include <QXmlStreamReader>
 
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine {
 
@@ -61,7 +61,7 @@ std::vector<OpcPackage::Relationship> OpcPackage::Relationships(const QString& p
     if (!bytes) {
         return relationships;
     }
-    QXmlStreamReader reader(*bytes);
+    xml::XmlStreamReader reader(*bytes);
     while (!reader.atEnd()) {
         reader.readNext();
         if (!xml::Is(reader, u"Relationship")) {
@@ -125,7 +125,7 @@ QString OpcPackage::ContentType(const QString& partName) const
     const qsizetype dot = wanted.lastIndexOf(u'.');
     const QString extension = dot > wanted.lastIndexOf(u'/') ? wanted.mid(dot + 1) : QString();
     QString byExtension;
-    QXmlStreamReader reader(*bytes);
+    xml::XmlStreamReader reader(*bytes);
     while (!reader.atEnd()) {
         reader.readNext();
         if (xml::Is(reader, u"Override")) {

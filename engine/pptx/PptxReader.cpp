@@ -1,6 +1,6 @@
 #include "engine/pptx/PptxReader.h"
 
-#include <QXmlStreamReader>
+#include "engine/xml/XmlStreamReader.h"
 
 #include "engine/DocumentError.h"
 #include "engine/pptx/SlideShapes.h"
@@ -13,7 +13,7 @@ namespace {
 // Relationship ids of the slides, in presentation order.
 QStringList ReadSlideIds(const QByteArray& xml, const QString& partName)
 {
-    QXmlStreamReader reader(xml);
+    xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, u"presentation", partName);
     QStringList ids;
     while (xml::NextChild(reader)) {

@@ -1,11 +1,11 @@
 #include "engine/pptx/SlideShapes.h"
 
-#include <QXmlStreamReader>
 #include <algorithm>
 
 #include "engine/drawingml/OfficeShapeTypes.h"
 #include "engine/drawingml/ShapeTree.h"
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::pptx {
 
@@ -15,7 +15,7 @@ using drawingml::DrawingShape;
 
 std::vector<DrawingShape> ReadShapeTreeOf(const QByteArray& xml, const QString& partName, QStringView rootName)
 {
-    QXmlStreamReader reader(xml);
+    xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, rootName, partName);
     std::vector<DrawingShape> shapes;
     while (xml::NextChild(reader)) {

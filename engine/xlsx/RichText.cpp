@@ -6,9 +6,9 @@ namespace engine::xlsx {
 
 namespace {
 
-QString ReadTextElement(QXmlStreamReader& reader)
+QString ReadTextElement(xml::XmlStreamReader& reader)
 {
-    return DecodeCharacterEscapes(reader.readElementText(QXmlStreamReader::SkipChildElements));
+    return DecodeCharacterEscapes(reader.readElementText());
 }
 
 bool IsHexDigit(QChar c)
@@ -18,7 +18,7 @@ bool IsHexDigit(QChar c)
 
 }  // namespace
 
-QString ReadRichText(QXmlStreamReader& reader)
+QString ReadRichText(xml::XmlStreamReader& reader)
 {
     QString text;
     while (xml::NextChild(reader)) {

@@ -1,6 +1,6 @@
 #include "engine/xlsx/SheetShapes.h"
 
-#include <QXmlStreamReader>
+#include "engine/xml/XmlStreamReader.h"
 
 #include "engine/drawingml/OfficeShapeTypes.h"
 #include "engine/drawingml/ShapeTree.h"
@@ -59,7 +59,7 @@ SheetShape ToSheetShape(const DrawingShape& drawing)
 
 std::vector<SheetShape> ReadDrawingShapes(const QByteArray& xml, const QString& partName)
 {
-    QXmlStreamReader reader(xml);
+    xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, u"wsDr", partName);
     std::vector<SheetShape> shapes;
     for (const DrawingShape& drawing : drawingml::ReadShapeTree(reader)) {
@@ -71,7 +71,7 @@ std::vector<SheetShape> ReadDrawingShapes(const QByteArray& xml, const QString& 
 
 std::vector<SheetShape> ReadCommentShapes(const QByteArray& xml, const QString& partName)
 {
-    QXmlStreamReader reader(xml);
+    xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, u"comments", partName);
     std::vector<SheetShape> shapes;
     while (xml::NextChild(reader)) {

@@ -1,12 +1,12 @@
 #include "engine/xlsx/WorksheetReader.h"
 
 #include <QDateTime>
-#include <QXmlStreamReader>
 #include <algorithm>
 
 #include "engine/xlsx/CellReference.h"
 #include "engine/xlsx/RichText.h"
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::xlsx {
 
@@ -104,7 +104,7 @@ private:
         while (xml::NextChild(m_reader)) {
             if (xml::Is(m_reader, u"v")) {
                 raw.hasValue = true;
-                raw.value = m_reader.readElementText(QXmlStreamReader::SkipChildElements);
+                raw.value = m_reader.readElementText();
             } else if (xml::Is(m_reader, u"is")) {
                 raw.hasInlineText = true;
                 raw.inlineText = ReadRichText(m_reader);
@@ -148,7 +148,7 @@ private:
         m_content.cells.push_back(std::move(cell));
     }
 
-    QXmlStreamReader m_reader;
+    xml::XmlStreamReader m_reader;
     const QString& m_partName;
     const std::vector<QString>& m_sharedStrings;
     WorksheetContent m_content;

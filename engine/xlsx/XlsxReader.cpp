@@ -1,6 +1,5 @@
 #include "engine/xlsx/XlsxReader.h"
 
-#include <QXmlStreamReader>
 #include <algorithm>
 
 #include "engine/DocumentError.h"
@@ -8,6 +7,7 @@
 #include "engine/xlsx/SheetShapes.h"
 #include "engine/xlsx/WorksheetReader.h"
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ struct SheetEntry {
 
 std::vector<SheetEntry> ReadSheetList(const QByteArray& xml, const QString& partName)
 {
-    QXmlStreamReader reader(xml);
+    xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, u"workbook", partName);
     std::vector<SheetEntry> sheets;
     while (xml::NextChild(reader)) {
@@ -47,7 +47,7 @@ std::vector<QString> ReadSharedStrings(const OpcPackage& package, const QString&
     if (!xml) {
         return strings;
     }
-    QXmlStreamReader reader(*xml);
+    xml::XmlStreamReader reader(*xml);
     xml::EnterRoot(reader, u"sst", partName);
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"si")) {

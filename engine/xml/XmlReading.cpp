@@ -4,43 +4,43 @@
 
 namespace engine::xml {
 
-bool NextChild(QXmlStreamReader& reader)
+bool NextChild(xml::XmlStreamReader& reader)
 {
     while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
+        const xml::XmlStreamReader::TokenType token = reader.readNext();
+        if (token == xml::XmlStreamReader::StartElement) {
             return true;
         }
-        if (token == QXmlStreamReader::EndElement) {
+        if (token == xml::XmlStreamReader::EndElement) {
             return false;
         }
     }
     return false;
 }
 
-bool ReadToEndFinding(QXmlStreamReader& reader, QStringView localName)
+bool ReadToEndFinding(xml::XmlStreamReader& reader, QStringView localName)
 {
     bool found = false;
     for (int depth = 1; depth > 0 && !reader.atEnd();) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
+        const xml::XmlStreamReader::TokenType token = reader.readNext();
+        if (token == xml::XmlStreamReader::StartElement) {
             ++depth;
             found = found || reader.name() == localName;
-        } else if (token == QXmlStreamReader::EndElement) {
+        } else if (token == xml::XmlStreamReader::EndElement) {
             --depth;
         }
     }
     return found;
 }
 
-bool Is(const QXmlStreamReader& reader, QStringView localName)
+bool Is(const xml::XmlStreamReader& reader, QStringView localName)
 {
     return reader.isStartElement() && reader.name() == localName;
 }
 
-QString Attribute(const QXmlStreamReader& reader, QStringView localName)
+QString Attribute(const xml::XmlStreamReader& reader, QStringView localName)
 {
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+    for (const xml::XmlAttribute& attribute : reader.attributes()) {
         if (attribute.name() == localName) {
             return attribute.value().toString();
         }
@@ -48,14 +48,14 @@ QString Attribute(const QXmlStreamReader& reader, QStringView localName)
     return {};
 }
 
-QString Attribute(const QXmlStreamReader& reader, QStringView namespaceUri, QStringView localName)
+QString Attribute(const xml::XmlStreamReader& reader, QStringView namespaceUri, QStringView localName)
 {
-    return reader.attributes().value(namespaceUri.toString(), localName.toString()).toString();
+    return reader.attributes().value(namespaceUri, localName).toString();
 }
 
-QString RelationshipAttribute(const QXmlStreamReader& reader, QStringView localName)
+QString RelationshipAttribute(const xml::XmlStreamReader& reader, QStringView localName)
 {
-    for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+    for (const xml::XmlAttribute& attribute : reader.attributes()) {
         if (attribute.name() == localName && attribute.namespaceUri().endsWith(u"relationships")) {
             return attribute.value().toString();
         }
@@ -69,7 +69,7 @@ bool IsTrue(QStringView value)
         || value.compare(u"on", Qt::CaseInsensitive) == 0;
 }
 
-void EnterRoot(QXmlStreamReader& reader, QStringView rootName, const QString& partName)
+void EnterRoot(xml::XmlStreamReader& reader, QStringView rootName, const QString& partName)
 {
     if (!NextChild(reader)) {
         ThrowIfError(reader, partName);
@@ -79,7 +79,7 @@ void EnterRoot(QXmlStreamReader& reader, QStringView rootName, const QString& pa
     }
 }
 
-void ThrowIfError(const QXmlStreamReader& reader, const QString& partName)
+void ThrowIfError(const xml::XmlStreamReader& reader, const QString& partName)
 {
     if (reader.hasError()) {
         throw DocumentError("The document is damaged (part " + partName.toStdString() + " is not valid XML).");
@@ -95,7 +95,7 @@ void CheckNesting(int depth)
 
 namespace {
 
-bool ChoiceIsUnderstood(const QXmlStreamReader& reader, const QStringList& understoodPrefixes)
+bool ChoiceIsUnderstood(const xml::XmlStreamReader& reader, const QStringList& understoodPrefixes)
 {
     const QStringList required = Attribute(reader, u"Requires").split(u' ', Qt::SkipEmptyParts);
     for (const QString& prefix : required) {
@@ -108,7 +108,7 @@ bool ChoiceIsUnderstood(const QXmlStreamReader& reader, const QStringList& under
 
 }  // namespace
 
-void ReadAlternateContent(QXmlStreamReader& reader, const QStringList& understoodPrefixes,
+void ReadAlternateContent(xml::XmlStreamReader& reader, const QStringList& understoodPrefixes,
                           const std::function<void()>& readChild)
 {
     bool chosen = false;

@@ -527,7 +527,7 @@ TEST(DocxReaderTest, DeepNestingIsRefusedWithoutExhaustingTheStack)
     EXPECT_EQ(BodyOf(wrappers.repeated(10)), QString("deep\r").repeated(10));
 }
 
-TEST(DocxReaderTest, EntitiesCannotExpandWithoutBound)
+TEST(DocxReaderTest, DocumentTypeDeclarationsAreRefused)
 {
     QByteArray declarations = "<!ENTITY e0 'lol'>";
     for (int level = 1; level < 12; ++level) {
@@ -544,7 +544,8 @@ TEST(DocxReaderTest, EntitiesCannotExpandWithoutBound)
                                 Part("document", "<w:body>" + Paragraph("[&x;]") + "</w:body>");
     OpcBuilder externalBuilder;
     externalBuilder.Relate("", "rId1", "officeDocument", kDocument).AddPart(kDocument, external);
-    EXPECT_EQ(Read(externalBuilder).body, "[]\r");  // external entities are never fetched
+    // Packages may not carry document type declarations: nothing declared in one is read.
+    EXPECT_NE(DocumentErrorOf([&] { Read(externalBuilder); }).find("not valid XML"), std::string::npos);
 }
 
 namespace {
