@@ -129,11 +129,15 @@ void CHtmlCounter::Count() {
     std::string error;
     auto bytes = ReadWholeFile(m_entry->GetPath(), &error);
     if (!bytes) Reject(error);
-    ToLowerInPlace(*bytes);
-    const QByteArray visible = VisibleText(std::move(*bytes));
+    CountText(PageText(std::move(*bytes)));
+}
+
+QString CHtmlCounter::PageText(QByteArray markup) {
+    ToLowerInPlace(markup);
+    const QByteArray visible = VisibleText(std::move(markup));
     CTextDecoder decoder;
     QString text;
     decoder.Decode(visible, text);
     decoder.Finish(text);
-    CountText(text);
+    return text;
 }

@@ -13,6 +13,8 @@ public:
     bool Accepts(const CFileEntry& entry) override;
     void AddExtensions(std::vector<std::string>& extensions) const override;
 
+    // The visible text of a page, decoded as a text file is; lower-cased, which counts alike.
+    static QString PageText(QByteArray markup);
     // The visible text of lower-cased mark-up, as bytes.
     static QByteArray VisibleText(QByteArray markup);
     // Deletes the first block from opener to closer (or to the end) found at or after from;

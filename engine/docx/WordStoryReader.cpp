@@ -4,9 +4,11 @@
 #include <array>
 
 #include "engine/DocumentError.h"
+#include "engine/docx/AltChunk.h"
 #include "engine/docx/OnOff.h"
 #include "engine/docx/OleObjectElement.h"
 #include "engine/docx/VmlStyle.h"
+#include "engine/package/OpcPackage.h"
 #include "engine/xml/XmlReading.h"
 
 namespace engine::docx {
@@ -37,8 +39,9 @@ bool IsSeparatorNote(QStringView type)
 
 }  // namespace
 
-WordStoryReader::WordStoryReader(const OpcPackage& package, QString partName, const HiddenTextStyles& styles)
-    : m_package(package), m_partName(std::move(partName)), m_styles(styles)
+WordStoryReader::WordStoryReader(const OpcPackage& package, QString partName, const HiddenTextStyles& styles,
+                                 int chunkDepth)
+    : m_package(package), m_partName(std::move(partName)), m_styles(styles), m_chunkDepth(chunkDepth)
 {
 }
 
@@ -179,6 +182,8 @@ void WordStoryReader::OnWordElement(QStringView name)
         Push(Frame::TextBoxContent);
         m_open.back().hidden = false;
         m_texts.emplace_back();
+    } else if (name == u"altChunk") {
+        ReadAltChunk();
     } else if (name == u"footnote" || name == u"endnote") {
         BeginNote(name == u"footnote");
     } else if (name == u"txbxContent" || HoldsNoStoryText(name)) {
@@ -402,6 +407,15 @@ void WordStoryReader::ReadObject()
     const std::optional<OleObjectElement> object = OleObjectElement::Read(m_xml);
     if (object && TextVisible()) {
         m_shapes.AddObject(object->Load(m_package, m_partName), object->floating);
+    }
+}
+
+void WordStoryReader::ReadAltChunk()
+{
+    const QString id = xml::RelationshipAttribute(m_xml, u"id");
+    Skip();
+    if (TextVisible()) {
+        Text().Append(ReadAltChunkText(m_package, m_package.TargetOfId(m_partName, id), m_styles, m_chunkDepth + 1));
     }
 }
 

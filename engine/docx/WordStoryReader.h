@@ -41,7 +41,8 @@ struct StoryContent {
 // but not deleted revisions, no hidden text, and for mc:AlternateContent exactly one branch.
 class WordStoryReader {
 public:
-    WordStoryReader(const OpcPackage& package, QString partName, const HiddenTextStyles& styles);
+    // chunkDepth: how deep in imported chunks (w:altChunk) the part lies; 0 for the document's own.
+    WordStoryReader(const OpcPackage& package, QString partName, const HiddenTextStyles& styles, int chunkDepth = 0);
 
     // Reads the part, whose root element must have one of these local names ("document";
     // "hdr" or "ftr"; ...).
@@ -91,6 +92,7 @@ private:
     void ReadParagraphProperties();
     void ReadRunProperties();
     void ReadObject();
+    void ReadAltChunk();
     void BeginNote(bool footnote);
     void BeginVmlShape(QStringView name);
     void EndTextBoxContent();
@@ -99,6 +101,7 @@ private:
     const OpcPackage& m_package;
     QString m_partName;
     const HiddenTextStyles& m_styles;
+    int m_chunkDepth;
     xml::XmlStreamReader m_xml;
     std::vector<OpenElement> m_open;
     std::vector<StoryText> m_texts;  // the story, then each text box or note being read

@@ -527,6 +527,45 @@ TEST(DocxReaderTest, DeepNestingIsRefusedWithoutExhaustingTheStack)
     EXPECT_EQ(BodyOf(wrappers.repeated(10)), QString("deep\r").repeated(10));
 }
 
+TEST(DocxReaderTest, ImportedChunksAreParagraphsOfTheStory)
+{
+    const QString wordType = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+    const QByteArray page = "<HTML><head><style>p {}</style></head><body><p>Hello <b>web</b>&nbsp;"
+                            "page</p></body></HTML>";
+    const struct {
+        const char* name;
+        QString part;  // none: the chunk names a part that is not there
+        QByteArray content;
+        QString contentType;
+        QString chunkText;
+    } cases[] = {
+        {"word", "word/chunk.xml", Part("document", "<w:body>" + Paragraph("one") + Paragraph("two") + "</w:body>"),
+         wordType, "one\rtwo\r"},
+        {"web page", "word/chunk.html", page, "text/html", "hello web page\r"},
+        {"web page known by its extension", "word/chunk.htm", page, "", "hello web page\r"},
+        {"plain text", "word/chunk.txt", "line one\r\nline two\nline three", "text/plain",
+         "line one\rline two\rline three\r"},
+        {"rtf", "word/chunk.rtf", "{\\rtf1 Rich\\par text}", "application/rtf", "Rich\rtext\r"},
+        {"a format not imported", "word/chunk.bin", "data", "application/octet-stream", ""},
+        {"missing part", "", "", "", ""},
+    };
+    for (const auto& test : cases) {
+        OpcBuilder builder = WordPackage(Paragraph("before") + "<w:altChunk r:id='rId9'/>" + Paragraph("after"));
+        builder.Relate(kDocument, "rId9", "aFChunk", test.part.isEmpty() ? "absent.html" : test.part.mid(5));
+        if (!test.part.isEmpty()) {
+            builder.AddPart(test.part, test.content, test.contentType);
+        }
+        EXPECT_EQ(Read(builder).body, "before\r" + test.chunkText + "after\r") << test.name;
+    }
+
+    // A chunk that imports itself ends where nesting is bounded.
+    OpcBuilder selfImport = WordPackage("<w:altChunk r:id='rId9'/>");
+    selfImport.Relate(kDocument, "rId9", "aFChunk", "chunk.xml")
+        .Relate("word/chunk.xml", "rId9", "aFChunk", "chunk.xml")
+        .AddPart("word/chunk.xml", Part("document", "<w:body><w:altChunk r:id='rId9'/></w:body>"), wordType);
+    EXPECT_NE(DocumentErrorOf([&] { Read(selfImport); }).find("nested too deeply"), std::string::npos);
+}
+
 TEST(DocxReaderTest, DocumentTypeDeclarationsAreRefused)
 {
     QByteArray declarations = "<!ENTITY e0 'lol'>";

@@ -12,9 +12,12 @@ QString RelationshipsPartOf(const QString& source)
 
 }  // namespace
 
-OpcBuilder& OpcBuilder::AddPart(const QString& name, const QByteArray& content)
+OpcBuilder& OpcBuilder::AddPart(const QString& name, const QByteArray& content, const QString& contentType)
 {
     m_parts[name] = content;
+    if (!contentType.isEmpty()) {
+        m_overrides.append(QString("<Override PartName=\"/%1\" ContentType=\"%2\"/>").arg(name, contentType));
+    }
     return *this;
 }
 
@@ -34,7 +37,7 @@ QByteArray OpcBuilder::Build() const
     zip.Add("[Content_Types].xml",
             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
             "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-            "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>");
+            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>" + m_overrides.join("").toUtf8() + "</Types>");
     for (const auto& [source, elements] : m_relationships) {
         const QString xml = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
             + elements.join("") + "</Relationships>";
