@@ -41,7 +41,7 @@ WordSection NewSection()
 }  // namespace
 
 OdfMasterPages OdfMasterPages::Read(const QByteArray& stylesXml, const ZipArchive& zip, const OdfManifest& manifest,
-                                    qint64& spaceBudget)
+                                    const OdfHiddenStyles& styles, qint64& spaceBudget)
 {
     OdfMasterPages pages;
     xml::XmlStreamReader reader(stylesXml);
@@ -63,7 +63,7 @@ OdfMasterPages OdfMasterPages::Read(const QByteArray& stylesXml, const ZipArchiv
                     reader.skipCurrentElement();
                     continue;
                 }
-                OdfStory story = OdfStoryReader(reader, zip, manifest, spaceBudget).Read();
+                OdfStory story = OdfStoryReader(reader, zip, manifest, styles, spaceBudget).Read();
                 item->exists = true;
                 item->text = std::move(story.text);
                 for (WordShape& shape : story.shapes) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/model/WordModel.h"
+#include "engine/odt/OdfHiddenStyles.h"
 
 namespace engine {
 class ZipArchive;
@@ -22,7 +23,7 @@ struct OdfMasterPages {
     std::vector<WordShape> shapes;      // every shape of every header and footer
 
     static OdfMasterPages Read(const QByteArray& stylesXml, const ZipArchive& zip, const OdfManifest& manifest,
-                               qint64& spaceBudget);
+                               const OdfHiddenStyles& styles, qint64& spaceBudget);
     // A document without styles.xml: one section with empty headers and footers.
     static OdfMasterPages WithoutStyles();
 };

@@ -35,8 +35,8 @@ bool Contains(const std::array<QStringView, size>& names, QStringView name)
 }  // namespace
 
 OdfStoryReader::OdfStoryReader(xml::XmlStreamReader& reader, const ZipArchive& zip, const OdfManifest& manifest,
-                               qint64& spaceBudget)
-    : m_reader(reader), m_zip(zip), m_manifest(manifest), m_spaceBudget(spaceBudget)
+                               const OdfHiddenStyles& styles, qint64& spaceBudget)
+    : m_reader(reader), m_zip(zip), m_manifest(manifest), m_styles(styles), m_spaceBudget(spaceBudget)
 {
 }
 
@@ -63,7 +63,16 @@ OdfStory OdfStoryReader::Read()
 
 void OdfStoryReader::Push(Frame frame)
 {
-    m_open.push_back({frame, false, 0});
+    m_open.push_back({frame, false, !m_open.empty() && m_open.back().hidden, 0});
+}
+
+// A paragraph or span whose style hides (or shows) its text.
+void OdfStoryReader::HideByStyle(QStringView family)
+{
+    const QString name = xml::Attribute(m_reader, u"style-name");
+    if (const std::optional<bool> hidden = name.isEmpty() ? std::nullopt : m_styles.Hidden(family, name)) {
+        m_open.back().hidden = *hidden;
+    }
 }
 
 void OdfStoryReader::PushNested(Frame frame)
@@ -106,7 +115,7 @@ void OdfStoryReader::OnStartElement()
 void OdfStoryReader::OnCharacters()
 {
     Story& story = m_stories.back();
-    if (story.openParagraphs == 0) {
+    if (story.openParagraphs == 0 || !TextVisible()) {
         return;
     }
     QString text;
@@ -125,8 +134,10 @@ void OdfStoryReader::OnCharacters()
 
 void OdfStoryReader::AppendSpecial(QChar character)
 {
-    Text().Append(character);
-    m_stories.back().afterSpace = false;
+    if (TextVisible()) {
+        Text().Append(character);
+        m_stories.back().afterSpace = false;
+    }
     Skip();
 }
 
@@ -134,8 +145,12 @@ void OdfStoryReader::OnTextElement(QStringView name)
 {
     if (name == u"p" || name == u"h") {
         Push(Frame::Paragraph);
+        HideByStyle(u"paragraph");
         ++m_stories.back().openParagraphs;
         m_stories.back().afterSpace = true;
+    } else if (name == u"span") {
+        Push(Frame::Transparent);
+        HideByStyle(u"text");
     } else if (name == u"s") {
         ReadSpaces();
     } else if (name == u"tab") {
@@ -148,6 +163,7 @@ void OdfStoryReader::OnTextElement(QStringView name)
         const bool endnote = m_open.back().endnote;
         Push(Frame::NoteBody);
         m_open.back().endnote = endnote;
+        m_open.back().hidden = false;
         BeginStory();
     } else if (Contains(kTextWithoutStory, name) || name.endsWith(u"-source")
                || (name == u"section" && xml::Attribute(m_reader, u"display") == u"none")) {
@@ -224,6 +240,10 @@ void OdfStoryReader::OnEndElement()
 
 void OdfStoryReader::ReadSpaces()
 {
+    if (!TextVisible()) {
+        Skip();
+        return;
+    }
     bool valid = false;
     const qint64 count = std::clamp<qint64>(xml::Attribute(m_reader, u"c").toLongLong(&valid), 0, m_spaceBudget);
     const qint64 spaces = valid ? count : std::min<qint64>(1, m_spaceBudget);
@@ -242,6 +262,7 @@ void OdfStoryReader::BeginNote()
 void OdfStoryReader::BeginShape(int type)
 {
     PushNested(Frame::Shape);
+    m_open.back().hidden = false;
     m_shapes.BeginShape(type, xml::Attribute(m_reader, u"anchor-type") != u"as-char");
     BeginStory();
 }

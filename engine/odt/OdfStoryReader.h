@@ -6,6 +6,7 @@
 #include "engine/docx/ShapeAssembler.h"
 #include "engine/docx/StoryText.h"
 #include "engine/model/WordModel.h"
+#include "engine/odt/OdfHiddenStyles.h"
 #include "engine/odt/OdfNamespaces.h"
 #include "engine/xml/XmlStreamReader.h"
 
@@ -35,7 +36,7 @@ public:
     // spaceBudget bounds the spaces that text:s elements may expand to, all together; the
     // reader uses it up as it goes, so that one budget bounds all stories of a document.
     OdfStoryReader(xml::XmlStreamReader& reader, const ZipArchive& zip, const OdfManifest& manifest,
-                   qint64& spaceBudget);
+                   const OdfHiddenStyles& styles, qint64& spaceBudget);
 
     // Reads the element the reader stands on, to its end.
     OdfStory Read();
@@ -45,6 +46,7 @@ private:
     struct OpenElement {
         Frame frame = Frame::Transparent;
         bool endnote = false;  // notes
+        bool hidden = false;   // text in it is hidden
         qsizetype start = 0;   // table cells: length of the text where they began
     };
 
@@ -63,6 +65,8 @@ private:
     void OnDrawingElement(QStringView name);
 
     void Push(Frame frame);
+    void HideByStyle(QStringView family);
+    bool TextVisible() const { return !m_open.back().hidden; }
     void PushNested(Frame frame);
     void Skip() { m_reader.skipCurrentElement(); }
     docx::StoryText& Text() { return m_stories.back().text; }
@@ -80,6 +84,7 @@ private:
     xml::XmlStreamReader& m_reader;
     const ZipArchive& m_zip;
     const OdfManifest& m_manifest;
+    const OdfHiddenStyles& m_styles;
     qint64& m_spaceBudget;
     std::vector<OpenElement> m_open;
     std::vector<Story> m_stories;  // the story, then each shape or note being read

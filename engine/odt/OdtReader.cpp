@@ -34,16 +34,33 @@ bool EnterChild(xml::XmlStreamReader& reader, QStringView name)
     return false;
 }
 
+// Moves the reader into office:body, taking in the automatic styles on the way; false when
+// there is no body.
+bool EnterBody(xml::XmlStreamReader& reader, odt::OdfHiddenStyles& styles)
+{
+    while (xml::NextChild(reader)) {
+        if (xml::Is(reader, u"body")) {
+            return true;
+        }
+        if (xml::Is(reader, u"automatic-styles")) {
+            styles.ReadStyles(reader);
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    return false;
+}
+
 OdfStory ReadBody(const QByteArray& contentXml, const ZipArchive& zip, const odt::OdfManifest& manifest,
-                  qint64& spaceBudget)
+                  odt::OdfHiddenStyles styles, qint64& spaceBudget)
 {
     xml::XmlStreamReader reader(contentXml);
     xml::EnterRoot(reader, u"document-content", kContentPart);
-    if (!EnterChild(reader, u"body") || !EnterChild(reader, u"text")) {
+    if (!EnterBody(reader, styles) || !EnterChild(reader, u"text")) {
         xml::ThrowIfError(reader, kContentPart);
         throw DocumentError("The document is not an OpenDocument text.");
     }
-    OdfStory body = odt::OdfStoryReader(reader, zip, manifest, spaceBudget).Read();
+    OdfStory body = odt::OdfStoryReader(reader, zip, manifest, styles, spaceBudget).Read();
     xml::ThrowIfError(reader, kContentPart);
     return body;
 }
@@ -63,7 +80,8 @@ WordDocumentModel ReadOdtDocument(const ZipArchive& zip)
     const std::optional<QByteArray> styles = zip.TryRead(QStringLiteral("styles.xml"));
     qint64 spaceBudget = (content->size() + (styles ? styles->size() : 0)) * kSpacesPerByte;
 
-    OdfStory body = ReadBody(*content, zip, manifest, spaceBudget);
+    const odt::OdfStyleSheets styleSheets = styles ? odt::OdfStyleSheets::Read(*styles) : odt::OdfStyleSheets();
+    OdfStory body = ReadBody(*content, zip, manifest, styleSheets.common, spaceBudget);
     WordDocumentModel model;
     model.body = std::move(body.text);
     model.shapes = std::move(body.shapes);
@@ -71,7 +89,7 @@ WordDocumentModel ReadOdtDocument(const ZipArchive& zip)
     model.footnotes = std::move(body.footnotes);
     model.endnotes = std::move(body.endnotes);
 
-    odt::OdfMasterPages pages = styles ? odt::OdfMasterPages::Read(*styles, zip, manifest, spaceBudget)
+    odt::OdfMasterPages pages = styles ? odt::OdfMasterPages::Read(*styles, zip, manifest, styleSheets.forHeadersAndFooters, spaceBudget)
                                        : odt::OdfMasterPages::WithoutStyles();
     model.sections = std::move(pages.sections);
     model.headerFooterShapes = std::move(pages.shapes);

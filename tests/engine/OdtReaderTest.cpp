@@ -235,6 +235,43 @@ TEST(OdtReaderTest, MasterPagesGiveTheHeadersAndFooters)
     ASSERT_EQ(Read(OdtPackage("<text:p>x</text:p>")).sections.size(), 1u);
 }
 
+TEST(OdtReaderTest, TextHiddenByItsStyleIsLeftOut)
+{
+    auto style = [](const QByteArray& name, const QByteArray& family, const QByteArray& inside) {
+        return "<style:style style:name='" + name + "' style:family='" + family + "'" + inside + "</style:style>";
+    };
+    const QByteArray hidden = "><style:text-properties text:display='none'/>";
+    const QByteArray content =
+        "<office:document-content " + kNamespaces + "><office:automatic-styles>" + style("Hidden", "text", hidden) +
+        style("Child", "text", " style:parent-style-name='Secret'>") +
+        style("P1", "paragraph", " style:parent-style-name='HiddenParagraph'>") +
+        style("Shown", "text", "><style:text-properties text:display='true'/>") +
+        "</office:automatic-styles><office:body><office:text>"
+        "<text:p>a <text:span text:style-name='Hidden'>b<text:s/>c<text:tab/></text:span>d</text:p>"
+        "<text:p text:style-name='P1'>gone <text:span text:style-name='Shown'>shown</text:span></text:p>"
+        "<text:p>e<text:span text:style-name='Child'>f</text:span></text:p>"
+        "<text:p text:style-name='Hidden'>a paragraph style of that name</text:p>"
+        "</office:text></office:body></office:document-content>";
+    // The header sees the common styles and the automatic styles of styles.xml, not those of
+    // content.xml.
+    const QByteArray styles =
+        "<office:document-styles " + kNamespaces + "><office:styles>" + style("Secret", "text", hidden) +
+        style("HiddenParagraph", "paragraph", hidden) + "</office:styles><office:automatic-styles>" +
+        style("Hidden", "text", ">") + "</office:automatic-styles><office:master-styles>"
+        "<style:master-page style:name='Standard'><style:header><text:p>h<text:span text:style-name='Secret'>x"
+        "</text:span><text:span text:style-name='Hidden'>y</text:span></text:p></style:header></style:master-page>"
+        "</office:master-styles></office:document-styles>";
+    ZipBuilder zip;
+    zip.Add("mimetype", "application/vnd.oasis.opendocument.text", ZipBuilder::Method::Stored)
+        .Add("content.xml", content)
+        .Add("styles.xml", styles)
+        .Add("META-INF/manifest.xml", Manifest({}));
+    const WordDocumentModel model = Read(zip);
+    EXPECT_EQ(model.body, "a d\rshown\re\ra paragraph style of that name\r");
+    ASSERT_EQ(model.sections.size(), 1u);
+    EXPECT_EQ(model.sections[0].headers[0].text, "hy\r");
+}
+
 TEST(OdtReaderTest, StoredStatisticsComeFromMeta)
 {
     ZipBuilder zip = OdtPackage("<text:p>x</text:p>");
