@@ -216,6 +216,23 @@ void AppendContent(QString& text, const char* begin, const char* end, Content co
     text.truncate(DecodeContent(begin, end, first + start, content) - first);
 }
 
+// The end of the qualified name at name (name itself when none starts there); colon gets the
+// offset of its first colon, if any.
+const char* ScanQualifiedName(const char* name, const char* end, int& colon)
+{
+    if (name >= end || !kNameStartCharacters[static_cast<unsigned char>(*name)] || *name == ':') {
+        return name;
+    }
+    const char* position = name;
+    while (position < end && kNameCharacters[static_cast<unsigned char>(*position)]) {
+        if (*position == ':' && colon < 0) {
+            colon = static_cast<int>(position - name);
+        }
+        ++position;
+    }
+    return position;
+}
+
 bool StartsWith(const char* position, const char* end, std::string_view prefix)
 {
     return static_cast<size_t>(end - position) >= prefix.size()
@@ -370,9 +387,14 @@ XmlStreamReader::TokenType XmlStreamReader::ReadText()
         }
         return NoToken;
     }
+    return TextToken(begin, position, false);
+}
+
+XmlStreamReader::TokenType XmlStreamReader::TextToken(const char* begin, const char* end, bool cdata)
+{
     m_textBegin = begin;
-    m_textEnd = position;
-    m_textIsCData = false;
+    m_textEnd = end;
+    m_textIsCData = cdata;
     m_textDecoded = false;
     return m_token = Characters;
 }
@@ -419,11 +441,7 @@ XmlStreamReader::TokenType XmlStreamReader::ReadCData()
         return Fail();
     }
     m_position = close + 3;
-    m_textBegin = begin;
-    m_textEnd = close;
-    m_textIsCData = true;
-    m_textDecoded = false;
-    return m_token = Characters;
+    return TextToken(begin, close, true);
 }
 
 XmlStreamReader::TokenType XmlStreamReader::ReadStartTag()
@@ -432,16 +450,10 @@ XmlStreamReader::TokenType XmlStreamReader::ReadStartTag()
         return Fail();  // a second root element
     }
     const char* const name = m_position + 1;
-    const char* position = name;
-    if (position >= m_end || !kNameStartCharacters[static_cast<unsigned char>(*position)] || *position == ':') {
-        return Fail();
-    }
     int colon = -1;
-    while (position < m_end && kNameCharacters[static_cast<unsigned char>(*position)]) {
-        if (*position == ':' && colon < 0) {
-            colon = static_cast<int>(position - name);
-        }
-        ++position;
+    const char* position = ScanQualifiedName(name, m_end, colon);
+    if (position == name) {
+        return Fail();
     }
     const int nameLength = static_cast<int>(position - name);
     const size_t declarationsBefore = m_declarations.size();
@@ -483,16 +495,10 @@ XmlStreamReader::TokenType XmlStreamReader::ReadStartTag()
 bool XmlStreamReader::ReadAttribute()
 {
     const char* const name = m_position;
-    const char* position = name;
-    if (!kNameStartCharacters[static_cast<unsigned char>(*position)] || *position == ':') {
-        return false;
-    }
     int colon = -1;
-    while (position < m_end && kNameCharacters[static_cast<unsigned char>(*position)]) {
-        if (*position == ':' && colon < 0) {
-            colon = static_cast<int>(position - name);
-        }
-        ++position;
+    const char* position = ScanQualifiedName(name, m_end, colon);
+    if (position == name) {
+        return false;
     }
     const int nameLength = static_cast<int>(position - name);
     while (position < m_end && IsSpace(*position)) {

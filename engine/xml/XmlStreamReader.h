@@ -113,6 +113,7 @@ private:
     TokenType ReadStartTag();
     TokenType ReadEndTag();
     TokenType ReadText();
+    TokenType TextToken(const char* begin, const char* end, bool cdata);
     bool ReadAttribute();
     bool ResolveStartTag();
     bool SkipComment();
