@@ -16,7 +16,8 @@ constexpr qsizetype kReadBlock = 4 * 1024 * 1024;
 }  // namespace
 
 bool CTextCounter::LooksLikeText(QByteArrayView head) {
-    if (CTextDecoder::StartsWithUtf16Bom(head)) return true;
+    if (CTextDecoder::StartsWithUtf16Bom(head) || CTextDecoder::Utf16WithoutBom(head) != CTextDecoder::Encoding::Undecided)
+        return true;
     for (char c : head) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x08 || (byte >= 0x0E && byte <= 0x1F)) return false;

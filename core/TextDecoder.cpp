@@ -55,6 +55,43 @@ bool CTextDecoder::StartsWithUtf16Bom(QByteArrayView bytes) {
                                  (static_cast<unsigned char>(bytes[0]) == 0xFE && static_cast<unsigned char>(bytes[1]) == 0xFF));
 }
 
+namespace {
+
+// Whether the code units are text: no control codes but tab, line ends, vertical tab and form
+// feed, and no surrogate without its partner.
+bool UnitsAreText(QByteArrayView bytes, bool littleEndian) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    bool expectLow = false;
+    for (qsizetype k = 0; k + 1 < bytes.size(); k += 2) {
+        const char16_t unit = littleEndian ? char16_t(p[k + 1] << 8 | p[k]) : char16_t(p[k] << 8 | p[k + 1]);
+        if (unit <= 0x08 || (unit >= 0x0E && unit <= 0x1F)) return false;
+        const bool low = QChar::isLowSurrogate(unit);
+        if (low != expectLow) return false;
+        expectLow = QChar::isHighSurrogate(unit);
+    }
+    return true;
+}
+
+}  // namespace
+
+CTextDecoder::Encoding CTextDecoder::Utf16WithoutBom(QByteArrayView head) {
+    if (head.size() < 2 || head.size() % 2 != 0) return Encoding::Undecided;
+    // The zero bytes are the high bytes of Latin characters, spaces and line ends: they tell
+    // the byte order.
+    qsizetype zerosAtEven = 0, zerosAtOdd = 0;
+    for (qsizetype k = 0; k < head.size(); k += 2) {
+        zerosAtEven += head[k] == 0;
+        zerosAtOdd += head[k + 1] == 0;
+    }
+    const bool littleEndian = zerosAtOdd > zerosAtEven;
+    const qsizetype high = littleEndian ? zerosAtOdd : zerosAtEven, low = littleEndian ? zerosAtEven : zerosAtOdd;
+    // Even text in a script of its own has a line end or a space every 64 characters; a stray
+    // zero byte in 8-bit text is no sign of UTF-16.
+    if (high < 2 || high < head.size() / 2 / 64 || low * 4 > high) return Encoding::Undecided;
+    if (!UnitsAreText(head, littleEndian)) return Encoding::Undecided;
+    return littleEndian ? Encoding::Utf16LE : Encoding::Utf16BE;
+}
+
 void CTextDecoder::Decode(QByteArrayView bytes, QString& out) {
     QByteArray joined;
     if (!m_pending.isEmpty()) {
@@ -75,6 +112,8 @@ void CTextDecoder::Decode(QByteArrayView bytes, QString& out) {
         } else if (StartsWithUtf16Bom(bytes)) {
             m_encoding = static_cast<unsigned char>(bytes[0]) == 0xFF ? Encoding::Utf16LE : Encoding::Utf16BE;
             bytes = bytes.sliced(2);
+        } else if (const Encoding utf16 = Utf16WithoutBom(bytes); utf16 != Encoding::Undecided) {
+            m_encoding = utf16;
         } else {
             m_encoding = Encoding::Utf8;
         }

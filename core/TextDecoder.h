@@ -17,6 +17,12 @@ public:
     Encoding GetEncoding() const { return m_encoding; }
 
     static bool StartsWithUtf16Bom(QByteArrayView bytes);
+    // UTF-16 without a byte-order mark, told by the first bytes of a file: zero bytes on one
+    // side of the pairs (the high bytes of Latin letters, spaces and line ends), at least one
+    // unit in 64 and four times as many as on the other side, which 8-bit text never has; and
+    // read in that byte order, characters without control codes or broken surrogate pairs.
+    // Undecided otherwise.
+    static Encoding Utf16WithoutBom(QByteArrayView head);
 
 private:
     void DecodeUtf8(QByteArrayView bytes, bool atEnd, QString& out);

@@ -97,7 +97,11 @@ TEST(TextCounterTest, TextTestAcceptsTextAndRejectsControlBytesAndBinaryExtensio
         {"empty.log", "", true},
         {"binary.txt", std::string("\0\1\2", 3), true},  // the extension alone decides
         {"utf16.log", std::string("\xFF\xFEh\0i\0", 6), true},
-        {"utf16-no-mark.log", std::string("h\0i\0", 4), false},
+        {"utf16-no-mark.log", std::string("h\0i\0 \0\x3A\x04", 8), true},
+        {"utf16-big-endian-no-mark.log", std::string("\0h\0i", 4), true},
+        {"zeros-and-controls.log", std::string("\1\0\2\0", 4), false},
+        {"broken-surrogate.log", std::string("h\0\0\xDC", 4), false},
+        {"odd-length.log", std::string("h\0i", 3), false},
     };
     for (const auto& c : cases) EXPECT_EQ(counter.Accepts(CFileEntry(dir.Write(c.name, c.bytes))), c.accepted) << c.name;
     EXPECT_FALSE(counter.Accepts(CFileEntry(dir.Path("missing.log"))));
@@ -120,6 +124,10 @@ TEST(TextCounterTest, Utf16FileIsCountedWholeAndAnEmptyFileIsZero) {
     CTempDir dir;
     const std::string utf16("\xFF\xFE" "a\0 \0\0\0 \0b\0", 12);
     EXPECT_EQ(CountFile(environment, dir.Write("u.txt", utf16)).counts.words, 2u);
+    const std::string utf16WithoutMark("\0a\0 \0\x0A\0b\0 \x4E\x2D", 12);  // big-endian "a \nb 中"
+    const auto withoutMark = CountFile(environment, dir.Write("n.txt", utf16WithoutMark));
+    EXPECT_EQ(withoutMark.counts.words, 3u);
+    EXPECT_EQ(withoutMark.counts.characters, 3u);
     const auto empty = CountFile(environment, dir.Write("e.txt", ""));
     EXPECT_EQ(empty.counts.words, 0u);
     EXPECT_EQ(empty.messages, 0u);
