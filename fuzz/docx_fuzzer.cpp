@@ -15,10 +15,12 @@ using test_support::OpcBuilder;
 const QByteArray kWordNamespaces = "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
                                    "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
 
-const std::array<std::pair<QString, QByteArray>, 7> kParts = {{
+const QString kWordChunkType = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+
+const std::array<std::pair<QString, QByteArray>, 8> kParts = {{
     {"word/document.xml",
      "<w:document " + kWordNamespaces + "><w:body><w:p><w:r><w:t>a</w:t><w:footnoteReference w:id='1'/>"
-     "<w:endnoteReference w:id='1'/></w:r></w:p><w:sectPr><w:headerReference w:type='default' r:id='rH'/>"
+     "<w:endnoteReference w:id='1'/></w:r></w:p><w:altChunk r:id='rC'/><w:altChunk r:id='rW'/><w:sectPr><w:headerReference w:type='default' r:id='rH'/>"
      "<w:footerReference w:type='first' r:id='rF'/><w:titlePg/></w:sectPr></w:body></w:document>"},
     {"word/styles.xml", "<w:styles " + kWordNamespaces + "/>"},
     {"word/settings.xml", "<w:settings " + kWordNamespaces + "/>"},
@@ -26,6 +28,8 @@ const std::array<std::pair<QString, QByteArray>, 7> kParts = {{
     {"word/footnotes.xml", "<w:footnotes " + kWordNamespaces + "/>"},
     {"word/endnotes.xml", "<w:endnotes " + kWordNamespaces + "/>"},
     {"docProps/app.xml", "<Properties/>"},
+    {"word/chunk.xml",
+     "<w:document " + kWordNamespaces + "><w:body><w:p><w:r><w:t>c</w:t></w:r></w:p></w:body></w:document>"},
 }};
 
 QByteArray WordPackage(size_t fuzzedPart, const QByteArray& xml)
@@ -39,11 +43,15 @@ QByteArray WordPackage(size_t fuzzedPart, const QByteArray& xml)
         .Relate("word/document.xml", "rF", "footer", "header1.xml")
         .Relate("word/document.xml", "rN", "footnotes", "footnotes.xml")
         .Relate("word/document.xml", "rE", "endnotes", "endnotes.xml")
-        .Relate("word/document.xml", "rO", "oleObject", "embeddings/o.bin");
+        .Relate("word/document.xml", "rO", "oleObject", "embeddings/o.bin")
+        .Relate("word/document.xml", "rC", "aFChunk", "chunk.xml")
+        .Relate("word/document.xml", "rW", "aFChunk", "chunk.html")
+        .Relate("word/chunk.xml", "rC", "aFChunk", "chunk.xml");
     for (size_t i = 0; i < kParts.size(); ++i) {
-        builder.AddPart(kParts[i].first, i == fuzzedPart ? xml : kParts[i].second);
+        const bool chunk = kParts[i].first.endsWith("chunk.xml");
+        builder.AddPart(kParts[i].first, i == fuzzedPart ? xml : kParts[i].second, chunk ? kWordChunkType : QString());
     }
-    return builder.AddPart("word/embeddings/o.bin", "object").Build();
+    return builder.AddPart("word/embeddings/o.bin", "object").AddPart("word/chunk.html", "<p>web</p>").Build();
 }
 
 }  // namespace
