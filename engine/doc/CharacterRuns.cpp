@@ -12,12 +12,24 @@ constexpr qint64 kPageSize = 512;
 constexpr int kMaxRunsPerPage = 0x65;
 constexpr quint32 kPageNumberMask = 0x3FFFFF;
 
+// A toggle property's operand: 0 off, 1 on, 0x80 as the style, 0x81 the opposite of the
+// style. Styles are not read, so only text hidden outright is left out: the word processor
+// writes 0x81 where a run shows again inside a hidden style (templates keep their
+// instructions in such styles and show the text that replaces them), and billable text must
+// not be lost on a guess.
+bool IsHidden(quint8 operand)
+{
+    return operand == 1;
+}
+
 CharacterRun RunProperties(const ByteView& grpprl)
 {
     CharacterRun run;
     ForEachSprm(grpprl, [&run](quint16 code, const ByteView& operand) {
         if (code == sprm::kCFRMarkDel)
             run.deleted = operand.U8(0) == 1;
+        else if (code == sprm::kCFVanish)
+            run.hidden = IsHidden(operand.U8(0));
         else if (code == sprm::kCFOle2)
             run.ole2 = operand.U8(0) == 1;
         else if (code == sprm::kCPicLocation)
@@ -68,7 +80,7 @@ void CharacterRuns::ReadPage(const QByteArray& wordDocument, qint64 pageOffset)
         CharacterRun run = RunProperties(page.Sub(propertiesAt + 1, size));
         run.byteStart = page.U32(4 * i);
         run.byteEnd = page.U32(4 * (i + 1));
-        if ((run.deleted || run.ole2) && run.byteEnd > run.byteStart)
+        if ((run.deleted || run.hidden || run.ole2) && run.byteEnd > run.byteStart)
             m_runs.push_back(run);
     }
 }

@@ -12,6 +12,7 @@ struct CharacterRun {
     qint64 byteStart = 0;
     qint64 byteEnd = 0;
     bool deleted = false;      // a deleted revision: not part of the text
+    bool hidden = false;       // hidden text: not part of the text either
     bool ole2 = false;         // the special character stands for an OLE object
     quint32 picLocation = 0;   // with ole2: the number of the object's storage in ObjectPool
 };

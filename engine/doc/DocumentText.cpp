@@ -12,6 +12,13 @@ constexpr char16_t kWindows1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Marks and anchors that give a story its structure; the non-breaking and optional hyphens
+// (0x1E, 0x1F) are characters of the text.
+bool IsStructural(QChar c)
+{
+    return c.unicode() < 0x1E;
+}
+
 QChar FromWindows1252(uchar byte)
 {
     return QChar(byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : char16_t(byte));
@@ -26,13 +33,13 @@ DocumentText::DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs
     if (length > m_pieces.Length())
         ThrowDamaged("the document's text is longer than the text it stores.");
     m_chars.reserve(length);  // filled piece by piece through Decode
-    m_deleted.assign(static_cast<size_t>(length), false);
+    m_leftOut.assign(static_cast<size_t>(length), false);
     for (const Piece& piece : m_pieces.Pieces()) {
         if (piece.cpStart >= length)
             break;
         const qint64 cpEnd = qMin(piece.cpEnd, length);
         Decode(piece, cpEnd, wordDocument);
-        MarkDeleted(piece, cpEnd);
+        MarkLeftOut(piece, cpEnd);
     }
 }
 
@@ -50,18 +57,18 @@ void DocumentText::Decode(const Piece& piece, qint64 cpEnd, const QByteArray& wo
     }
 }
 
-void DocumentText::MarkDeleted(const Piece& piece, qint64 cpEnd)
+void DocumentText::MarkLeftOut(const Piece& piece, qint64 cpEnd)
 {
     const qint64 byteEnd = piece.ByteOffsetOf(cpEnd);
     for (const CharacterRun* run : m_runs.Overlapping(piece.byteOffset, byteEnd)) {
-        if (!run->deleted)
+        if (!run->deleted && !run->hidden)
             continue;
         const qint64 width = piece.BytesPerChar();
         const qint64 first =
             piece.cpStart + (qMax(run->byteStart, piece.byteOffset) - piece.byteOffset + width - 1) / width;
         const qint64 last = piece.cpStart + (qMin(run->byteEnd, byteEnd) - piece.byteOffset + width - 1) / width;
         for (qint64 cp = first; cp < last; ++cp)
-            m_deleted[static_cast<size_t>(cp)] = true;
+            m_leftOut[static_cast<size_t>(cp)] = run->deleted || !IsStructural(m_chars[cp]);
     }
 }
 

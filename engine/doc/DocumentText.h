@@ -9,7 +9,10 @@
 namespace engine::doc {
 
 // The characters of every story, one per character position (CP), decoded from the
-// pieces, with the characters of deleted revisions marked.
+// pieces, with the characters that are not text marked as left out: those of deleted
+// revisions, and hidden text. Of hidden text only the characters are left out; its paragraph
+// and cell marks, field characters and object anchors stay, so that the story keeps its
+// structure and hidden text never joins the words around it.
 class DocumentText {
 public:
     // Throws DocumentError when the stories claim more characters than the pieces hold.
@@ -17,18 +20,18 @@ public:
 
     qint64 Length() const { return m_chars.size(); }
     QChar At(qint64 cp) const { return m_chars[cp]; }
-    bool IsDeleted(qint64 cp) const { return m_deleted[static_cast<size_t>(cp)]; }
+    bool IsLeftOut(qint64 cp) const { return m_leftOut[static_cast<size_t>(cp)]; }
     // The properties of the character at cp, when it has any that the reader looks at.
     const CharacterRun* RunAt(qint64 cp) const;
 
 private:
     void Decode(const Piece& piece, qint64 cpEnd, const QByteArray& wordDocument);
-    void MarkDeleted(const Piece& piece, qint64 cpEnd);
+    void MarkLeftOut(const Piece& piece, qint64 cpEnd);
 
     PieceTable m_pieces;
     CharacterRuns m_runs;
     QString m_chars;
-    std::vector<bool> m_deleted;
+    std::vector<bool> m_leftOut;
 };
 
 }  // namespace engine::doc

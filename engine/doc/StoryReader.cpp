@@ -53,7 +53,7 @@ StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const
     std::vector<OpenField> fields;
     int fieldsInCode = 0;  // text is kept only while no open field is in its code part
     for (qint64 cp = cpStart; cp < cpEnd; ++cp) {
-        if (m_text.IsDeleted(cp))
+        if (m_text.IsLeftOut(cp))
             continue;
         const QChar c = m_text.At(cp);
         if (c == kFieldBegin) {

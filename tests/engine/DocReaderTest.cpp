@@ -97,6 +97,28 @@ TEST(DocReader, DeletedRevisionsAreLeftOut)
     EXPECT_EQ(model.body, "keep keep\r");
 }
 
+TEST(DocReader, HiddenTextIsLeftOutButItsMarksStay)
+{
+    const struct {
+        const char* stored;
+        qint64 hiddenStart, hiddenEnd;
+        quint8 operand;  // 1 on, 0 off; 0x80 as the style, 0x81 its opposite: styles are not read, so shown
+        const char* text;
+    } cases[] = {
+        {"keep hidden keep\r", 5, 12, 1, "keep keep\r"},
+        {"keep shown keep\r", 5, 11, 0x81, "keep shown keep\r"},
+        {"keep shown keep\r", 5, 11, 0x80, "keep shown keep\r"},
+        {"keep shown keep\r", 5, 11, 0, "keep shown keep\r"},
+        {"one\rtwo\rthree\r", 4, 8, 1, "one\r\rthree\r"},  // the paragraph mark stays
+        {"a \x13 PAGE \x14" "7\x15 b\r", 2, 12, 1, "a  b\r"},  // so do a field's marks
+    };
+    for (const auto& c : cases) {
+        const WordDocumentModel model = Read(DocFileBuilder().Body(c.stored).CharacterProperties(
+            c.hiddenStart, c.hiddenEnd, DocFileBuilder::HiddenProperties(c.operand)));
+        EXPECT_EQ(model.body, c.text) << c.stored << " operand " << int(c.operand);
+    }
+}
+
 TEST(DocReader, HeadersAndFootersBySectionWithEmptyStoriesLinkedToThePrevious)
 {
     // Per section: even header, odd header, even footer, odd footer, first header, first footer.

@@ -289,4 +289,12 @@ QByteArray DocFileBuilder::DeletedProperties()
     return grpprl;
 }
 
+QByteArray DocFileBuilder::HiddenProperties(quint8 operand)
+{
+    QByteArray grpprl(3, '\0');
+    PutU16(grpprl, 0, 0x083C);
+    grpprl[2] = static_cast<char>(operand);
+    return grpprl;
+}
+
 }  // namespace test_support

@@ -55,6 +55,7 @@ public:
     static QByteArray CompObj(const QString& progId);
     static QByteArray OleObjectProperties(quint32 storageNumber);  // sprmCFOle2 + sprmCPicLocation
     static QByteArray DeletedProperties();                         // sprmCFRMarkDel
+    static QByteArray HiddenProperties(quint8 operand = 1);        // sprmCFVanish
 
 private:
     struct Run {
