@@ -48,6 +48,8 @@ int CLexitallyApp::Run() {
 bool CLexitallyApp::InitInstance() {
     QCoreApplication::setOrganizationName(QLatin1String(kOrganization));
     QCoreApplication::setApplicationName(m_context.applicationName);
+    // Lets the desktop match the window with its menu entry (resources/desktop).
+    QGuiApplication::setDesktopFileName(QStringLiteral("lexitally"));
     m_settings = std::make_unique<CQtSettingsStore>(m_context.applicationName);
     SetSettingsStore(m_settings.get());
     // Started by an automation client: there is nothing to serve on this platform.
