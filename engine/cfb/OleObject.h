@@ -7,7 +7,8 @@
 namespace engine {
 
 // The class name (ProgID, such as "Excel.Sheet.8") that an object storage's "\x01CompObj"
-// stream gives; empty when the stream is missing or unreadable.
+// stream gives, or when it gives none, the ProgID of its class identifier if that is a class
+// the counters read; empty when the stream is missing or unreadable.
 QString CompObjProgId(const CompoundFile& objectStorage);
 
 // An OLE object stored as a storage of a compound file. Its data is what lets the engine

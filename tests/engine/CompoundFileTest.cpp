@@ -6,6 +6,7 @@
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/CompoundFile.h"
+#include "engine/cfb/OleObject.h"
 #include "engine/cfb/PropertySet.h"
 #include "support/CompoundFileBuilder.h"
 #include "support/DocumentErrorOf.h"
@@ -168,4 +169,33 @@ TEST(PropertySet, ReadsIntegerPropertiesAndIgnoresDamage)
     QByteArray wildOffset = stream;
     wildOffset[44] = '\x7F';
     EXPECT_FALSE(PropertySet::Read(wildOffset).Integer(14).has_value());
+}
+
+TEST(OleObject, ClassNameComesFromTheProgIdElseFromAKnownClassIdentifier)
+{
+    const auto compObj = [](const QByteArray& classId, const QByteArray& progId) {
+        const auto ansi = [](const QByteArray& text) {
+            QByteArray length(4, '\0');
+            length[0] = static_cast<char>(text.isEmpty() ? 0 : text.size() + 1);
+            return length + text + (text.isEmpty() ? "" : QByteArray(1, '\0'));
+        };
+        QByteArray header(28, '\0');
+        header.replace(12, 16, QByteArray::fromHex(classId));
+        return header + ansi("Some Object") + ansi("Biff8") + ansi(progId);
+    };
+    // Excel.Sheet.5 as stored: {00020810-0000-0000-C000-000000000046}, the first three groups
+    // little-endian.
+    const QByteArray excel5 = "1008020000000000c000000000000046";
+    const struct {
+        QByteArray classId, progId;
+        const char* expected;
+    } cases[] = {
+        {excel5, "", "Excel.Sheet.5"},           // LibreOffice names the class only by identifier
+        {excel5, "Word.Document.8", "Word.Document.8"},  // a ProgID wins
+        {"00112233445566778899aabbccddeeff", "", ""},    // a class the counters do not read
+    };
+    for (const auto& c : cases) {
+        const CompoundFile storage(CompoundFileBuilder().Stream("\x01" "CompObj", compObj(c.classId, c.progId)).Build());
+        EXPECT_EQ(CompObjProgId(storage), c.expected) << c.classId.constData() << " " << c.progId.constData();
+    }
 }
