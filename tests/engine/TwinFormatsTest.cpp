@@ -9,8 +9,9 @@
 #include "engine/automation/DocumentOpener.h"
 #include "support/TestEnvironment.h"
 
-// The same documents saved as xlsx and xls, or as pptx and ppt (tests/fixtures/twins): the
-// legacy readers must find the text that the Office Open XML readers find.
+// The same documents saved as xlsx and xls, pptx and ppt, or docx and doc
+// (tests/fixtures/twins): the legacy readers must find the text that the Office Open XML
+// readers find.
 namespace {
 
 using namespace engine;
@@ -64,6 +65,18 @@ QStringList TextsOf(const PresentationModel& presentation) {
     return lines;
 }
 
+// The body's paragraphs, then the class (without its version) and the cell texts of each
+// workbook embedded in the body's line.
+QStringList TextsOf(const WordDocumentModel& document) {
+    QStringList lines = document.body.split(u'\r', Qt::SkipEmptyParts);
+    for (const auto& shape : document.inlineShapes) {
+        if (!shape.ole) continue;
+        lines << QStringLiteral("-- object ") + shape.ole->progId.section(u'.', 0, 1);
+        lines << TextsOf(automation::ReadWorkbookModel(shape.ole->data));
+    }
+    return lines;
+}
+
 // Fails with the first line where the two differ, so a long document's report stays short.
 void ExpectSameLines(const QStringList& modern, const QStringList& legacy, const std::string& name) {
     const qsizetype common = std::min(modern.size(), legacy.size());
@@ -96,6 +109,11 @@ void ExpectEveryPairAgrees(const char* legacyExtension, const char* modernExtens
 TEST(TwinFormatsTest, WorkbooksGiveTheSameCellAndShapeTextAsXlsAndXlsx) {
     ExpectEveryPairAgrees(".xls", ".xlsx",
                           [](const QByteArray& data) { return TextsOf(automation::ReadWorkbookModel(data)); });
+}
+
+TEST(TwinFormatsTest, DocumentsGiveTheSameBodyAndEmbeddedWorkbookAsDocAndDocx) {
+    ExpectEveryPairAgrees(".doc", ".docx",
+                          [](const QByteArray& data) { return TextsOf(automation::ReadWordDocumentModel(data)); });
 }
 
 TEST(TwinFormatsTest, PresentationsGiveTheSameSlideAndNotesTextAsPptAndPptx) {
