@@ -1,10 +1,9 @@
 #include "engine/docx/DocumentSettings.h"
 
-#include "engine/xml/XmlStreamReader.h"
-
 #include "engine/docx/OnOff.h"
 #include "engine/docx/RelatedPart.h"
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::docx {
 

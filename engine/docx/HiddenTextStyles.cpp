@@ -1,9 +1,8 @@
 #include "engine/docx/HiddenTextStyles.h"
 
-#include "engine/xml/XmlStreamReader.h"
-
 #include "engine/docx/OnOff.h"
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::docx {
 

@@ -1,9 +1,8 @@
 #include "engine/docx/StoredStatistics.h"
 
-#include "engine/xml/XmlStreamReader.h"
-
 #include "engine/docx/RelatedPart.h"
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::docx {
 

@@ -1,9 +1,8 @@
 #include "engine/odt/OdfManifest.h"
 
-#include "engine/xml/XmlStreamReader.h"
-
 #include "engine/package/ZipArchive.h"
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::odt {
 
@@ -26,6 +25,8 @@ OdfManifest OdfManifest::Read(const ZipArchive& zip)
         return manifest;
     }
     xml::XmlStreamReader reader(*bytes);
+    // Manifests of OpenOffice.org 1 and 2 templates use the manifest: prefix without declaring it.
+    reader.setUndeclaredPrefixesAllowed(true);
     while (!reader.atEnd()) {
         reader.readNext();
         if (xml::Is(reader, u"file-entry")) {

@@ -1,9 +1,8 @@
 #include "engine/odt/OdfMasterPages.h"
 
-#include "engine/xml/XmlStreamReader.h"
-
 #include "engine/odt/OdfStoryReader.h"
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::odt {
 

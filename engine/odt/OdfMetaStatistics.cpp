@@ -1,8 +1,7 @@
 #include "engine/odt/OdfMetaStatistics.h"
 
-#include "engine/xml/XmlStreamReader.h"
-
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::odt {
 

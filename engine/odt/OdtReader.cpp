@@ -1,13 +1,12 @@
 #include "engine/odt/OdtReader.h"
 
-#include "engine/xml/XmlStreamReader.h"
-
 #include "engine/DocumentError.h"
 #include "engine/odt/OdfManifest.h"
 #include "engine/odt/OdfMasterPages.h"
 #include "engine/odt/OdfMetaStatistics.h"
 #include "engine/odt/OdfStoryReader.h"
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine {
 
@@ -74,14 +73,15 @@ WordDocumentModel ReadOdtDocument(const ZipArchive& zip)
         throw DocumentError("The document is encrypted.");
     }
     const std::optional<QByteArray> content = zip.TryRead(kContentPart);
-    if (!content) {
+    const std::optional<QByteArray> styles = zip.TryRead(QStringLiteral("styles.xml"));
+    // A template of styles alone (as the office suite ships) has no content part: its body is empty.
+    if (!content && !styles) {
         throw DocumentError("The document is damaged (part content.xml is missing).");
     }
-    const std::optional<QByteArray> styles = zip.TryRead(QStringLiteral("styles.xml"));
-    qint64 spaceBudget = (content->size() + (styles ? styles->size() : 0)) * kSpacesPerByte;
+    qint64 spaceBudget = ((content ? content->size() : 0) + (styles ? styles->size() : 0)) * kSpacesPerByte;
 
     const odt::OdfStyleSheets styleSheets = styles ? odt::OdfStyleSheets::Read(*styles) : odt::OdfStyleSheets();
-    OdfStory body = ReadBody(*content, zip, manifest, styleSheets.common, spaceBudget);
+    OdfStory body = content ? ReadBody(*content, zip, manifest, styleSheets.common, spaceBudget) : OdfStory();
     WordDocumentModel model;
     model.body = std::move(body.text);
     model.shapes = std::move(body.shapes);

@@ -1,10 +1,9 @@
 #include "engine/pptx/PptxReader.h"
 
-#include "engine/xml/XmlStreamReader.h"
-
 #include "engine/DocumentError.h"
 #include "engine/pptx/SlideShapes.h"
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine {
 

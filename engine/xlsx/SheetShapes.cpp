@@ -1,11 +1,10 @@
 #include "engine/xlsx/SheetShapes.h"
 
-#include "engine/xml/XmlStreamReader.h"
-
 #include "engine/drawingml/OfficeShapeTypes.h"
 #include "engine/drawingml/ShapeTree.h"
 #include "engine/xlsx/RichText.h"
 #include "engine/xml/XmlReading.h"
+#include "engine/xml/XmlStreamReader.h"
 
 namespace engine::xlsx {
 

@@ -413,8 +413,11 @@ XmlStreamReader::TokenType XmlStreamReader::ReadMarkup()
     if (StartsWith(m_position, m_end, "<![CDATA[") && !m_elements.empty()) {
         return ReadCData();
     }
+    if (StartsWith(m_position, m_end, "<!DOCTYPE") && !m_rootSeen) {
+        return SkipDocumentType() ? NoToken : Fail();
+    }
     if (StartsWith(m_position, m_end, "<!")) {
-        return Fail();  // document type declarations, and anything else
+        return Fail();
     }
     return ReadStartTag();
 }
@@ -424,6 +427,27 @@ bool XmlStreamReader::SkipComment()
     const char* close = Find(m_position + 4, m_end, "-->");
     m_position = close ? close + 3 : m_end;
     return close != nullptr;
+}
+
+// A document type declaration that only names an external definition, as old OpenDocument
+// manifests carry, is passed over; the definition is never fetched. One with declarations of
+// its own (an internal subset, where entities are declared) is refused.
+bool XmlStreamReader::SkipDocumentType()
+{
+    char quote = 0;
+    for (const char* position = m_position + 9; position < m_end; ++position) {
+        if (quote) {
+            quote = *position == quote ? 0 : quote;
+        } else if (*position == '"' || *position == '\'') {
+            quote = *position;
+        } else if (*position == '[') {
+            return false;
+        } else if (*position == '>') {
+            m_position = position + 1;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool XmlStreamReader::SkipProcessingInstruction()
@@ -567,7 +591,7 @@ const QString* XmlStreamReader::Resolve(const char* prefix, int length) const
             break;
         }
     }
-    if (!uri && length == 0) {
+    if (!uri && (length == 0 || m_undeclaredPrefixesAllowed)) {
         uri = &NoNamespace();
     } else if (!uri && length == 3 && std::memcmp(prefix, "xml", 3) == 0) {
         uri = &XmlNamespace();

@@ -17,8 +17,9 @@
 // Well-formedness is checked as far as a reader of these parts needs: tags nest and match,
 // names are names, references are the five predefined entities or valid character
 // references, prefixes are declared, one root element, no markup in attribute values, no
-// control characters. Document type declarations are refused, as Open Packaging Conventions
-// require, so no entity is ever expanded beyond those five.
+// control characters. No entity is ever expanded beyond those five: a document type
+// declaration with declarations of its own is refused (Open Packaging Conventions forbid them
+// all), one that only names an external definition is passed over without fetching it.
 namespace engine::xml {
 
 class XmlAttribute {
@@ -60,6 +61,9 @@ public:
     explicit XmlStreamReader(QByteArray document) { setData(std::move(document)); }
     // The whole document, given once before reading.
     void setData(QByteArray document);
+    // Lets a prefix that no declaration binds stand for no namespace instead of making the
+    // document not well-formed, for parts that old writers left without their declarations.
+    void setUndeclaredPrefixesAllowed(bool allowed) { m_undeclaredPrefixesAllowed = allowed; }
 
     TokenType readNext();
     TokenType tokenType() const { return m_token; }
@@ -118,6 +122,7 @@ private:
     bool ResolveStartTag();
     bool SkipComment();
     bool SkipProcessingInstruction();
+    bool SkipDocumentType();
     TokenType ReadCData();
     void PopElement();
     void SetName(const char* name, int length);
@@ -129,6 +134,7 @@ private:
     const char* m_end = nullptr;
     TokenType m_token = NoToken;
     bool m_rootSeen = false;
+    bool m_undeclaredPrefixesAllowed = false;
     bool m_emptyElementOpen = false;  // the start tag just read closes itself
     bool m_popPending = false;        // the end element just read is still on the stack
 

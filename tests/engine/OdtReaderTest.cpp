@@ -272,6 +272,28 @@ TEST(OdtReaderTest, TextHiddenByItsStyleIsLeftOut)
     EXPECT_EQ(model.sections[0].headers[0].text, "hy\r");
 }
 
+TEST(OdtReaderTest, TemplatesOfOldOfficeSuitesAreRead)
+{
+    // A manifest with a document type and an undeclared prefix, and no content part: a
+    // template of styles alone, as the office suite ships them.
+    const QByteArray manifest =
+        "<?xml version='1.0'?><!DOCTYPE manifest:manifest PUBLIC '-//OpenOffice.org//DTD Manifest 1.0//EN' "
+        "'Manifest.dtd'><manifest:manifest><manifest:file-entry manifest:media-type='x' manifest:full-path='/'/>"
+        "</manifest:manifest>";
+    const QByteArray styles =
+        "<office:document-styles " + kNamespaces + "><office:master-styles><style:master-page style:name='S'>"
+        "<style:header><text:p>Head</text:p></style:header></style:master-page></office:master-styles>"
+        "</office:document-styles>";
+    ZipBuilder zip;
+    zip.Add("mimetype", "application/vnd.oasis.opendocument.text-template", ZipBuilder::Method::Stored)
+        .Add("styles.xml", styles)
+        .Add("META-INF/manifest.xml", manifest);
+    const WordDocumentModel model = Read(zip);
+    EXPECT_TRUE(model.body.isEmpty());
+    ASSERT_EQ(model.sections.size(), 1u);
+    EXPECT_EQ(model.sections[0].headers[0].text, "Head\r");
+}
+
 TEST(OdtReaderTest, StoredStatisticsComeFromMeta)
 {
     ZipBuilder zip = OdtPackage("<text:p>x</text:p>");
@@ -310,7 +332,7 @@ TEST(OdtReaderTest, BadInputEndsInDocumentError)
     } cases[] = {
         {"not a zip", "just text", "damaged"},
         {"encrypted", encrypted.Build(), "The document is encrypted."},
-        {"no content", noContent.Build(), "content.xml is missing"},
+        {"neither content nor styles", noContent.Build(), "content.xml is missing"},
         {"not a text document", spreadsheet.Build(), "not an OpenDocument text"},
         {"content not XML", notXml.Build(), "not valid XML"},
         {"tables a thousand deep", OdtPackage(deepTables).Build(), "nested too deeply"},

@@ -71,6 +71,8 @@ TEST(XmlStreamReaderTest, ReadsElementsNamespacesAttributesAndText)
         {"<r>caf\xC3\xA9 \xE2\x82\xAC</r>", "<r>'caf\xC3\xA9 \xE2\x82\xAC'</r>"},
         {"<r>a\xFF" "b</r>", "<r>'a\xEF\xBF\xBD" "b'</r>"},  // a byte that is not UTF-8: U+FFFD
         {"\xEF\xBB\xBF<r/>", "<r></r>"},
+        // A document type that only names an external definition is passed over, unread.
+        {"<?xml version='1.0'?><!DOCTYPE r PUBLIC \"-//X//DTD R//EN\" 'r>.dtd'><r/>", "<r></r>"},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(Trace(test.document), test.trace) << test.document;
@@ -102,6 +104,8 @@ TEST(XmlStreamReaderTest, MalformedDocumentsEndInAnError)
         "x<r/>",
         "<r/>x",
         "<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>",
+        "<!DOCTYPE r SYSTEM 'r.dtd' [<!ENTITY e 'x'>]><r/>",
+        "<r/><!DOCTYPE r SYSTEM 'r.dtd'>",
         "<r><!-- never closed </r>",
         "<r><![CDATA[never closed</r>",
         "<1r/>",
@@ -146,6 +150,20 @@ TEST(XmlStreamReaderTest, PrefixesResolveWithTheCurrentElementsOwnDeclarations)
     EXPECT_EQ(reader.name(), u"d");
     EXPECT_EQ(reader.namespaceForPrefix(u"a"), u"urn:1");
     EXPECT_TRUE(reader.namespaceForPrefix(u"b").isEmpty());
+}
+
+TEST(XmlStreamReaderTest, UndeclaredPrefixesMayBeAllowed)
+{
+    XmlStreamReader reader(QByteArray("<m:manifest><m:entry m:path='/'/></m:manifest>"));
+    reader.setUndeclaredPrefixesAllowed(true);
+    ASSERT_EQ(reader.readNext(), XmlStreamReader::StartElement);
+    EXPECT_EQ(reader.name(), u"manifest");
+    EXPECT_TRUE(reader.namespaceUri().isEmpty());
+    ASSERT_EQ(reader.readNext(), XmlStreamReader::StartElement);
+    EXPECT_EQ(reader.attributes().value(u"", u"path"), u"/");
+    reader.skipCurrentElement();
+    reader.skipCurrentElement();
+    EXPECT_EQ(reader.readNext(), XmlStreamReader::EndDocument);
 }
 
 TEST(XmlStreamReaderTest, OtherEncodingsAreConverted)
