@@ -161,7 +161,7 @@ QString DrawingReader::ClientText(const Record& textbox) const
             text.Add(part);
         }
     }
-    return text.WithSlideNumber(m_slideNumber);
+    return text.Resolve(m_fields);
 }
 
 void DrawingReader::ArrangeTable(SlideShape& table, std::vector<PlacedShape> cells)

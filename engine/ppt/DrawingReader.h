@@ -12,11 +12,12 @@ namespace engine::ppt {
 // The shapes of a slide or notes page from its OfficeArt drawing: groups and tables with
 // their items, text from each shape's client text box (directly, or by reference to the
 // outline texts that the presentation's slide list keeps for the slide), placeholders, and
-// OLE objects through the presentation's ExObjList. Slide-number fields show slideNumber.
+// OLE objects through the presentation's ExObjList. Fields show what fields says.
 class DrawingReader {
 public:
-    DrawingReader(const std::vector<TextWithFields>& outlineTexts, const ExternalObjects& objects, int slideNumber)
-        : m_outlineTexts(outlineTexts), m_objects(objects), m_slideNumber(slideNumber)
+    DrawingReader(const std::vector<TextWithFields>& outlineTexts, const ExternalObjects& objects,
+                  SlideFields fields)
+        : m_outlineTexts(outlineTexts), m_objects(objects), m_fields(std::move(fields))
     {
     }
 
@@ -39,7 +40,7 @@ private:
 
     const std::vector<TextWithFields>& m_outlineTexts;
     const ExternalObjects& m_objects;
-    const int m_slideNumber;
+    const SlideFields m_fields;
 };
 
 }  // namespace engine::ppt

@@ -4,6 +4,7 @@
 #include "engine/cfb/FileDamage.h"
 #include "engine/ppt/DrawingReader.h"
 #include "engine/ppt/ExternalObjects.h"
+#include "engine/ppt/HeadersFooters.h"
 #include "engine/ppt/PersistDirectory.h"
 
 namespace engine {
@@ -58,15 +59,22 @@ public:
         int slideNumber = FirstSlideNumber(parts);
         for (const ListedSlide& listed : ReadSlideList(parts, kSlidesList)) {
             const Record slide = Persisted(listed.persistId, rt::kSlide);
-            Slide& result = model.slides.emplace_back();
-            result.shapes = ppt::DrawingReader(listed.texts, m_objects, slideNumber).Read(slide);
             const std::vector<Record> slideParts = ppt::Children(slide);
+            const ppt::HeadersFooters settings = ppt::HeadersFooters::ForSlide(slideParts, parts);
+            const ppt::SlideFields fields{slideNumber, settings.footer, settings.userDate};
+            Slide& result = model.slides.emplace_back();
+            result.shapes = ppt::DrawingReader(listed.texts, m_objects, fields).Read(slide);
+            AddSettingsPlaceholder(result.shapes, slide, ppt::kMasterDatePlacement, settings.userDate);
+            AddSettingsPlaceholder(result.shapes, slide, ppt::kMasterFooterPlacement, settings.footer);
             const Record* atom = ppt::FindChild(slideParts, rt::kSlideAtom);
             const quint32 notesId = atom ? atom->data.U32(16) : 0;
             for (const ListedSlide& page : notes) {
                 if (notesId != 0 && page.slideId == notesId) {
                     const Record notesRecord = Persisted(page.persistId, rt::kNotes);
-                    result.notesShapes = ppt::DrawingReader(page.texts, m_objects, slideNumber).Read(notesRecord);
+                    const ppt::HeadersFooters notesSettings =
+                        ppt::HeadersFooters::ForNotes(ppt::Children(notesRecord), parts);
+                    const ppt::SlideFields notesFields{slideNumber, notesSettings.footer, notesSettings.userDate};
+                    result.notesShapes = ppt::DrawingReader(page.texts, m_objects, notesFields).Read(notesRecord);
                     break;
                 }
             }
@@ -76,6 +84,20 @@ public:
     }
 
 private:
+    // A slide shows the text of its header and footer settings in the master's placeholders
+    // unless it has placeholders of its own; the Office Open XML formats keep such text on
+    // the slide, so it becomes a placeholder of the slide here.
+    static void AddSettingsPlaceholder(std::vector<SlideShape>& shapes, const Record& slide, quint8 placement,
+                                       const QString& text)
+    {
+        if (text.isEmpty() || ppt::HasPlaceholder(slide, placement))
+            return;
+        SlideShape& shape = shapes.emplace_back();
+        shape.type = kSlideShapePlaceholder;
+        shape.hasTextFrame = true;
+        shape.text = text;
+    }
+
     // The number of the first slide, which the document atom keeps (1 when it has none).
     static int FirstSlideNumber(const std::vector<Record>& documentParts)
     {

@@ -49,7 +49,7 @@ QString TextOfAtom(const Record& atom)
 {
     QString text;
     const ByteView& data = atom.data;
-    if (atom.type == rt::kTextCharsAtom) {
+    if (atom.type == rt::kTextCharsAtom || atom.type == rt::kCString) {
         text.reserve(data.Size() / 2);
         for (qint64 i = 0; i + 1 < data.Size(); i += 2)
             text.append(QChar(data.U16(i)));

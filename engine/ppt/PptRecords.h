@@ -58,7 +58,7 @@ std::vector<Record> Children(const Record& container);
 // The first child of a type, or nullptr.
 const Record* FindChild(const std::vector<Record>& children, quint16 type, int instance = -1);
 
-// The text of a TextCharsAtom (UTF-16) or TextBytesAtom (8-bit).
+// The text of a TextCharsAtom or CString (UTF-16), or of a TextBytesAtom (8-bit).
 QString TextOfAtom(const Record& atom);
 
 }  // namespace engine::ppt

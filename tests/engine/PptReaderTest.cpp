@@ -92,6 +92,40 @@ TEST(PptReader, SlideNumberFieldsShowTheNumberOfTheirSlide)
     EXPECT_EQ(model.slides[1].notesShapes.at(0).text, "2");  // a notes page shows its slide's number
 }
 
+TEST(PptReader, HeaderAndFooterSettingsShowTheirTextOnTheSlide)
+{
+    constexpr quint16 kDate = 0x01, kUserDate = 0x04, kFooter = 0x20;
+    const QByteArray presentationWide = records::HeadersFooters(3, kFooter, {{2, "Shared footer"}});
+    const QByteArray footerField = records::Atom(0x0FFA, QByteArray(4, '\0'));
+    const struct {
+        const char* name;
+        std::vector<QByteArray> slideExtras, shapes, documentExtras;
+        QStringList texts;  // of the slide's shapes, in order
+    } cases[] = {
+        {"the presentation's footer", {}, {records::TextShape(202, "Body")}, {presentationWide},
+         {"Body", "Shared footer"}},
+        {"the slide's own settings win",
+         {records::HeadersFooters(0, kFooter | kDate | kUserDate, {{0, "1 May"}, {2, "Own footer"}})},
+         {}, {presentationWide}, {"1 May", "Own footer"}},
+        {"a footer placeholder of the slide shows the footer in its field", {},
+         {records::FooterPlaceholder("* - draft", {footerField})}, {presentationWide}, {"Shared footer - draft"}},
+        {"texts not shown", {records::HeadersFooters(0, kUserDate, {{0, "1 May"}, {2, "Hidden footer"}})},
+         {records::TextShape(202, "Body")}, {}, {"Body"}},
+    };
+    for (const auto& c : cases) {
+        PresentationBuilder builder;
+        const quint32 slide = builder.Persist(records::Slide(c.shapes, 0, c.slideExtras));
+        std::vector<QByteArray> children{records::SlideList(0, {{slide, 256, {}}})};
+        children.insert(children.end(), c.documentExtras.begin(), c.documentExtras.end());
+        builder.SetDocument(builder.Persist(records::Document(children)));
+        const PresentationModel model = Read(builder);
+        QStringList texts;
+        for (const auto& shape : model.slides.at(0).shapes)
+            texts << shape.text;
+        EXPECT_EQ(texts, c.texts) << c.name;
+    }
+}
+
 TEST(PptReader, OnlyTextPlaceholdersHaveATextFrame)
 {
     PresentationBuilder builder;

@@ -66,6 +66,14 @@ QByteArray PlaceholderShape(quint32 outlineIndex)
                               Container(0xF00D, {Atom(0x0F9E, U32(outlineIndex))})});
 }
 
+QByteArray FooterPlaceholder(const QString& text, const std::vector<QByteArray>& textExtras)
+{
+    std::vector<QByteArray> textbox{Atom(0x0F9F, U32(4)), Atom(0x0FA0, Utf16(text))};
+    textbox.insert(textbox.end(), textExtras.begin(), textExtras.end());
+    return Container(0xF004, {Fsp(1), Container(0xF011, {Atom(0x0BC3, U32(0) + U16(0x09) + U16(0))}),
+                              Container(0xF00D, textbox)});
+}
+
 QByteArray SlideImagePlaceholder()
 {
     return Container(0xF004, {Fsp(1), Container(0xF011, {Atom(0x0BC3, U32(0) + U16(0x0B) + U16(0))})});
@@ -103,10 +111,21 @@ QByteArray Drawing(const std::vector<QByteArray>& shapes)
     return Container(0x040C, {Container(0xF002, {Atom(0xF008, U32(0) + U32(0)), Container(0xF003, patriarch)})});
 }
 
-QByteArray Slide(const std::vector<QByteArray>& shapes, quint32 notesId)
+QByteArray Slide(const std::vector<QByteArray>& shapes, quint32 notesId, const std::vector<QByteArray>& extras)
 {
     const QByteArray slideAtom = U32(0) + QByteArray(8, '\0') + U32(0x80000000) + U32(notesId) + U16(0) + U16(0);
-    return Container(0x03EE, {Atom(0x03EF, slideAtom), Drawing(shapes)});
+    std::vector<QByteArray> children{Atom(0x03EF, slideAtom)};
+    children.insert(children.end(), extras.begin(), extras.end());
+    children.push_back(Drawing(shapes));
+    return Container(0x03EE, children);
+}
+
+QByteArray HeadersFooters(quint16 instance, quint16 flags, const std::map<quint16, QString>& strings)
+{
+    std::vector<QByteArray> children{Atom(0x0FDA, U16(0) + U16(flags))};
+    for (const auto& [stringInstance, text] : strings)
+        children.push_back(Atom(0x0FBA, Utf16(text), stringInstance));
+    return Container(0x0FD9, children, instance);
 }
 
 QByteArray Notes(const std::vector<QByteArray>& shapes)

@@ -17,13 +17,19 @@ QByteArray Container(quint16 type, const std::vector<QByteArray>& children, quin
 QByteArray TextShape(quint16 fspType, const QString& text, bool unicode = true,
                      const std::vector<QByteArray>& textExtras = {});
 QByteArray PlaceholderShape(quint32 outlineIndex);
+// A footer placeholder of the slide itself holding text, with its text records (fields).
+QByteArray FooterPlaceholder(const QString& text, const std::vector<QByteArray>& textExtras);
 QByteArray SlideImagePlaceholder();  // the slide's picture on a notes page: no text box
 QByteArray PlainShape(quint16 fspType);
 QByteArray OleShape(quint32 objectId);
 QByteArray CellShape(quint16 fspType, const QString& text, qint32 top, qint32 left);
 QByteArray Group(const std::vector<QByteArray>& items, bool table = false);
 
-QByteArray Slide(const std::vector<QByteArray>& shapes, quint32 notesId = 0);
+// extras: records of the slide container after its atom (header and footer settings).
+QByteArray Slide(const std::vector<QByteArray>& shapes, quint32 notesId = 0, const std::vector<QByteArray>& extras = {});
+// Header and footer settings: flags of the HeadersFootersAtom, strings by instance (0 date,
+// 1 header, 2 footer); instance 0 in a slide, 3 (slides) or 4 (notes pages) in the document.
+QByteArray HeadersFooters(quint16 instance, quint16 flags, const std::map<quint16, QString>& strings);
 QByteArray Notes(const std::vector<QByteArray>& shapes);
 
 struct ListedSlide {
