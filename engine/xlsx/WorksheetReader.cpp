@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "engine/xlsx/CellReference.h"
 #include "engine/xlsx/RichText.h"
@@ -22,6 +24,30 @@ double SerialDateOf(const QString& isoDate)
     constexpr double kMillisecondsPerDay = 86400000.0;
     const qint64 days = QDate(1899, 12, 30).daysTo(dateTime.date());
     return static_cast<double>(days) + dateTime.time().msecsSinceStartOfDay() / kMillisecondsPerDay;
+}
+
+// An xsd:double as a cell stores it ("42", "-1.5E-3"); 0 when it is not one. Qt's
+// QString::toDouble was a seventh of the time of counting a workbook of numbers.
+double NumberOf(QStringView text)
+{
+    text = text.trimmed();
+    if (text.startsWith(u'+')) {
+        text = text.sliced(1);  // allowed in the file, not by from_chars
+    }
+    std::array<char, 64> ascii{};
+    if (text.isEmpty() || text.size() > static_cast<qsizetype>(ascii.size())) {
+        return 0;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() >= 0x80) {
+            return 0;
+        }
+        ascii[static_cast<size_t>(i)] = static_cast<char>(text[i].unicode());
+    }
+    double value = 0;
+    const char* end = ascii.data() + text.size();
+    const std::from_chars_result result = std::from_chars(ascii.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end ? value : 0;
 }
 
 // What a <c> element holds, before its type attribute is applied.
@@ -143,7 +169,7 @@ private:
             cell.number = SerialDateOf(raw.value.trimmed());
         } else {
             cell.kind = CellKind::Number;
-            cell.number = raw.value.trimmed().toDouble();
+            cell.number = NumberOf(raw.value);
         }
         m_content.cells.push_back(std::move(cell));
     }
