@@ -12,16 +12,6 @@ constexpr qint64 kPageSize = 512;
 constexpr int kMaxRunsPerPage = 0x65;
 constexpr quint32 kPageNumberMask = 0x3FFFFF;
 
-// A toggle property's operand: 0 off, 1 on, 0x80 as the style, 0x81 the opposite of the
-// style. Styles are not read, so only text hidden outright is left out: the word processor
-// writes 0x81 where a run shows again inside a hidden style (templates keep their
-// instructions in such styles and show the text that replaces them), and billable text must
-// not be lost on a guess.
-bool IsHidden(quint8 operand)
-{
-    return operand == 1;
-}
-
 CharacterRun RunProperties(const ByteView& grpprl)
 {
     CharacterRun run;
@@ -29,7 +19,9 @@ CharacterRun RunProperties(const ByteView& grpprl)
         if (code == sprm::kCFRMarkDel)
             run.deleted = operand.U8(0) == 1;
         else if (code == sprm::kCFVanish)
-            run.hidden = IsHidden(operand.U8(0));
+            run.vanish = operand.U8(0);
+        else if (code == sprm::kCIstd)
+            run.characterStyle = operand.U16(0);
         else if (code == sprm::kCFOle2)
             run.ole2 = operand.U8(0) == 1;
         else if (code == sprm::kCPicLocation)
@@ -80,15 +72,22 @@ void CharacterRuns::ReadPage(const QByteArray& wordDocument, qint64 pageOffset)
         CharacterRun run = RunProperties(page.Sub(propertiesAt + 1, size));
         run.byteStart = page.U32(4 * i);
         run.byteEnd = page.U32(4 * (i + 1));
-        if ((run.deleted || run.hidden || run.ole2) && run.byteEnd > run.byteStart)
+        const bool ofInterest = run.deleted || run.vanish || run.characterStyle != 0 || run.ole2;
+        if (ofInterest && run.byteEnd > run.byteStart)
             m_runs.push_back(run);
     }
 }
 
 const CharacterRun* CharacterRuns::At(qint64 byteOffset) const
 {
-    const std::vector<const CharacterRun*> runs = Overlapping(byteOffset, byteOffset + 1);
-    return runs.empty() ? nullptr : runs.front();
+    const auto run = std::upper_bound(m_runs.begin(), m_runs.end(), byteOffset,
+                                      [](qint64 value, const CharacterRun& r) { return value < r.byteEnd; });
+    return run != m_runs.end() && run->byteStart <= byteOffset ? &*run : nullptr;
+}
+
+bool CharacterRuns::HaveHiddenTextProperty() const
+{
+    return std::any_of(m_runs.begin(), m_runs.end(), [](const CharacterRun& run) { return run.vanish.has_value(); });
 }
 
 std::vector<const CharacterRun*> CharacterRuns::Overlapping(qint64 byteStart, qint64 byteEnd) const

@@ -141,7 +141,9 @@ WordDocumentModel ReadDocDocument(const CompoundFile& file)
     const QByteArray table = file.ReadStream(fib.TableStreamName());
     doc::PieceTable pieces = doc::PieceTable::Read(fib, table, wordDocument.size());
     doc::CharacterRuns runs = doc::CharacterRuns::Read(fib, wordDocument, table);
-    const doc::DocumentText text(fib, std::move(pieces), std::move(runs), wordDocument);
+    const doc::HiddenText hidden(doc::StyleSheet::Read(fib, table), doc::ParagraphStyles::Read(fib, wordDocument, table),
+                                 runs);
+    const doc::DocumentText text(fib, std::move(pieces), std::move(runs), hidden, wordDocument);
     return WordModelReader(file, fib, table, text).Read();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/doc/CharacterRuns.h"
+#include "engine/doc/HiddenText.h"
 #include "engine/doc/PieceTable.h"
 
 namespace engine::doc {
@@ -16,7 +17,8 @@ namespace engine::doc {
 class DocumentText {
 public:
     // Throws DocumentError when the stories claim more characters than the pieces hold.
-    DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs, const QByteArray& wordDocument);
+    DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs, const HiddenText& hidden,
+                 const QByteArray& wordDocument);
 
     qint64 Length() const { return m_chars.size(); }
     QChar At(qint64 cp) const { return m_chars[cp]; }
@@ -26,7 +28,7 @@ public:
 
 private:
     void Decode(const Piece& piece, qint64 cpEnd, const QByteArray& wordDocument);
-    void MarkLeftOut(const Piece& piece, qint64 cpEnd);
+    void MarkLeftOut(const Piece& piece, qint64 cpEnd, const HiddenText& hidden);
 
     PieceTable m_pieces;
     CharacterRuns m_runs;

@@ -11,10 +11,12 @@ constexpr int kStoryCount = 8;
 
 // Entries of the FIB's list of (offset, length) pairs, each naming a structure in the table stream.
 enum class TableEntry : int {
+    Stshf = 1,
     PlcffndTxt = 3,
     PlcfSed = 6,
     PlcfHdd = 11,
     PlcfBteChpx = 12,
+    PlcfBtePapx = 13,
     Clx = 33,
     PlcfendTxt = 47,
     PlcftxbxTxt = 56,

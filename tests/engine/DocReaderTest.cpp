@@ -119,6 +119,45 @@ TEST(DocReader, HiddenTextIsLeftOutButItsMarksStay)
     }
 }
 
+TEST(DocReader, TextHiddenByItsStyleIsLeftOut)
+{
+    using Style = DocFileBuilder::Style;
+    constexpr quint16 kNoBase = 0x0FFF;
+    // 0 Normal; 1 a hidden paragraph style; 2 a style based on it; 3 a character style that
+    // hides; 4 a character style that turns hidden text over.
+    const std::vector<Style> styles{
+        {true, kNoBase, {}},
+        {true, 0, DocFileBuilder::HiddenProperties(1)},
+        {true, 1, {}},
+        {false, kNoBase, DocFileBuilder::HiddenProperties(1)},
+        {false, kNoBase, DocFileBuilder::HiddenProperties(0x81)},
+    };
+    //                      0    5    10    16     23
+    const QString body = "shown\rgone\rgone2\rshown\rtext\r";
+    const auto read = [&](const std::function<void(DocFileBuilder&)>& format) {
+        DocFileBuilder builder;
+        builder.Body(body).Styles(styles);
+        format(builder);
+        return Read(builder).body;
+    };
+    EXPECT_EQ(read([](DocFileBuilder& b) {
+                  b.ParagraphStyle(0, 6, 0).ParagraphStyle(6, 11, 1).ParagraphStyle(11, 17, 2)
+                      .ParagraphStyle(17, 28, 0);
+              }),
+              "shown\r\r\rshown\rtext\r");
+    // In a hidden paragraph, a run that turns the style over shows; a character style hides
+    // in a shown one, and one that turns it over shows in a hidden one.
+    EXPECT_EQ(read([](DocFileBuilder& b) {
+                  b.ParagraphStyle(0, 6, 1).ParagraphStyle(6, 11, 0).ParagraphStyle(11, 17, 1)
+                      .ParagraphStyle(17, 28, 0)
+                      .CharacterProperties(0, 5, DocFileBuilder::HiddenProperties(0x81))
+                      .CharacterProperties(6, 10, DocFileBuilder::CharacterStyleProperties(3))
+                      .CharacterProperties(11, 16, DocFileBuilder::CharacterStyleProperties(4))
+                      .CharacterProperties(23, 27, DocFileBuilder::HiddenProperties(0x81));
+              }),
+              "shown\r\rgone2\rshown\r\r");
+}
+
 TEST(DocReader, HeadersAndFootersBySectionWithEmptyStoriesLinkedToThePrevious)
 {
     // Per section: even header, odd header, even footer, odd footer, first header, first footer.
@@ -307,7 +346,10 @@ TEST(DocReader, BodyWordsAgreeWithAntiwordForRealDocuments)
             EXPECT_STREQ(error.what(), "Word 6.0/95 documents are not supported.") << name.toStdString();
             continue;
         }
-        const int ours = WordCount(model.body);
+        // antiword shows the text that a paragraph style hides: poi__53379 keeps 408 words of
+        // template instructions in its "Hidden Text" style (LibreOffice hides the same words).
+        const int hiddenByStyle = name == "poi__53379.doc" ? 408 : 0;
+        const int ours = WordCount(model.body) + hiddenByStyle;
         const int reference = WordCount(AntiwordText(path));
         const bool agrees = std::abs(ours - reference) <= 0.02 * std::max(ours, reference);
         agreeing += agrees ? 1 : 0;

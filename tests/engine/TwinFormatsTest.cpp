@@ -65,14 +65,15 @@ QStringList TextsOf(const PresentationModel& presentation) {
     return lines;
 }
 
-// The body's paragraphs, then the class (without its version) and the cell texts of each
-// workbook embedded in the body's line.
+// The body's paragraphs, then the class (without its version) of each object in the body's
+// line, with the cell texts of the workbooks among them.
 QStringList TextsOf(const WordDocumentModel& document) {
     QStringList lines = document.body.split(u'\r', Qt::SkipEmptyParts);
     for (const auto& shape : document.inlineShapes) {
         if (!shape.ole) continue;
-        lines << QStringLiteral("-- object ") + shape.ole->progId.section(u'.', 0, 1);
-        lines << TextsOf(automation::ReadWorkbookModel(shape.ole->data));
+        const QString objectClass = shape.ole->progId.section(u'.', 0, 1);
+        lines << QStringLiteral("-- object ") + objectClass;
+        if (objectClass == u"Excel.Sheet") lines << TextsOf(automation::ReadWorkbookModel(shape.ole->data));
     }
     return lines;
 }

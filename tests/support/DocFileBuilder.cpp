@@ -13,6 +13,7 @@ constexpr int kPairsAt = 154;
 constexpr int kStoryLengthsAt = 76;  // ccpText and the seven lengths after it
 constexpr int kTextBoxDescriptorSize = 22;
 // Indices of the FIB's (offset, length) pairs.
+constexpr int kStshf = 1, kPlcfBtePapx = 13;
 constexpr int kPlcffndTxt = 3, kPlcfSed = 6, kPlcfHdd = 11, kPlcfBteChpx = 12, kClx = 33, kPlcfendTxt = 47,
               kPlcftxbxTxt = 56, kPlcfHdrtxbxTxt = 58;
 
@@ -22,6 +23,12 @@ QByteArray U32Bytes(quint32 value)
 {
     QByteArray bytes(4, '\0');
     PutU32(bytes, 0, value);
+    return bytes;
+}
+QByteArray U16Bytes(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    PutU16(bytes, 0, value);
     return bytes;
 }
 
@@ -115,7 +122,63 @@ QByteArray CharacterPage(std::vector<std::pair<std::pair<qint64, qint64>, QByteA
     page[kPageSize - 1] = static_cast<char>(count);
     return page;
 }
+// One formatted disk page of paragraph properties: each run's paragraphs have a style.
+QByteArray ParagraphPage(const std::vector<std::tuple<qint64, qint64, quint16>>& runs)
+{
+    constexpr int kBxSize = 13;
+    QByteArray page(kPageSize, '\0');
+    const int count = static_cast<int>(runs.size());
+    for (int i = 0; i < count; ++i) {
+        const auto& [start, end, istd] = runs[i];
+        PutU32(page, 4 * i, static_cast<quint32>(start));
+        PutU32(page, 4 * (i + 1), static_cast<quint32>(end));
+        const int at = kPageSize - 8 * (i + 1);  // size 2 words: the style and a spare byte
+        page[at] = 2;
+        PutU16(page, at + 1, istd);
+        page[4 * (count + 1) + kBxSize * i] = static_cast<char>(at / 2);
+    }
+    page[kPageSize - 1] = static_cast<char>(count);
+    return page;
+}
+
+// A style sheet: the header with the number of styles and the size of their base part, then
+// each style with its name "S" and its property groups.
+QByteArray StyleSheetBytes(const std::vector<DocFileBuilder::Style>& styles)
+{
+    QByteArray header(18, '\0');
+    PutU16(header, 0, static_cast<quint16>(styles.size()));
+    PutU16(header, 2, 10);
+    QByteArray sheet = U16Bytes(static_cast<quint16>(header.size())) + header;
+    const auto group = [](const QByteArray& bytes) {
+        QByteArray upx = U16Bytes(static_cast<quint16>(bytes.size())) + bytes;
+        return bytes.size() % 2 ? upx + '\0' : upx;
+    };
+    for (const auto& style : styles) {
+        QByteArray std(10, '\0');
+        PutU16(std, 0, 0x0FFE);
+        PutU16(std, 2, static_cast<quint16>((style.paragraph ? 1 : 2) | (style.base << 4)));
+        PutU16(std, 4, static_cast<quint16>(style.paragraph ? 2 : 1));
+        std += U16Bytes(1) + U16Bytes('S') + U16Bytes(0);
+        if (style.paragraph)
+            std += group(U16Bytes(0));  // paragraph properties: none but the style
+        std += group(style.characterGrpprl);
+        sheet += U16Bytes(static_cast<quint16>(std.size())) + std;
+    }
+    return sheet;
+}
 }  // namespace
+
+DocFileBuilder& DocFileBuilder::Styles(const std::vector<Style>& styles)
+{
+    m_styles = styles;
+    return *this;
+}
+
+DocFileBuilder& DocFileBuilder::ParagraphStyle(qint64 cpStart, qint64 cpEnd, quint16 istd)
+{
+    m_paragraphStyles.emplace_back(cpStart, cpEnd, istd);
+    return *this;
+}
 
 DocFileBuilder& DocFileBuilder::Body(const QString& text) { m_body = text; return *this; }
 DocFileBuilder& DocFileBuilder::Footnotes(const std::vector<QString>& notes) { m_footnotes = notes; return *this; }
@@ -255,6 +318,19 @@ QByteArray DocFileBuilder::Build() const
                               U32Bytes(pageNumber));
     }
 
+    if (!m_styles.empty())
+        add(kStshf, StyleSheetBytes(m_styles));
+    if (!m_paragraphStyles.empty()) {
+        std::vector<std::tuple<qint64, qint64, quint16>> runs;
+        for (const auto& [cpStart, cpEnd, istd] : m_paragraphStyles)
+            runs.emplace_back(byteOffset(cpStart), byteOffset(cpEnd - 1) + (cpEnd - 1 < split ? 1 : 2), istd);
+        document.append(QByteArray(kPageSize - document.size() % kPageSize, '\0'));
+        const auto pageNumber = static_cast<quint32>(document.size() / kPageSize);
+        document += ParagraphPage(runs);
+        add(kPlcfBtePapx, U32Bytes(static_cast<quint32>(std::get<0>(runs.front()))) +
+                              U32Bytes(static_cast<quint32>(std::get<1>(runs.back()))) + U32Bytes(pageNumber));
+    }
+
     document.replace(0, kFibSize, fib);
     CompoundFileBuilder file = m_extra;
     file.Stream("WordDocument", document);
@@ -286,6 +362,14 @@ QByteArray DocFileBuilder::DeletedProperties()
     QByteArray grpprl(3, '\0');
     PutU16(grpprl, 0, 0x0800);
     grpprl[2] = 1;
+    return grpprl;
+}
+
+QByteArray DocFileBuilder::CharacterStyleProperties(quint16 istd)
+{
+    QByteArray grpprl(4, '\0');
+    PutU16(grpprl, 0, 0x4A30);
+    PutU16(grpprl, 2, istd);
     return grpprl;
 }
 

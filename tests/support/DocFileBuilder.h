@@ -47,6 +47,16 @@ public:
     // Character properties (a grpprl) for the characters [cpStart, cpEnd) of the whole text;
     // a run must not cross from one piece to the other.
     DocFileBuilder& CharacterProperties(qint64 cpStart, qint64 cpEnd, const QByteArray& grpprl);
+    // The style sheet: styles by istd, each a paragraph or character style with its base
+    // (0x0FFF for none) and its character properties.
+    struct Style {
+        bool paragraph;
+        quint16 base;
+        QByteArray characterGrpprl;
+    };
+    DocFileBuilder& Styles(const std::vector<Style>& styles);
+    // The paragraphs from cpStart to cpEnd have the paragraph style istd.
+    DocFileBuilder& ParagraphStyle(qint64 cpStart, qint64 cpEnd, quint16 istd);
     DocFileBuilder& Stream(const QString& path, const QByteArray& data);
     DocFileBuilder& Faults(const DocFaults& faults);
 
@@ -56,6 +66,7 @@ public:
     static QByteArray OleObjectProperties(quint32 storageNumber);  // sprmCFOle2 + sprmCPicLocation
     static QByteArray DeletedProperties();                         // sprmCFRMarkDel
     static QByteArray HiddenProperties(quint8 operand = 1);        // sprmCFVanish
+    static QByteArray CharacterStyleProperties(quint16 istd);      // sprmCIstd
 
 private:
     struct Run {
@@ -76,6 +87,8 @@ private:
     quint16 m_version = 0x00C1;
     quint16 m_flags = 0;
     std::vector<Run> m_runs;
+    std::vector<Style> m_styles;
+    std::vector<std::tuple<qint64, qint64, quint16>> m_paragraphStyles;
     CompoundFileBuilder m_extra;
     DocFaults m_faults;
 };
