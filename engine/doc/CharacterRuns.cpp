@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/cfb/ByteView.h"
+#include "engine/doc/FormattedDiskPages.h"
 #include "engine/doc/Sprm.h"
 
 namespace engine::doc {
 
 namespace {
-constexpr qint64 kPageSize = 512;
 constexpr int kMaxRunsPerPage = 0x65;
-constexpr quint32 kPageNumberMask = 0x3FFFFF;
 
 CharacterRun RunProperties(const ByteView& grpprl)
 {
@@ -34,15 +33,8 @@ CharacterRun RunProperties(const ByteView& grpprl)
 CharacterRuns CharacterRuns::Read(const Fib& fib, const QByteArray& wordDocument, const QByteArray& table)
 {
     CharacterRuns runs;
-    const FcLcb plc = fib.Entry(TableEntry::PlcfBteChpx);
-    const ByteView tableView(table);
-    if (plc.lcb < 4 || !tableView.Contains(plc.fc, plc.lcb))
-        return runs;
-    const ByteView view = tableView.Sub(plc.fc, plc.lcb);
-    const qint64 pages = (view.Size() - 4) / 8;
-    const qint64 pageNumbersAt = 4 * (pages + 1);
-    for (qint64 i = 0; i < pages; ++i)
-        runs.ReadPage(wordDocument, qint64(view.U32(pageNumbersAt + 4 * i) & kPageNumberMask) * kPageSize);
+    for (const ByteView& page : FormattedDiskPages(fib, TableEntry::PlcfBteChpx, wordDocument, table))
+        runs.ReadPage(page);
     std::sort(runs.m_runs.begin(), runs.m_runs.end(),
               [](const CharacterRun& a, const CharacterRun& b) { return a.byteStart < b.byteStart; });
     // Overlapping runs can only come from a damaged file; keep the first of each.
@@ -52,19 +44,15 @@ CharacterRuns CharacterRuns::Read(const Fib& fib, const QByteArray& wordDocument
     return runs;
 }
 
-void CharacterRuns::ReadPage(const QByteArray& wordDocument, qint64 pageOffset)
+void CharacterRuns::ReadPage(const ByteView& page)
 {
-    const ByteView document(wordDocument);
-    if (!document.Contains(pageOffset, kPageSize))
-        return;
-    const ByteView page = document.Sub(pageOffset, kPageSize);
-    const int runCount = page.U8(kPageSize - 1);
+    const int runCount = page.U8(kFormattedDiskPageSize - 1);
     if (runCount > kMaxRunsPerPage)
         return;
     const qint64 offsetsAt = 4 * (runCount + 1);
     for (int i = 0; i < runCount; ++i) {
         const qint64 propertiesAt = 2 * qint64(page.U8(offsetsAt + i));
-        if (propertiesAt == 0 || propertiesAt >= kPageSize - 1)
+        if (propertiesAt == 0 || propertiesAt >= kFormattedDiskPageSize - 1)
             continue;  // no properties of interest
         const qint64 size = page.U8(propertiesAt);
         if (!page.Contains(propertiesAt + 1, size))

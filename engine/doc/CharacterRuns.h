@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/cfb/ByteView.h"
 #include "engine/doc/Fib.h"
 
 namespace engine::doc {
@@ -33,7 +34,7 @@ public:
     std::vector<const CharacterRun*> Overlapping(qint64 byteStart, qint64 byteEnd) const;
 
 private:
-    void ReadPage(const QByteArray& wordDocument, qint64 pageOffset);
+    void ReadPage(const ByteView& page);
 
     std::vector<CharacterRun> m_runs;  // sorted by byteStart, without overlaps
 };

@@ -4,28 +4,20 @@
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/ByteView.h"
+#include "engine/doc/FormattedDiskPages.h"
 
 namespace engine::doc {
 
 namespace {
-constexpr qint64 kPageSize = 512;
 constexpr qint64 kBxSize = 13;  // a page's offset of the properties, and 12 bytes of layout cache
-constexpr quint32 kPageNumberMask = 0x3FFFFF;
 }  // namespace
 
 ParagraphStyles ParagraphStyles::Read(const Fib& fib, const QByteArray& wordDocument, const QByteArray& table)
 {
     ParagraphStyles styles;
-    const FcLcb plc = fib.Entry(TableEntry::PlcfBtePapx);
-    const ByteView tableView(table);
-    if (plc.lcb < 4 || !tableView.Contains(plc.fc, plc.lcb))
-        return styles;
-    const ByteView view = tableView.Sub(plc.fc, plc.lcb);
-    const qint64 pages = (view.Size() - 4) / 8;
-    const qint64 pageNumbersAt = 4 * (pages + 1);
-    for (qint64 i = 0; i < pages; ++i) {
+    for (const ByteView& page : FormattedDiskPages(fib, TableEntry::PlcfBtePapx, wordDocument, table)) {
         try {
-            styles.ReadPage(wordDocument, qint64(view.U32(pageNumbersAt + 4 * i) & kPageNumberMask) * kPageSize);
+            styles.ReadPage(page);
         } catch (const DocumentError&) {
             // a damaged page: its paragraphs keep the Normal style
         }
@@ -35,15 +27,11 @@ ParagraphStyles ParagraphStyles::Read(const Fib& fib, const QByteArray& wordDocu
     return styles;
 }
 
-void ParagraphStyles::ReadPage(const QByteArray& wordDocument, qint64 pageOffset)
+void ParagraphStyles::ReadPage(const ByteView& page)
 {
-    const ByteView document(wordDocument);
-    if (!document.Contains(pageOffset, kPageSize))
-        return;
-    const ByteView page = document.Sub(pageOffset, kPageSize);
-    const int runCount = page.U8(kPageSize - 1);
+    const int runCount = page.U8(kFormattedDiskPageSize - 1);
     const qint64 bxAt = 4 * (runCount + 1);
-    if (bxAt + kBxSize * runCount > kPageSize - 1)
+    if (bxAt + kBxSize * runCount > kFormattedDiskPageSize - 1)
         return;
     for (int i = 0; i < runCount; ++i) {
         // The properties start with their size in words (or 0 and the size in the next byte),

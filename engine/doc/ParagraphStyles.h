@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <vector>
 
+#include "engine/cfb/ByteView.h"
 #include "engine/doc/Fib.h"
 
 namespace engine::doc {
@@ -22,7 +23,7 @@ private:
         qint64 byteEnd;
         quint16 istd;
     };
-    void ReadPage(const QByteArray& wordDocument, qint64 pageOffset);
+    void ReadPage(const ByteView& page);
 
     std::vector<Run> m_runs;  // sorted by byteStart
 };

@@ -47,6 +47,10 @@ StyleSheet StyleSheet::Read(const Fib& fib, const QByteArray& table)
     } catch (const DocumentError&) {
         return StyleSheet();  // formatting is no reason to refuse a document
     }
+    for (quint16 istd = 0; istd < sheet.m_styles.size(); ++istd) {
+        sheet.m_styles[istd].paragraphHides = sheet.Hides(istd, 0);
+        sheet.m_styles[istd].characterOperand = sheet.Operand(istd, 0);
+    }
     sheet.m_known = true;
     return sheet;
 }
@@ -98,7 +102,8 @@ bool StyleSheet::Hides(quint16 istd, int depth) const
 
 bool StyleSheet::ParagraphStyleHides(quint16 istd) const
 {
-    return Hides(istd, 0);
+    const Style* style = Find(istd);
+    return style && style->paragraphHides;
 }
 
 std::optional<quint8> StyleSheet::Operand(quint16 istd, int depth) const
@@ -113,7 +118,8 @@ std::optional<quint8> StyleSheet::Operand(quint16 istd, int depth) const
 
 std::optional<quint8> StyleSheet::CharacterStyleOperand(quint16 istd) const
 {
-    return Operand(istd, 0);
+    const Style* style = Find(istd);
+    return style ? style->characterOperand : std::nullopt;
 }
 
 }  // namespace engine::doc

@@ -33,6 +33,9 @@ private:
         Kind kind = Kind::None;
         quint16 base = 0x0FFF;           // istdBase; 0x0FFF for none
         std::optional<quint8> operand;   // its own sprmCFVanish, if it has one
+        // Resolved through the base styles once, as every character of the text asks.
+        bool paragraphHides = false;
+        std::optional<quint8> characterOperand;
     };
 
     static Style ReadStyle(const ByteView& std, qint64 baseSize);
