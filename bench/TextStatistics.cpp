@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "bench/ProcessorTime.h"
-#include "engine/stats/TextStatistics.h"
+#include "text/TextStatistics.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ QString MadeUpText() {
     return text;
 }
 
-engine::TextStatistics CountInChunks(QStringView text) {
-    engine::TextStatistics total;
+TextStatistics CountInChunks(QStringView text) {
+    TextStatistics total;
     for (qsizetype start = 0; start < text.size();) {
         qsizetype length = std::min(kChunkSize, text.size() - start);
         if (start + length < text.size() && text[start + length - 1].isHighSurrogate()) --length;
-        const engine::TextStatistics chunk = engine::ComputeTextStatistics(text.sliced(start, length));
+        const TextStatistics chunk = ComputeTextStatistics(text.sliced(start, length));
         total.words += chunk.words;
         total.characters += chunk.characters;
         total.charactersWithSpaces += chunk.charactersWithSpaces;
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     double best = 1e100;
-    engine::TextStatistics statistics;
+    TextStatistics statistics;
     for (int pass = 0; pass < passes; ++pass) {
         const double begin = ProcessorSeconds();
         statistics = CountInChunks(text);

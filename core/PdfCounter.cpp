@@ -12,7 +12,7 @@
 #include "core/ProcessRunner.h"
 #include "core/Strings.h"
 #include "core/TempFolder.h"
-#include "core/TextDecoder.h"
+#include "text/TextDecoder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/LineBreakCounter.h"
 #include "core/Strings.h"
 #include "core/TextCountService.h"
-#include "core/TextDecoder.h"
+#include "text/TextDecoder.h"
 #include "core/CountingServices.h"
 #include "core/FileReading.h"
 

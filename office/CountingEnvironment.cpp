@@ -5,7 +5,7 @@
 #include "core/HtmlCounter.h"
 #include "core/PdfCounter.h"
 #include "core/TextCounter.h"
-#include "engine/automation/EngineApplications.h"
+#include "office/automation/EngineApplications.h"
 #include "office/AutomationServers.h"
 #include "office/ExcelCounter.h"
 #include "office/PowerPointCounter.h"
@@ -25,9 +25,9 @@ std::unique_ptr<CCounterRegistry> BuildCounterRegistry(bool quoteEdition) {
 
 void RegisterEngineServers() {
     auto& servers = office::CAutomationServers::Instance();
-    servers.Register("Word.Application", [] { return engine::automation::CreateWordApplication(); });
-    servers.Register("Excel.Application", [] { return engine::automation::CreateExcelApplication(); });
-    servers.Register("PowerPoint.Application", [] { return engine::automation::CreatePowerPointApplication(); });
+    servers.Register("Word.Application", [] { return office::automation::CreateWordApplication(); });
+    servers.Register("Excel.Application", [] { return office::automation::CreateExcelApplication(); });
+    servers.Register("PowerPoint.Application", [] { return office::automation::CreatePowerPointApplication(); });
 }
 
 CCountingEnvironment::CCountingEnvironment(bool quoteEdition, bool useOfficeEngine)

@@ -2,12 +2,12 @@
 
 #include <QFileInfo>
 
-#include "core/HtmlCounter.h"
-#include "core/TextDecoder.h"
 #include "engine/docx/WordStoryReader.h"
 #include "engine/package/OpcPackage.h"
 #include "engine/rtf/RtfReader.h"
 #include "engine/xml/XmlReading.h"
+#include "text/HtmlText.h"
+#include "text/TextDecoder.h"
 
 namespace engine::docx {
 
@@ -86,7 +86,7 @@ QString ReadAltChunkText(const OpcPackage& package, const QString& partName, con
     case ChunkFormat::WordProcessing:
         return WordStoryReader(package, partName, styles, chunkDepth).Read(*bytes, {u"document"}).text;
     case ChunkFormat::Html:
-        return AsParagraphs(CHtmlCounter::PageText(*bytes));
+        return AsParagraphs(CHtmlText().PageText(*bytes));
     case ChunkFormat::PlainText:
         return AsParagraphs(DecodeText(*bytes));
     case ChunkFormat::Rtf:

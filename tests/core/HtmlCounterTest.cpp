@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/HtmlCounter.h"
+#include "text/HtmlText.h"
 #include "support/TestEnvironment.h"
 
 TEST(HtmlCounterTest, VisibleTextOfLowerCasedMarkup) {
@@ -21,7 +22,7 @@ TEST(HtmlCounterTest, VisibleTextOfLowerCasedMarkup) {
         {"<!-<!---->-x-->y", "y"},  // a removal that joins a new opener before it
         {"short", "short"},  // nothing lost at the end of a text without mark-up
     };
-    for (const auto& c : cases) EXPECT_EQ(CHtmlCounter::VisibleText(c.markup), QByteArray(c.visible)) << c.markup;
+    for (const auto& c : cases) EXPECT_EQ(CHtmlText().VisibleText(c.markup), QByteArray(c.visible)) << c.markup;
 }
 
 TEST(HtmlCounterTest, CountsUpperCaseMarkupAsLowerCase) {

@@ -6,7 +6,7 @@
 #include "core/Exceptions.h"
 #include "core/LineBreakCounter.h"
 #include "core/TextCounter.h"
-#include "core/TextDecoder.h"
+#include "text/TextDecoder.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/DocumentError.h"
 #include "engine/docx/DocxReader.h"
-#include "engine/stats/TextStatistics.h"
+#include "text/TextStatistics.h"
 #include "support/CompoundFileBuilder.h"
 #include "support/DocumentErrorOf.h"
 #include "support/OpcBuilder.h"

@@ -7,7 +7,7 @@
 
 #include "engine/DocumentError.h"
 #include "engine/odt/OdtReader.h"
-#include "engine/stats/TextStatistics.h"
+#include "text/TextStatistics.h"
 #include "support/CompoundFileBuilder.h"
 #include "support/DocumentErrorOf.h"
 #include "support/DocFileBuilder.h"

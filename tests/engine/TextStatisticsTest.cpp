@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/stats/TextStatistics.h"
+#include "text/TextStatistics.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ const StatisticsCase kCases[] = {
 TEST(TextStatisticsTest, FollowsTheWordProcessorRules) {
     for (const StatisticsCase& example : kCases) {
         SCOPED_TRACE(example.rule);
-        const engine::TextStatistics statistics = engine::ComputeTextStatistics(example.text);
+        const TextStatistics statistics = ComputeTextStatistics(example.text);
         EXPECT_EQ(statistics.words, example.words);
         EXPECT_EQ(statistics.characters, example.characters);
         EXPECT_EQ(statistics.charactersWithSpaces, example.charactersWithSpaces);
@@ -74,7 +74,7 @@ TEST(TextStatisticsTest, CountsAWholeChunk) {
     std::u16string text;
     for (int i = 0; i < 50000; ++i) text += u"w\u00F6 \U0001F600\u6587x ";  // 8 code units, 4 words, 5 characters
     ASSERT_EQ(text.size(), 400000u);
-    const engine::TextStatistics statistics = engine::ComputeTextStatistics(text);
+    const TextStatistics statistics = ComputeTextStatistics(text);
     EXPECT_EQ(statistics.words, 200000u);
     EXPECT_EQ(statistics.characters, 250000u);
     EXPECT_EQ(statistics.charactersWithSpaces, 350000u);

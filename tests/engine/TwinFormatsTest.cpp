@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/automation/DocumentOpener.h"
+#include "office/automation/DocumentOpener.h"
 #include "support/TestEnvironment.h"
 
 // The same documents saved as xlsx and xls, pptx and ppt, or docx and doc

@@ -9,8 +9,8 @@
 #include "core/ProcessRunner.h"
 #include "core/Strings.h"
 #include "document/LexitallyDoc.h"
-#include "engine/automation/EngineApplications.h"
-#include "engine/automation/LibreOfficeConverter.h"
+#include "office/automation/EngineApplications.h"
+#include "office/automation/LibreOfficeConverter.h"
 #include "office/CountingEnvironment.h"
 #include "support/DocumentErrorOf.h"
 #include "support/FakeOfficeSuite.h"
@@ -20,8 +20,8 @@
 
 namespace {
 
-using engine::automation::CLibreOfficeConverter;
-using engine::automation::CreateWordApplication;
+using office::automation::CLibreOfficeConverter;
+using office::automation::CreateWordApplication;
 using test_support::DocumentErrorOf;
 
 // Converts as soffice does: <outdir>/<source's name without extension>.docx, here a
@@ -77,7 +77,7 @@ TEST(LibreOfficeConverterTest, OfferedOnlyWhenSofficeOrLibreofficeIsOnPathAtStar
         auto converters = CreateWordApplication()->FileConverters();
         ASSERT_EQ(converters->Count(), 4) << name;
         EXPECT_EQ(converters->Item(4)->Path().toStdString(), suite.ProgramPath());
-        EXPECT_EQ(converters->Item(4)->Extensions(), engine::automation::kLibreOfficeWordExtensions);
+        EXPECT_EQ(converters->Item(4)->Extensions(), office::automation::kLibreOfficeWordExtensions);
     }
     // Found at start only: a word processor started without it keeps going without it.
     CScopedPath path(empty.Path());

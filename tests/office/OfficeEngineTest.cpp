@@ -4,11 +4,11 @@
 
 #include "core/Exceptions.h"
 #include "engine/DocumentError.h"
-#include "engine/automation/DocumentOpener.h"
-#include "engine/automation/EmbeddedObjectOpener.h"
-#include "engine/automation/EngineApplications.h"
-#include "engine/automation/ExcelEngineCells.h"
-#include "engine/automation/TextStory.h"
+#include "office/automation/DocumentOpener.h"
+#include "office/automation/EmbeddedObjectOpener.h"
+#include "office/automation/EngineApplications.h"
+#include "office/automation/ExcelEngineCells.h"
+#include "office/automation/TextStory.h"
 #include "support/CompoundFileBuilder.h"
 #include "support/DocumentErrorOf.h"
 #include "support/FakeOfficeSuite.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace engine::automation;
+using namespace office::automation;
 
 QByteArray WordPackage(const QByteArray& text) { return test_support::MinimalWordPackage(text); }
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/stats/TextStatistics.h"
+#include "text/TextStatistics.h"
 
 namespace fake {
 
 namespace {
 
 int32_t Statistic(const QString& text, int32_t statistic) {
-    const auto statistics = engine::ComputeTextStatistics(text);
+    const auto statistics = ComputeTextStatistics(text);
     switch (statistic) {
     case 0: return static_cast<int32_t>(statistics.words);
     case 3: return static_cast<int32_t>(statistics.characters);

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "core/CountingServices.h"
-#include "engine/stats/TextStatistics.h"
+#include "text/TextStatistics.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ public:
     explicit CStatisticsSession(std::vector<qsizetype>& chunkSizes) : m_chunkSizes(chunkSizes) {}
     void AddChunk(QStringView chunk) override {
         m_chunkSizes.push_back(chunk.size());
-        const auto statistics = engine::ComputeTextStatistics(chunk);
+        const auto statistics = ComputeTextStatistics(chunk);
         m_total.AddWordsCharacters(statistics.words, statistics.characters, statistics.charactersWithSpaces);
     }
     CCounts Finish() override { return m_total; }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace engine::automation {
+namespace office::automation {
 
 // The word-processing formats that LibreOffice's Writer imports and our readers do not:
 // WordPerfect, Microsoft Works and Write, StarOffice texts and templates (XML and binary),
@@ -44,4 +44,4 @@ private:
     std::chrono::milliseconds m_timeLimit;
 };
 
-}  // namespace engine::automation
+}  // namespace office::automation

@@ -1,11 +1,11 @@
-#include "engine/automation/WordEngineDocument.h"
+#include "office/automation/WordEngineDocument.h"
 
 #include <algorithm>
 
-#include "engine/automation/EngineSupport.h"
-#include "engine/automation/WordEngineShapes.h"
+#include "office/automation/EngineSupport.h"
+#include "office/automation/WordEngineShapes.h"
 
-namespace engine::automation {
+namespace office::automation {
 
 namespace {
 
@@ -138,4 +138,4 @@ int64_t CEngineDocumentProperties::Value(int32_t index) const {
     }
 }
 
-}  // namespace engine::automation
+}  // namespace office::automation

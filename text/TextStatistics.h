@@ -2,7 +2,6 @@
 #include <QStringView>
 #include <cstdint>
 
-namespace engine {
 
 // Words, characters and characters with spaces of a text, by the word processor's rules
 // (docs/word-counting.md).
@@ -14,4 +13,3 @@ struct TextStatistics {
 
 TextStatistics ComputeTextStatistics(QStringView text);
 
-}  // namespace engine

@@ -1,11 +1,11 @@
-#include "engine/automation/ExcelEngine.h"
+#include "office/automation/ExcelEngine.h"
 
-#include "engine/automation/DocumentOpener.h"
-#include "engine/automation/EngineApplications.h"
-#include "engine/automation/EngineSupport.h"
-#include "engine/automation/ExcelEngineCells.h"
+#include "office/automation/DocumentOpener.h"
+#include "office/automation/EngineApplications.h"
+#include "office/automation/EngineSupport.h"
+#include "office/automation/ExcelEngineCells.h"
 
-namespace engine::automation {
+namespace office::automation {
 
 namespace {
 
@@ -87,4 +87,4 @@ office::Ref<office::IExcelWorkbooks> CEngineExcelApplication::Workbooks() {
 
 office::Ref<office::IExcelApplication> CreateExcelApplication() { return std::make_shared<CEngineExcelApplication>(); }
 
-}  // namespace engine::automation
+}  // namespace office::automation

@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 
-#include "engine/stats/TextStatistics.h"
+#include "text/TextStatistics.h"
 #include "office/OfficeObjectModel.h"
 
-namespace engine::automation {
+namespace office::automation {
 
 // Lines, paragraphs and pages of a text as a page of ordinary layout would hold it, for
 // documents that do not store them (docs/office-engine.md).
@@ -59,4 +59,4 @@ private:
     std::shared_ptr<CTextStory> m_story;
 };
 
-}  // namespace engine::automation
+}  // namespace office::automation

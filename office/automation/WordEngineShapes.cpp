@@ -1,11 +1,11 @@
-#include "engine/automation/WordEngineShapes.h"
+#include "office/automation/WordEngineShapes.h"
 
-#include "engine/automation/EmbeddedObjectOpener.h"
-#include "engine/automation/EngineApplications.h"
-#include "engine/automation/EngineSupport.h"
-#include "engine/automation/TextStory.h"
+#include "office/automation/EmbeddedObjectOpener.h"
+#include "office/automation/EngineApplications.h"
+#include "office/automation/EngineSupport.h"
+#include "office/automation/TextStory.h"
 
-namespace engine::automation {
+namespace office::automation {
 
 office::Ref<office::IWordShapes> MakeWordShapes(std::shared_ptr<const std::vector<WordShape>> shapes) {
     using Collection = CVectorCollection<office::IWordShapes, office::IWordShape, const std::vector<WordShape>>;
@@ -56,4 +56,4 @@ DispatchPtr CEngineWordOleFormat::Object() {
     return OpenEmbeddedObject(*m_object);
 }
 
-}  // namespace engine::automation
+}  // namespace office::automation

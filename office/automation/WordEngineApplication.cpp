@@ -1,13 +1,13 @@
-#include "engine/automation/WordEngineApplication.h"
+#include "office/automation/WordEngineApplication.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/automation/DocumentOpener.h"
-#include "engine/automation/EngineApplications.h"
-#include "engine/automation/EngineSupport.h"
+#include "office/automation/DocumentOpener.h"
+#include "office/automation/EngineApplications.h"
+#include "office/automation/EngineSupport.h"
 
-namespace engine::automation {
+namespace office::automation {
 
 namespace {
 
@@ -133,4 +133,4 @@ office::Ref<office::IWordWindow> CEngineWordApplication::ActiveWindow() {
 
 office::Ref<office::IWordApplication> CreateWordApplication() { return std::make_shared<CEngineWordApplication>(); }
 
-}  // namespace engine::automation
+}  // namespace office::automation

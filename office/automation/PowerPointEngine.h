@@ -4,7 +4,10 @@
 #include "engine/model/PresentationModel.h"
 #include "office/OfficeObjectModel.h"
 
-namespace engine::automation {
+namespace office::automation {
+
+// The objects here serve the office interfaces over the engine's models.
+using namespace ::engine;
 
 // A presentation of the engine over its own copy of the model: shape names can be written
 // (the counter marks the shapes it has read); the file is never touched.
@@ -44,4 +47,4 @@ public:
     office::Ref<office::IPptPresentations> Presentations() override;
 };
 
-}  // namespace engine::automation
+}  // namespace office::automation

@@ -5,7 +5,10 @@
 #include "engine/model/WordModel.h"
 #include "office/OfficeObjectModel.h"
 
-namespace engine::automation {
+namespace office::automation {
+
+// The objects here serve the office interfaces over the engine's models.
+using namespace ::engine;
 
 // Floating shapes (and group items) of a document's model.
 office::Ref<office::IWordShapes> MakeWordShapes(std::shared_ptr<const std::vector<WordShape>> shapes);
@@ -57,4 +60,4 @@ private:
     EmbeddedObjectPtr m_object;
 };
 
-}  // namespace engine::automation
+}  // namespace office::automation

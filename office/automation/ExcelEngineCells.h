@@ -7,7 +7,10 @@
 #include "engine/model/WorkbookModel.h"
 #include "office/OfficeObjectModel.h"
 
-namespace engine::automation {
+namespace office::automation {
+
+// The objects here serve the office interfaces over the engine's models.
+using namespace ::engine;
 
 // The filled cells of one worksheet in row order, for lookup by position and for the walk
 // from filled cell to filled cell.
@@ -52,4 +55,4 @@ private:
     int32_t m_column;
 };
 
-}  // namespace engine::automation
+}  // namespace office::automation

@@ -1,10 +1,10 @@
-#include "engine/automation/TextStory.h"
+#include "office/automation/TextStory.h"
 
 #include <algorithm>
 
-#include "engine/automation/EngineSupport.h"
+#include "office/automation/EngineSupport.h"
 
-namespace engine::automation {
+namespace office::automation {
 
 namespace {
 
@@ -70,4 +70,4 @@ int32_t CEngineWordRange::ComputeStatistics(int32_t statistic) {
     }
 }
 
-}  // namespace engine::automation
+}  // namespace office::automation

@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 
-namespace engine {
 
 // What one code point does to the word and character counts (docs/word-counting.md).
 enum class CharacterClass : uint8_t {
@@ -112,4 +111,3 @@ constexpr CharacterClass ClassifySupplementary(char32_t codePoint) {
     return CharacterClass::Text;
 }
 
-}  // namespace engine

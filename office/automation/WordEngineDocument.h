@@ -1,11 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "engine/automation/TextStory.h"
+#include "office/automation/TextStory.h"
 #include "engine/model/WordModel.h"
 #include "office/OfficeObjectModel.h"
 
-namespace engine::automation {
+namespace office::automation {
+
+// The objects here serve the office interfaces over the engine's models.
+using namespace ::engine;
 
 // A document of the engine's word processor over a document model read from a file (or a
 // new, empty one whose content text is set). The model is shared by every object handed
@@ -49,4 +52,4 @@ private:
     std::shared_ptr<CTextStory> m_body;
 };
 
-}  // namespace engine::automation
+}  // namespace office::automation

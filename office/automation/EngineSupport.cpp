@@ -1,10 +1,12 @@
-#include "engine/automation/EngineSupport.h"
+#include "office/automation/EngineSupport.h"
 
 #include <QFile>
 
 #include "engine/DocumentError.h"
 
-namespace engine::automation {
+namespace office::automation {
+
+using engine::DocumentError;
 
 void ThrowDispatchError(const std::string& reason) {
     // The file list ends the reason with its own full stop.
@@ -16,10 +18,10 @@ void ThrowDispatchError(const std::string& reason) {
 QByteArray ReadDocumentFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) throw DocumentError("The file could not be opened.");
-    if (file.size() > limits::kMaxTotalInflated) throw DocumentError("The file is too large to be read.");
+    if (file.size() > engine::limits::kMaxTotalInflated) throw DocumentError("The file is too large to be read.");
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) throw DocumentError("The file could not be read.");
     return data;
 }
 
-}  // namespace engine::automation
+}  // namespace office::automation

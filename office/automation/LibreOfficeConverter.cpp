@@ -1,4 +1,4 @@
-#include "engine/automation/LibreOfficeConverter.h"
+#include "office/automation/LibreOfficeConverter.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,9 +10,11 @@
 #include "core/ProcessRunner.h"
 #include "core/TempFolder.h"
 #include "engine/DocumentError.h"
-#include "engine/automation/EngineSupport.h"
+#include "office/automation/EngineSupport.h"
 
-namespace engine::automation {
+namespace office::automation {
+
+using engine::DocumentError;
 
 namespace {
 
@@ -105,4 +107,4 @@ QByteArray CLibreOfficeConverter::ConvertToDocx(const QByteArray& document, cons
     return ReadDocumentFile(converted);
 }
 
-}  // namespace engine::automation
+}  // namespace office::automation

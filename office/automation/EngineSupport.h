@@ -12,7 +12,7 @@
 #include "core/Exceptions.h"
 #include "office/OfficeObjectModel.h"
 
-namespace engine::automation {
+namespace office::automation {
 
 constexpr int32_t kBadIndex = static_cast<int32_t>(0x8002000B);
 // The source named by the dispatch errors of our engine.
@@ -71,4 +71,4 @@ auto WithDispatchErrors(Read&& read) -> decltype(read()) {
 // The whole file, read once; DocumentError when it cannot be read or is too large.
 QByteArray ReadDocumentFile(const std::string& path);
 
-}  // namespace engine::automation
+}  // namespace office::automation

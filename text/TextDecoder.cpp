@@ -1,4 +1,4 @@
-#include "core/TextDecoder.h"
+#include "text/TextDecoder.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "engine/automation/EmbeddedObjectOpener.h"
+#include "office/automation/EmbeddedObjectOpener.h"
 
 #include "engine/DocumentError.h"
-#include "engine/automation/DocumentOpener.h"
-#include "engine/automation/EngineSupport.h"
-#include "engine/automation/ExcelEngine.h"
-#include "engine/automation/WordEngineDocument.h"
+#include "office/automation/DocumentOpener.h"
+#include "office/automation/EngineSupport.h"
+#include "office/automation/ExcelEngine.h"
+#include "office/automation/WordEngineDocument.h"
 
-namespace engine::automation {
+namespace office::automation {
 
 DispatchPtr OpenEmbeddedObject(const EmbeddedObject& object) {
     return WithDispatchErrors([&]() -> DispatchPtr {
@@ -22,4 +22,4 @@ DispatchPtr OpenEmbeddedObject(const EmbeddedObject& object) {
     });
 }
 
-}  // namespace engine::automation
+}  // namespace office::automation

@@ -1,13 +1,12 @@
-#include "engine/stats/TextStatistics.h"
+#include "text/TextStatistics.h"
 
 #include <QChar>
 #include <array>
 #include <initializer_list>
 #include <limits>
 
-#include "engine/stats/CharacterClass.h"
+#include "text/CharacterClass.h"
 
-namespace engine {
 namespace {
 
 // Where the previous visible code point left the count.
@@ -117,4 +116,3 @@ TextStatistics ComputeTextStatistics(QStringView text) {
     return tally.Result();
 }
 
-}  // namespace engine

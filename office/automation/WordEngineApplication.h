@@ -2,11 +2,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/automation/LibreOfficeConverter.h"
-#include "engine/automation/WordEngineDocument.h"
+#include "office/automation/LibreOfficeConverter.h"
+#include "office/automation/WordEngineDocument.h"
 #include "office/OfficeObjectModel.h"
 
-namespace engine::automation {
+namespace office::automation {
+
+// The objects here serve the office interfaces over the engine's models.
+using namespace ::engine;
 
 // A file converter as the word processor lists it: its program and the extensions it reads.
 struct WordFileConverterInfo {
@@ -61,4 +64,4 @@ private:
     std::shared_ptr<CEngineWordDocuments> m_documents;
 };
 
-}  // namespace engine::automation
+}  // namespace office::automation

@@ -1,4 +1,4 @@
-#include "engine/automation/DocumentOpener.h"
+#include "office/automation/DocumentOpener.h"
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/CompoundFile.h"
@@ -13,7 +13,7 @@
 #include "engine/xls/XlsReader.h"
 #include "engine/xlsx/XlsxReader.h"
 
-namespace engine::automation {
+namespace office::automation {
 
 namespace {
 
@@ -139,4 +139,4 @@ PresentationModel ReadPresentationModel(const QByteArray& data) {
     }
 }
 
-}  // namespace engine::automation
+}  // namespace office::automation

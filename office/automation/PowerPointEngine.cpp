@@ -1,11 +1,11 @@
-#include "engine/automation/PowerPointEngine.h"
+#include "office/automation/PowerPointEngine.h"
 
-#include "engine/automation/DocumentOpener.h"
-#include "engine/automation/EmbeddedObjectOpener.h"
-#include "engine/automation/EngineApplications.h"
-#include "engine/automation/EngineSupport.h"
+#include "office/automation/DocumentOpener.h"
+#include "office/automation/EmbeddedObjectOpener.h"
+#include "office/automation/EngineApplications.h"
+#include "office/automation/EngineSupport.h"
 
-namespace engine::automation {
+namespace office::automation {
 
 namespace {
 
@@ -164,4 +164,4 @@ office::Ref<office::IPptApplication> CreatePowerPointApplication() {
     return std::make_shared<CEnginePptApplication>();
 }
 
-}  // namespace engine::automation
+}  // namespace office::automation

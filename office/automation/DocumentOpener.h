@@ -7,7 +7,10 @@
 #include "engine/model/WordModel.h"
 #include "engine/model/WorkbookModel.h"
 
-namespace engine::automation {
+namespace office::automation {
+
+// The objects here serve the office interfaces over the engine's models.
+using namespace ::engine;
 
 // The formats told apart by content; the extension plays no part.
 enum class DocumentFormat {
@@ -34,4 +37,4 @@ WordDocumentModel ReadWordDocumentModel(const QByteArray& data);
 WorkbookModel ReadWorkbookModel(const QByteArray& data);
 PresentationModel ReadPresentationModel(const QByteArray& data);
 
-}  // namespace engine::automation
+}  // namespace office::automation

@@ -1,11 +1,11 @@
-#include "engine/automation/ExcelEngineCells.h"
+#include "office/automation/ExcelEngineCells.h"
 
 #include <algorithm>
 
 #include "core/Exceptions.h"
-#include "engine/automation/EngineSupport.h"
+#include "office/automation/EngineSupport.h"
 
-namespace engine::automation {
+namespace office::automation {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::optional<std::pair<int32_t, int32_t>> CEngineExcelRange::NextUsedCell(int32
     return m_cells->Next({row, column});
 }
 
-}  // namespace engine::automation
+}  // namespace office::automation

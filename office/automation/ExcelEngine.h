@@ -4,7 +4,10 @@
 #include "engine/model/WorkbookModel.h"
 #include "office/OfficeObjectModel.h"
 
-namespace engine::automation {
+namespace office::automation {
+
+// The objects here serve the office interfaces over the engine's models.
+using namespace ::engine;
 
 // A workbook of the engine's spreadsheet over a workbook model.
 class CEngineExcelWorkbook : public office::IExcelWorkbook {
@@ -36,4 +39,4 @@ public:
     office::Ref<office::IExcelWorkbooks> Workbooks() override;
 };
 
-}  // namespace engine::automation
+}  // namespace office::automation

@@ -1,0 +1,127 @@
+#include "text/HtmlText.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "text/TextDecoder.h"
+
+namespace {
+
+// Lower-cases ASCII letters only, which keeps UTF-8 sequences intact.
+void ToLowerInPlace(QByteArray& text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
+struct BlockKind {
+    const char* opener;
+    const char* closer;
+};
+constexpr BlockKind kBlocks[] = {
+    {"<script", "/script>"}, {"<!--", "-->"}, {"<%", "%>"}, {"<?", "?>"}, {"<style", "/style>"},
+};
+
+// The single pass that keeps what lies outside tags, turns entities into one character and
+// <br> into a line break, and collapses runs of blanks.
+class CVisibleTextScanner {
+public:
+    CVisibleTextScanner(const QByteArray& text, const std::function<void()>& activity)
+        : m_text(text), m_activity(activity) {
+        m_out.reserve(text.size());
+    }
+
+    QByteArray Scan() {
+        for (qsizetype i = 0; i < m_text.size(); ++i) {
+            Step(i, m_text[i]);
+            if (m_inEntity && i - m_entityStart > 6) m_inEntity = false;  // no ';' near enough: give up
+        }
+        return m_out;
+    }
+
+private:
+    void Step(qsizetype i, char c) {
+        switch (c) {
+            case '<':
+                m_inTag = true;
+                m_tagStart = i;
+                return;
+            case '>':
+                if (m_activity) m_activity();
+                if (!m_inTag) return;
+                m_inTag = false;
+                if ((i - m_tagStart == 3 || i - m_tagStart == 4) && m_text.sliced(m_tagStart).startsWith("<br"))
+                    Output("\r\n", false);
+                return;
+            default:
+                break;
+        }
+        if (m_inTag) return;
+        if (c == '&') {
+            m_inEntity = true;
+            m_entityStart = i;
+            return;
+        }
+        if (c == ';') {
+            if (!m_inEntity) return;
+            m_inEntity = false;
+            const bool blank = m_text.sliced(m_entityStart).startsWith("&nbsp");
+            Output(blank ? " " : "z", blank);
+            return;
+        }
+        if (m_inEntity) return;
+        if (c == '\t' || c == ' ') {
+            if (!m_lastWasBlank) Output(" ", true);
+            return;
+        }
+        Output(QByteArrayView(&c, 1), false);
+    }
+
+    // Entities and line breaks take part in collapsing blanks like the characters they stand
+    // for; otherwise "a &amp; b" would lose the blank after the entity and join two words.
+    void Output(QByteArrayView bytes, bool blank) {
+        m_out.append(bytes);
+        m_lastWasBlank = blank;
+    }
+
+    const QByteArray& m_text;
+    const std::function<void()>& m_activity;
+    QByteArray m_out;
+    bool m_inTag = false;
+    qsizetype m_tagStart = 0;
+    bool m_inEntity = false;
+    qsizetype m_entityStart = 0;
+    bool m_lastWasBlank = false;
+};
+
+}  // namespace
+
+qsizetype CHtmlText::RemoveBlock(QByteArray& text, const char* opener, const char* closer, qsizetype from) const {
+    if (m_activity) m_activity();
+    const qsizetype start = text.indexOf(opener, from);
+    if (start < 0) return -1;
+    const qsizetype close = text.indexOf(closer, start + static_cast<qsizetype>(std::strlen(opener)));
+    const qsizetype end = close < 0 ? text.size() : close + static_cast<qsizetype>(std::strlen(closer));
+    text.remove(start, end - start);
+    return start;
+}
+
+QByteArray CHtmlText::VisibleText(QByteArray markup) const {
+    for (const auto& block : kBlocks) {
+        // Everything before a removed block holds no opener, so the search resumes just
+        // before the join, where the removal may have made a new one.
+        const qsizetype back = static_cast<qsizetype>(std::strlen(block.opener)) - 1;
+        for (qsizetype at = 0; (at = RemoveBlock(markup, block.opener, block.closer, at)) >= 0;)
+            at = std::max<qsizetype>(0, at - back);
+    }
+    return CVisibleTextScanner(markup, m_activity).Scan();
+}
+
+QString CHtmlText::PageText(QByteArray markup) const {
+    ToLowerInPlace(markup);
+    const QByteArray visible = VisibleText(std::move(markup));
+    CTextDecoder decoder;
+    QString text;
+    decoder.Decode(visible, text);
+    decoder.Finish(text);
+    return text;
+}
