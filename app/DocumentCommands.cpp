@@ -6,10 +6,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/BackgroundCount.h"
 #include "app/FileListMimeData.h"
 #include "app/dialogs/CostsDlg.h"
 #include "core/CounterRegistry.h"
-#include "core/CountingServices.h"
 #include "core/Settings.h"
 #include "core/Strings.h"
 #include "document/FileListText.h"
@@ -51,17 +51,24 @@ QString FolderOfChosenFiles(const QStringList& files) {
 CDocumentCommands::CDocumentCommands(CLexitallyDoc& document, QWidget& window, DialogRunner& runDialog)
     : m_document(document), m_window(window), m_runDialog(runDialog) {}
 
+void CDocumentCommands::SetCounting(CBackgroundCount& counting, const CCounterRegistry& registry) {
+    m_counting = &counting;
+    m_registry = &registry;
+}
+
 void CDocumentCommands::AddFiles() {
     QFileDialog dialog(&m_window);
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilter(AddDialogFilter(Registry().GetSupportedExtensions()));
+    if (m_registry) dialog.setNameFilter(AddDialogFilter(m_registry->GetSupportedExtensions()));
     dialog.setDirectory(StartFolder());
     if (m_runDialog(dialog) != QDialog::Accepted) return;
     const QStringList files = dialog.selectedFiles();
     // Linux names are case-sensitive, so is the comparison.
     const QString folder = FolderOfChosenFiles(files);
     if (!folder.isEmpty() && folder != StoredFileOpenPath()) StoreFileOpenPath(folder);
-    for (const QString& file : files) m_document.AddPath(QFile::encodeName(file).toStdString());
+    std::vector<std::string> paths;
+    for (const QString& file : files) paths.push_back(QFile::encodeName(file).toStdString());
+    AddPaths(paths);
 }
 
 void CDocumentCommands::AddFolder() {
@@ -72,8 +79,7 @@ void CDocumentCommands::AddFolder() {
     if (m_runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     QString folder = dialog.selectedFiles().first();
     if (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-    m_document.ResetFolderAnswer();
-    m_document.AddPath(QFile::encodeName(folder).toStdString());
+    AddPaths({QFile::encodeName(folder).toStdString()});
     StoreFileOpenPath(folder);
 }
 
@@ -83,8 +89,7 @@ void CDocumentCommands::PasteFiles() {
 }
 
 void CDocumentCommands::AddPaths(const std::vector<std::string>& paths) {
-    m_document.ResetFolderAnswer();
-    for (const auto& path : paths) m_document.AddPath(path);
+    if (m_counting && !paths.empty()) m_counting->AddPaths(paths);
 }
 
 void CDocumentCommands::CopyList() { QApplication::clipboard()->setText(BuildFileListText(m_document)); }

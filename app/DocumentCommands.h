@@ -5,6 +5,8 @@
 
 #include "app/DialogRunner.h"
 
+class CBackgroundCount;
+class CCounterRegistry;
 class CLexitallyDoc;
 class QWidget;
 
@@ -14,6 +16,8 @@ class QWidget;
 class CDocumentCommands {
 public:
     CDocumentCommands(CLexitallyDoc& document, QWidget& window, DialogRunner& runDialog);
+    // The count that adds files, and the prototypes whose extensions the Add dialog offers.
+    void SetCounting(CBackgroundCount& counting, const CCounterRegistry& registry);
 
     void AddFiles();
     void AddFolder();
@@ -29,6 +33,8 @@ private:
     CLexitallyDoc& m_document;
     QWidget& m_window;
     DialogRunner& m_runDialog;
+    CBackgroundCount* m_counting = nullptr;
+    const CCounterRegistry* m_registry = nullptr;
 };
 
 // The Add dialog's filter: every extension that some counter reads.

@@ -1,6 +1,7 @@
 #include "app/FrameStatusBar.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 #include "core/NumberFormat.h"
 #include "core/Strings.h"
@@ -16,6 +17,14 @@ CFrameStatusBar::CFrameStatusBar(bool showTotals, QWidget* parent)
     : QStatusBar(parent), m_totals(new QLabel(QStringLiteral(" "), this)), m_showTotals(showTotals) {
     auto* idle = new QLabel(tr("Ready"), this);
     addWidget(idle, 1);
+    m_progress = new QLabel(this);
+    m_progress->setObjectName(QStringLiteral("countProgress"));
+    m_progress->setVisible(false);
+    addPermanentWidget(m_progress);
+    m_stopButton = new QToolButton(this);
+    m_stopButton->setObjectName(QStringLiteral("stopCount"));
+    m_stopButton->setVisible(false);
+    addPermanentWidget(m_stopButton);
     m_totals->setObjectName(QStringLiteral("totalsPane"));
     addPermanentWidget(m_totals);
     // The quote-service edition shows no counts: its pane keeps its single blank.
@@ -32,6 +41,19 @@ void CFrameStatusBar::ShowProcessing(const QString& text) {
     m_processingText = text;
     showMessage(text);
     repaint();
+}
+
+void CFrameStatusBar::ShowCountProgress(const QString& text, QAction* stop) {
+    m_progress->setText(text);
+    m_progress->setVisible(true);
+    if (m_stopButton->defaultAction() != stop) m_stopButton->setDefaultAction(stop);
+    m_stopButton->setVisible(true);
+}
+
+void CFrameStatusBar::EndCountProgress(const QString& outcome) {
+    m_progress->setVisible(false);
+    m_stopButton->setVisible(false);
+    if (!outcome.isEmpty()) showMessage(outcome);
 }
 
 void CFrameStatusBar::ClearProcessing() {

@@ -2,7 +2,9 @@
 #include <QStatusBar>
 
 struct FileListTotals;
+class QAction;
 class QLabel;
+class QToolButton;
 
 // The main window's status bar: prompts and the spinner on the left, the totals pane on
 // the right.
@@ -16,9 +18,14 @@ public:
     // Painted at once: the spinner turns while a count keeps the event loop busy.
     void ShowProcessing(const QString& text);
     void ClearProcessing();
+    // While a count runs: how far it has come, and the button that stops it.
+    void ShowCountProgress(const QString& text, QAction* stop);
+    void EndCountProgress(const QString& outcome);
 
 private:
     QLabel* m_totals;
+    QLabel* m_progress;
+    QToolButton* m_stopButton;
     bool m_showTotals;
     QString m_processingText;  // the spinner's text while it shows
 };

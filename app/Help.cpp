@@ -4,16 +4,16 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "core/CountingServices.h"
+#include "core/UserInterface.h"
 #include "core/Strings.h"
 
-void ShowHelp(QWidget* /*parent*/, const QString& helpFilePath) {
+void ShowHelp(IUserInterface& ui, const QString& helpFilePath) {
     const QFileInfo help(helpFilePath);
     // Messages go through the program's one message path, which places them over the active
     // window; the browser is a window of its own.
     if (!help.isFile()) {
         const std::string path = help.absoluteFilePath().toStdString();
-        Ui().ShowMessage(FormatString(IDS_HELP_NOT_FOUND, path), MessageIcon::Information, false);
+        ui.ShowMessage(FormatString(IDS_HELP_NOT_FOUND, path), MessageIcon::Information, false);
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));

@@ -6,11 +6,11 @@
 #include "app/MainFrame.h"
 #include "app/ScriptedRun.h"
 #include "app/dialogs/TipDlg.h"
-#include "core/CountingServices.h"
 #include "core/Exceptions.h"
 #include "core/QtSettingsStore.h"
 #include "core/Settings.h"
 #include "core/Strings.h"
+#include "document/CountingPool.h"
 #include "document/LexitallyDoc.h"
 #include "office/CountingEnvironment.h"
 
@@ -38,6 +38,11 @@ CLexitallyApp::CLexitallyApp(const std::string& programName, const StartOptions&
 
 CLexitallyApp::~CLexitallyApp() { ExitInstance(); }
 
+unsigned CLexitallyApp::CountingJobs() {
+    const int stored = Settings().GetProfileInt("", settings::kCountingJobs, 0);
+    return stored > 0 ? static_cast<unsigned>(stored) : CCountingPool::DefaultSize();
+}
+
 int CLexitallyApp::Run() {
     if (!InitInstance()) return m_exitStatus;
     const int status = QApplication::exec();
@@ -58,16 +63,25 @@ bool CLexitallyApp::InitInstance() {
     m_document = std::make_unique<CLexitallyDoc>();
     m_document->SetApplicationName(m_context.applicationName.toStdString());
     m_frame = std::make_unique<CMainFrame>(m_context, *m_document);
-    SetUserInterface(m_frame.get());
     m_frame->show();
 
-    m_counting = std::make_unique<CCountingEnvironment>(m_context.edition == Edition::QuoteService);
+    const bool quoteEdition = m_context.edition == Edition::QuoteService;
+    m_counting = std::make_unique<CCountingEnvironment>(*m_frame, quoteEdition);
     if (!m_counting->Start()) {
         m_exitStatus = 1;  // the reason has been shown
         return false;
     }
+    m_pool = std::make_unique<CCountingPool>(
+        CountingJobs(),
+        [quoteEdition](IUserInterface& workerUi) {
+            auto environment = std::make_unique<CCountingEnvironment>(workerUi, quoteEdition);
+            environment->Start();
+            return environment;
+        },
+        *m_frame);
+    m_frame->AttachCounting(*m_pool, m_counting->Registry());
     try {
-        SynchroniseCountingSettings();
+        SynchroniseCountingSettings(*m_frame);
     } catch (const CUserException&) {
         // Told already; the values in memory still hold for this run.
     }
@@ -85,9 +99,11 @@ void CLexitallyApp::ShowTipAtStartUp() {
 }
 
 void CLexitallyApp::ExitInstance() {
-    // The word processor is let go while messages can still be shown.
+    // A running count ends before its workers go; the word processor is let go while
+    // messages can still be shown.
+    if (m_frame) m_frame->EndCounting();
+    m_pool.reset();
     m_counting.reset();
-    if (m_frame) SetUserInterface(nullptr);
     m_frame.reset();
     m_document.reset();
     if (m_settings) SetSettingsStore(nullptr);

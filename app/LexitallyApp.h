@@ -7,6 +7,7 @@
 #include "app/StartOptions.h"
 
 class CCountingEnvironment;
+class CCountingPool;
 class CLexitallyDoc;
 class CMainFrame;
 class CQtSettingsStore;
@@ -32,6 +33,8 @@ private:
     bool InitInstance();
     void ExitInstance();
     void ShowTipAtStartUp();
+    // Files counted at a time: the setting "Counting Jobs", or one per processor core.
+    static unsigned CountingJobs();
 
     ProgramContext m_context;
     StartOptions m_options;
@@ -40,6 +43,7 @@ private:
     std::unique_ptr<CLexitallyDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CCountingEnvironment> m_counting;
+    std::unique_ptr<CCountingPool> m_pool;
 };
 
 // The program's folder, the edition and its name, the manual's path.

@@ -9,13 +9,14 @@
 #include "app/Commands.h"
 #include "app/DesktopOpen.h"
 #include "app/FileListModel.h"
-#include "core/CountingServices.h"
+#include "core/UserInterface.h"
 #include "core/FileEntry.h"
 #include "core/Strings.h"
 #include "document/LexitallyDoc.h"
 
-CLexitallyView::CLexitallyView(CLexitallyDoc& document, bool showCounts, const QString& nameTitle, QWidget* parent)
-    : QTreeView(parent), m_document(document), m_model(new CFileListModel(document, showCounts, nameTitle, this)) {
+CLexitallyView::CLexitallyView(CLexitallyDoc& document, IUserInterface& ui, bool showCounts, const QString& nameTitle,
+                               QWidget* parent)
+    : QTreeView(parent), m_document(document), m_ui(ui), m_model(new CFileListModel(document, showCounts, nameTitle, this)) {
     setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -57,9 +58,15 @@ void CLexitallyView::ApplyColumnWidths() {
         setColumnWidth(column, DefaultColumnWidth(m_model->KindOfColumn(column)));
 }
 
+void CLexitallyView::SetListCommandsAllowed(bool allowed) {
+    m_listCommandsAllowed = allowed;
+    UpdateActions();
+}
+
 void CLexitallyView::UpdateActions() {
     const bool any = selectionModel()->hasSelection();
-    for (QAction* action : {m_open, m_remove, m_recount}) action->setEnabled(any);
+    m_open->setEnabled(any);
+    for (QAction* action : {m_remove, m_recount}) action->setEnabled(any && m_listCommandsAllowed);
 }
 
 std::vector<CFileEntry*> CLexitallyView::SelectedEntries() const {
@@ -74,16 +81,13 @@ std::vector<CFileEntry*> CLexitallyView::SelectedEntries() const {
 void CLexitallyView::OpenSelected() {
     for (const CFileEntry* entry : SelectedEntries()) {
         if (const int error = OpenWithDesktop(entry->GetPath()))
-            Ui().ShowMessage(FormatString(IDS_FAILED_TO_OPEN, entry->GetPath(), error), MessageIcon::None, false);
+            m_ui.ShowMessage(FormatString(IDS_FAILED_TO_OPEN, entry->GetPath(), error), MessageIcon::None, false);
     }
 }
 
 void CLexitallyView::RemoveSelected() { m_document.RemoveEntries(SelectedEntries()); }
 
-void CLexitallyView::RecountSelected() {
-    // Each recount may refill the rows; the entries themselves stay.
-    for (CFileEntry* entry : SelectedEntries()) m_document.RecountEntry(*entry);
-}
+void CLexitallyView::RecountSelected() { emit RecountRequested(SelectedEntries()); }
 
 void CLexitallyView::contextMenuEvent(QContextMenuEvent* event) {
     UpdateActions();

@@ -1,8 +1,10 @@
 #include "app/MainFrame.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QMessageBox>
 #include <QMimeData>
@@ -14,6 +16,7 @@
 #include <QTimer>
 
 #include "app/AppStrings.h"
+#include "app/BackgroundCount.h"
 #include "app/DesktopOpen.h"
 #include "app/FileListMimeData.h"
 #include "app/FileListPrinter.h"
@@ -28,6 +31,7 @@
 #include "app/dialogs/TipDlg.h"
 #include "app/dialogs/YesNoAllDlg.h"
 #include "core/FileEntry.h"
+#include "core/NumberFormat.h"
 #include "core/Settings.h"
 #include "document/LexitallyDoc.h"
 
@@ -72,7 +76,8 @@ CMainFrame::CMainFrame(const ProgramContext& context, CLexitallyDoc& document, Q
       m_nameTitle(AppString(context.edition == Edition::QuoteService ? IDS_COLUMN_SOURCE_FILE : IDS_COLUMN_FILE)),
       m_document(document), m_commands(document, *this, m_runDialog),
       m_actions(new CMainActions(context.edition, this)),
-      m_statusBar(new CFrameStatusBar(context.edition != Edition::QuoteService, this)), m_spinner(0),
+      m_statusBar(new CFrameStatusBar(context.edition != Edition::QuoteService, this)),
+      m_stopCount(new QAction(tr("Stop"), this)), m_spinner(0),
       m_printer(QPrinter::HighResolution) {
     m_clock.start();
     // The caption is always the program's name, never a document's.
@@ -84,6 +89,10 @@ CMainFrame::CMainFrame(const ProgramContext& context, CLexitallyDoc& document, Q
     setStatusBar(m_statusBar);
     setCentralWidget(CreateClientArea());
     ConnectCommands();
+    m_stopCount->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_stopCount->setToolTip(tr("Stop counting (Esc)"));
+    m_stopCount->setEnabled(false);
+    addAction(m_stopCount);
 
     m_idleTotals.setSingleShot(true);
     m_idleTotals.setInterval(0);
@@ -94,7 +103,67 @@ CMainFrame::CMainFrame(const ProgramContext& context, CLexitallyDoc& document, Q
     resize(860, 560);
 }
 
-CMainFrame::~CMainFrame() { m_document.RemoveObserver(this); }
+CMainFrame::~CMainFrame() {
+    EndCounting();
+    m_document.RemoveObserver(this);
+}
+
+void CMainFrame::EndCounting() {
+    delete m_counting;  // stops and waits
+    m_counting = nullptr;
+}
+
+void CMainFrame::AttachCounting(CCountingPool& pool, const CCounterRegistry& registry) {
+    m_counting = new CBackgroundCount(m_document, *this, pool, this);
+    m_commands.SetCounting(*m_counting, registry);
+    connect(m_counting, &CBackgroundCount::Started, this, &CMainFrame::CountStarted);
+    connect(m_counting, &CBackgroundCount::Progressed, this, &CMainFrame::CountProgressed);
+    connect(m_counting, &CBackgroundCount::Finished, this, &CMainFrame::CountFinished);
+    connect(m_stopCount, &QAction::triggered, m_counting, &CBackgroundCount::Stop);
+    connect(m_view, &CLexitallyView::RecountRequested, this, &CMainFrame::Recount);
+}
+
+void CMainFrame::Recount(const std::vector<CFileEntry*>& entries) {
+    if (m_counting && !entries.empty()) m_counting->Recount(entries);
+}
+
+void CMainFrame::CountStarted() {
+    EnableListCommands(false);
+    m_stopCount->setEnabled(true);
+    m_statusBar->ShowCountProgress(tr("Counting..."), m_stopCount);
+}
+
+void CMainFrame::CountProgressed(qulonglong done, qulonglong found, const QString& currentFile) {
+    const QString counted = tr("Counted %1 of %2 files").arg(FormatCount(static_cast<int32_t>(done)),
+                                                               FormatCount(static_cast<int32_t>(found)));
+    const QString file = currentFile.isEmpty() ? QString() : QStringLiteral(": ") + QFileInfo(currentFile).fileName();
+    m_statusBar->ShowCountProgress(counted + file, m_stopCount);
+}
+
+void CMainFrame::CountFinished(qulonglong notCounted) {
+    m_stopCount->setEnabled(false);
+    EnableListCommands(true);
+    m_statusBar->EndCountProgress(notCounted == 0 ? QString()
+                                                  : tr("Counting stopped: %n file(s) not counted.", nullptr,
+                                                       static_cast<int>(notCounted)));
+    RefreshTotals();
+}
+
+void CMainFrame::EnableListCommands(bool enable) {
+    for (Command command : {Command::Add, Command::AddFolder, Command::RemoveAll, Command::CutFileList,
+                            Command::PasteFiles, Command::Options})
+        if (QAction* action = m_actions->Get(command)) action->setEnabled(enable);
+    m_view->SetListCommandsAllowed(enable);
+}
+
+// Closing during a count stops it; the window goes once the count has ended.
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_counting && m_counting->IsRunning()) {
+        m_counting->Stop();
+        m_counting->WaitUntilFinished();
+    }
+    QMainWindow::closeEvent(event);
+}
 
 void CMainFrame::CreateToolBar() {
     m_toolBar = addToolBar(QStringLiteral("Toolbar"));
@@ -106,7 +175,7 @@ void CMainFrame::CreateToolBar() {
 
 QWidget* CMainFrame::CreateClientArea() {
     const bool quoteService = m_context.edition == Edition::QuoteService;
-    m_view = new CLexitallyView(m_document, !quoteService, m_nameTitle);
+    m_view = new CLexitallyView(m_document, *this, !quoteService, m_nameTitle);
     if (!quoteService) return m_view;
     m_splitter = new QSplitter(Qt::Vertical);
     m_referenceView = new CReferenceView;
@@ -205,7 +274,7 @@ void CMainFrame::PaintProgress() {
 void CMainFrame::RefreshTotals() { m_statusBar->SetTotals(m_document.GetTotals()); }
 
 void CMainFrame::ShowOptions() {
-    COptionsDlg dialog(this);
+    COptionsDlg dialog(*this, this);
     if (m_runDialog(dialog) == QDialog::Accepted) m_document.SettingsChanged();
 }
 
@@ -251,9 +320,10 @@ void CMainFrame::ShowTipOfTheDay() {
     m_runDialog(dialog);
 }
 
-void CMainFrame::ShowHelpTopics() { ShowHelp(this, m_context.helpFilePath); }
+void CMainFrame::ShowHelpTopics() { ShowHelp(*this, m_context.helpFilePath); }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (m_counting && m_counting->IsRunning()) return;
     if (!LocalFilesFromMimeData(*event->mimeData()).empty()) event->acceptProposedAction();
 }
 

@@ -13,6 +13,10 @@
 #include "core/UserInterface.h"
 #include "document/DocumentObserver.h"
 
+class CBackgroundCount;
+class CCounterRegistry;
+class CCountingPool;
+class CFileEntry;
 class CFileListPrinter;
 class CFrameStatusBar;
 class CLexitallyDoc;
@@ -34,6 +38,12 @@ public:
 
     // Tests answer dialogs through this instead of a user.
     void SetDialogRunner(DialogRunner runDialog) { m_runDialog = std::move(runDialog); }
+
+    // Counting runs on the pool's workers; the Add dialog offers the registry's extensions.
+    void AttachCounting(CCountingPool& pool, const CCounterRegistry& registry);
+    CBackgroundCount& Counting() const { return *m_counting; }
+    // Stops a running count and waits for it; nothing is counted afterwards.
+    void EndCounting();
 
     const ProgramContext& Context() const { return m_context; }
     CLexitallyView& View() const { return *m_view; }
@@ -69,12 +79,19 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* CreateClientArea();
     void CreateToolBar();
     void ConnectCommands();
     void PaintProgress();
+    void CountStarted();
+    void CountProgressed(qulonglong done, qulonglong found, const QString& currentFile);
+    void CountFinished(qulonglong notCounted);
+    void Recount(const std::vector<CFileEntry*>& entries);
+    // Commands that change the list wait while a count runs.
+    void EnableListCommands(bool enable);
     std::string FolderToExplore() const;
     CFileListPrinter MakePrinter() const;
 
@@ -89,6 +106,8 @@ private:
     QSplitter* m_splitter = nullptr;  // the quote service's file list above its reference files
     QToolBar* m_toolBar = nullptr;
     CFrameStatusBar* m_statusBar;
+    CBackgroundCount* m_counting = nullptr;
+    QAction* m_stopCount;
     CProcessingSpinner m_spinner;
     QElapsedTimer m_clock;
     qint64 m_lastProgressPaintMs = 0;

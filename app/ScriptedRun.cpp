@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/LexitallyView.h"
+#include "app/BackgroundCount.h"
 #include "app/MainFrame.h"
 #include "app/dialogs/YesNoAllDlg.h"
 #include "core/Strings.h"
@@ -60,6 +61,7 @@ void CScriptedRun::AddFolder() {
     QElapsedTimer clock;
     clock.start();
     m_frame.Commands().AddPaths({QFile::encodeName(m_options.addFolder).toStdString()});
+    m_frame.Counting().WaitUntilFinished();
     std::fprintf(stderr, "added %zu files in %lld ms\n", m_document.GetList().Size(),
                  static_cast<long long>(clock.elapsed()));
 }

@@ -11,10 +11,11 @@
 #include "cli/ConsoleUserInterface.h"
 #include "cli/CountOptions.h"
 #include "cli/ListPrinter.h"
-#include "core/CountingServices.h"
 #include "core/QtSettingsStore.h"
 #include "core/Settings.h"
 #include "core/Strings.h"
+#include "document/CountJob.h"
+#include "document/CountingPool.h"
 #include "document/LexitallyDoc.h"
 #include "office/CountingEnvironment.h"
 
@@ -55,6 +56,13 @@ std::string Absolute(const std::string& path) {
     return error ? path : absolute.lexically_normal().string();
 }
 
+// The counting services of one worker of the standard edition.
+std::unique_ptr<ICountingServices> MakeCountingServices(IUserInterface& workerUi) {
+    auto environment = std::make_unique<CCountingEnvironment>(workerUi, false);
+    environment->Start();
+    return environment;
+}
+
 }  // namespace
 
 bool IsCountCommand(int argc, char** argv) { return argc >= 2 && std::strcmp(argv[1], "count") == 0; }
@@ -76,24 +84,25 @@ int RunCountCommand(int argc, char** argv) {
     CQtSettingsStore store(QString::fromStdString(LoadString(IDS_APP_TITLE)));
     SetSettingsStore(&store);
     CConsoleUserInterface console(stderr, isatty(STDERR_FILENO) != 0);
-    SetUserInterface(&console);
     ApplyCountingSettings(*options);
 
     int status = CheckPathsExist(options->paths) ? kExitCounted : kExitLeftOut;
-    CCountingEnvironment environment(false);
+    CCountingEnvironment environment(console, false);
     if (!environment.Start()) return kExitLeftOut;
+    CCountingPool pool(options->jobs.value_or(CCountingPool::DefaultSize()), MakeCountingServices, console);
 
     CLexitallyDoc document;
     document.AddObserver(&console);
-    document.ResetFolderAnswer();
-    for (const auto& path : options->paths) document.AddPath(Absolute(path));
+    std::vector<std::string> paths;
+    for (const auto& path : options->paths) paths.push_back(Absolute(path));
+    const CStopToken neverStopped;
+    CCountJob(pool, console, document, CountingSettings::Current(), neverStopped).AddPaths(paths);
     console.ClearProgress();
 
     const QByteArray output = FormatFileList(document, options->format).toUtf8();
     std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), stdout);
     std::fflush(stdout);
     if (document.GetFailureCount() > 0) status = kExitLeftOut;
-    SetUserInterface(nullptr);
     SetSettingsStore(nullptr);
     return status;
 }

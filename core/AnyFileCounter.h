@@ -6,17 +6,16 @@ class CAnyFileCounter : public CCounter {
 public:
     explicit CAnyFileCounter(bool acceptsAll) : m_acceptsAll(acceptsAll) {}
     CAnyFileCounter(CFileEntry* entry, bool acceptsAll) : CCounter(entry), m_acceptsAll(acceptsAll) {}
-    void Count() override { CheckFileAccess(); }
     CCounter* CreateForEntry(CFileEntry& entry) const override {
-        auto counter = std::make_unique<CAnyFileCounter>(&entry, m_acceptsAll);
-        CCounter* raw = counter.get();
-        entry.SetCounter(std::move(counter));
-        return raw;
+        return Attach<CAnyFileCounter>(entry, m_acceptsAll);
     }
     bool Accepts(const CFileEntry&) override { return m_acceptsAll; }
     void AddExtensions(std::vector<std::string>& extensions) const override {
         if (m_acceptsAll) extensions.push_back("*");
     }
+
+protected:
+    void CountFile() override { CheckFileAccess(); }
 
 private:
     bool m_acceptsAll;

@@ -6,20 +6,38 @@
 #include <unistd.h>
 
 #include <limits>
+#include <stdexcept>
 
-#include "core/CountingServices.h"
 #include "core/Exceptions.h"
 #include "core/Strings.h"
 #include "core/TextCountService.h"
+#include "core/UserInterface.h"
+
+void CCounter::Count(const CCountingContext& context) {
+    CContextBinding binding(*this, context);
+    context.ThrowIfStopped();
+    CountFile();
+}
+
+void CCounter::CountEmbeddedObject(const CCountingContext& context, const std::string& className,
+                                   DispatchPtr object) {
+    CContextBinding binding(*this, context);
+    CountObject(className, std::move(object));
+}
+
+void CCounter::CountObject(const std::string&, DispatchPtr) {}
+
+const CCountingContext& CCounter::Context() const {
+    if (!m_context) throw std::logic_error("a counter was used outside a count");
+    return *m_context;
+}
 
 void CCounter::CountText(QStringView text) {
-    auto session = TextCountService().Begin();
+    auto session = Context().TextCounting().Begin(Context());
     CTextChunker chunker(*session);
     chunker.Append(text);
     m_entry->mainCounts = chunker.Finish();
 }
-
-void CCounter::CountEmbeddedObject(const std::string&, DispatchPtr) {}
 
 bool CCounter::AcceptsObjectClass(const std::string&) const { return false; }
 
@@ -47,10 +65,13 @@ void CCounter::CheckFileAccess() {
     m_entry->SetSize(ClampToUint32(static_cast<uint64_t>(status.st_size)));
 }
 
-void CCounter::ActivityTick() { Ui().SetProcessing(false); }
+void CCounter::ActivityTick() const {
+    Context().ThrowIfStopped();
+    Context().Ui().SetProcessing(false);
+}
 
 void CCounter::Reject(const std::string& reason) const {
-    Ui().ShowMessage(FileIgnoredPrefix(FileName()) + reason, MessageIcon::None, true);
+    Context().Ui().ShowMessage(FileIgnoredPrefix(FileName()) + reason, MessageIcon::None, true);
     throw CUserException();
 }
 

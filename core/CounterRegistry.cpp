@@ -1,6 +1,7 @@
 #include "core/CounterRegistry.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 void CCounterRegistry::Add(std::unique_ptr<CCounter> prototype) { m_prototypes.push_back(std::move(prototype)); }
 
@@ -25,4 +26,10 @@ std::vector<std::string> CCounterRegistry::GetSupportedExtensions() const {
             if (std::find(result.begin(), result.end(), extension) == result.end()) result.push_back(extension);
     }
     return result;
+}
+
+bool CCounterRegistry::CreateLike(const CCounter& counter, CFileEntry& entry) const {
+    for (const auto& prototype : m_prototypes)
+        if (typeid(*prototype) == typeid(counter)) return prototype->CreateForEntry(entry) != nullptr;
+    return false;
 }

@@ -14,7 +14,9 @@ public:
     bool SelectObjectCounter(CFileEntry& entry, const std::string& className) const;
     // The union of the prototypes' extensions in order of first appearance.
     std::vector<std::string> GetSupportedExtensions() const;
-    const std::vector<std::unique_ptr<CCounter>>& Prototypes() const { return m_prototypes; }
+    // A counter of the same class as counter, from this registry's prototypes, for the entry
+    // (a recount on another thread uses that thread's office instances).
+    bool CreateLike(const CCounter& counter, CFileEntry& entry) const;
 
 private:
     std::vector<std::unique_ptr<CCounter>> m_prototypes;

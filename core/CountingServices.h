@@ -1,18 +1,13 @@
 #pragma once
-#include "core/UserInterface.h"
 
 class CCounterRegistry;
 class ITextCountService;
 
-// The services that counters and the file list reach from anywhere: the user interface,
-// the counter prototypes and the text counting of the word processor. The application
-// (or a test) installs them at start-up.
-IUserInterface& Ui();
-void SetUserInterface(IUserInterface* ui);
-
-CCounterRegistry& Registry();
-void SetCounterRegistry(CCounterRegistry* registry);
-
-ITextCountService& TextCountService();
-void SetTextCountService(ITextCountService* service);
-bool HasTextCountService();
+// What one thread that counts has of its own: the counter prototypes (bound to that
+// thread's office applications) and the word processor's text counting.
+class ICountingServices {
+public:
+    virtual ~ICountingServices() = default;
+    virtual const CCounterRegistry& Registry() const = 0;
+    virtual ITextCountService& TextCounting() = 0;
+};

@@ -42,7 +42,6 @@ private:
 // Status codes used across the office layer.
 namespace scode {
 constexpr int32_t kMemberNotFound = static_cast<int32_t>(0x80020003);
-constexpr int32_t kParamNotFound = static_cast<int32_t>(0x80020004);
 constexpr int32_t kWordNotAvailable = static_cast<int32_t>(0x800A11FD);
 constexpr int32_t kExcelError = static_cast<int32_t>(0x800A03EC);
 constexpr int32_t kDispatchException = static_cast<int32_t>(0x80020009);

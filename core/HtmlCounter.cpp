@@ -17,11 +17,11 @@ void CHtmlCounter::AddExtensions(std::vector<std::string>& extensions) const {
     extensions.insert(extensions.end(), std::begin(kExtensions), std::end(kExtensions));
 }
 
-void CHtmlCounter::Count() {
+void CHtmlCounter::CountFile() {
     CheckFileAccess();
     std::string error;
     auto bytes = ReadWholeFile(m_entry->GetPath(), &error);
     if (!bytes) Reject(error);
-    CountText(CHtmlText([] { ActivityTick(); }).PageText(std::move(*bytes)));
+    CountText(CHtmlText([this] { ActivityTick(); }).PageText(std::move(*bytes)));
 }
 

@@ -5,8 +5,10 @@
 class CHtmlCounter : public CCounter {
 public:
     using CCounter::CCounter;
-    void Count() override;
     CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CHtmlCounter>(entry); }
     bool Accepts(const CFileEntry& entry) override;
     void AddExtensions(std::vector<std::string>& extensions) const override;
+
+protected:
+    void CountFile() override;
 };

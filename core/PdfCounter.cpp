@@ -6,12 +6,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/CountingServices.h"
 #include "core/Exceptions.h"
 #include "core/FileReading.h"
 #include "core/ProcessRunner.h"
 #include "core/Strings.h"
 #include "core/TempFolder.h"
+#include "core/UserInterface.h"
 #include "text/TextDecoder.h"
 
 namespace {
@@ -52,7 +52,7 @@ std::string CPdfCounter::TrimExtractorReport(std::string report) {
 }
 
 void CPdfCounter::ReportSystemError(int error, const std::string& prefix) const {
-    Ui().ShowMessage(FormatString(IDS_SYSTEM_ERROR, prefix, FileName(), std::string(std::strerror(error)) + "\n", error),
+    Context().Ui().ShowMessage(FormatString(IDS_SYSTEM_ERROR, prefix, FileName(), std::string(std::strerror(error)) + "\n", error),
                      MessageIcon::Information, true);
     throw CUserException();
 }
@@ -66,15 +66,15 @@ void CPdfCounter::RunExtractor(const std::string& outputPath) {
     if (report.empty()) return;
     report = TrimExtractorReport(std::move(report));
     if (report.find("continuing anyway") != std::string::npos) {
-        Ui().ShowMessage(FormatString(IDS_EXTRACTION_WARNING, FileName(), report), MessageIcon::Warning, true);
+        Context().Ui().ShowMessage(FormatString(IDS_EXTRACTION_WARNING, FileName(), report), MessageIcon::Warning, true);
         return;
     }
-    Ui().ShowMessage(FormatString(IDS_EXTRACTION_FAILED, FileName(), report), MessageIcon::Error, true);
+    Context().Ui().ShowMessage(FormatString(IDS_EXTRACTION_FAILED, FileName(), report), MessageIcon::Error, true);
     throw CUserException();
 }
 
-void CPdfCounter::Count() {
-    CWaitCursor wait(Ui());
+void CPdfCounter::CountFile() {
+    CWaitCursor wait(Context().Ui());
     ActivityTick();
     CheckFileAccess();
     CPrivateTempFolder folder;
@@ -91,5 +91,5 @@ void CPdfCounter::Count() {
     decoder.Finish(text);
     CountText(text);
     if (m_entry->GetWords() == 0)
-        Ui().ShowMessage(FormatString(IDS_NO_TEXT_FOUND, FileName()), MessageIcon::Information, true);
+        Context().Ui().ShowMessage(FormatString(IDS_NO_TEXT_FOUND, FileName()), MessageIcon::Information, true);
 }

@@ -5,7 +5,6 @@
 class CPdfCounter : public CCounter {
 public:
     using CCounter::CCounter;
-    void Count() override;
     CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CPdfCounter>(entry); }
     bool Accepts(const CFileEntry& entry) override { return ExtensionIs(entry.GetExtension(), "pdf"); }
     void AddExtensions(std::vector<std::string>& extensions) const override { extensions.push_back("pdf"); }
@@ -16,6 +15,9 @@ public:
 
     // What the extractor wrote on standard error, cut before its last line feed.
     static std::string TrimExtractorReport(std::string report);
+
+protected:
+    void CountFile() override;
 
 private:
     void RunExtractor(const std::string& outputPath);

@@ -1,8 +1,9 @@
 #include "core/Settings.h"
 
-#include "core/Strings.h"
+#include "core/CountingContext.h"
 #include "core/Exceptions.h"
-#include "core/CountingServices.h"
+#include "core/Strings.h"
+#include "core/UserInterface.h"
 
 namespace {
 ISettingsStore* g_store = nullptr;
@@ -52,9 +53,9 @@ bool GetProfileFlag(const std::string& name, bool defaultValue) {
     return Settings().GetProfileInt("", name, defaultValue ? 1 : 0) != 0;
 }
 
-void WriteProfileFlag(const std::string& name, bool value) {
+void WriteProfileFlag(IUserInterface& ui, const std::string& name, bool value) {
     if (!Settings().WriteProfileInt("", name, value ? 1 : 0)) {
-        Ui().ShowMessage(FormatString(IDS_SETTING_NOT_SAVED, name), MessageIcon::Information, false);
+        ui.ShowMessage(FormatString(IDS_SETTING_NOT_SAVED, name), MessageIcon::Information, false);
         throw CUserException();
     }
 }
@@ -62,8 +63,8 @@ void WriteProfileFlag(const std::string& name, bool value) {
 bool CachedCharactersWithSpaces() { return g_charactersWithSpaces; }
 uint32_t CachedCharactersPerLine() { return g_charactersPerLine; }
 
-void SetCharactersWithSpaces(bool withSpaces) {
-    WriteProfileFlag(settings::kCharactersWithSpaces, withSpaces);
+void SetCharactersWithSpaces(IUserInterface& ui, bool withSpaces) {
+    WriteProfileFlag(ui, settings::kCharactersWithSpaces, withSpaces);
     g_charactersWithSpaces = withSpaces;
 }
 
@@ -72,8 +73,8 @@ void SetCharactersPerLine(uint32_t charactersPerLine) {
     g_charactersPerLine = charactersPerLine;
 }
 
-void SynchroniseCountingSettings() {
-    SetCharactersWithSpaces(GetProfileFlag(settings::kCharactersWithSpaces, false));
+void SynchroniseCountingSettings(IUserInterface& ui) {
+    SetCharactersWithSpaces(ui, GetProfileFlag(settings::kCharactersWithSpaces, false));
     SetCharactersPerLine(static_cast<uint32_t>(
         Settings().GetProfileInt("", settings::kCharactersPerLine, settings::kDefaultCharactersPerLine)));
 }
@@ -89,3 +90,7 @@ bool IncludeObjects() {
 }
 
 void OverrideIncludeObjects(std::optional<bool> value) { g_includeObjectsOverride = value; }
+
+CountingSettings CountingSettings::Current() {
+    return {IncludeObjects(), CachedCharactersWithSpaces(), CachedCharactersPerLine()};
+}

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+class IUserInterface;
+
 // The per-user settings of one edition. Section "" is the application key; "Tip" holds
 // the tip-of-the-day values.
 class ISettingsStore {
@@ -45,6 +47,7 @@ inline const char* const kClipboardWords = "Clipboard Words";
 inline const char* const kClipboardCharacters = "Clipboard Characters";
 inline const char* const kClipboardLines = "Clipboard Lines";
 inline const char* const kFileOpenPath = "File Open Path";
+inline const char* const kCountingJobs = "Counting Jobs";
 inline const char* const kWordRate = "Word Rate";
 inline const char* const kCharactersRate = "Characters Rate";
 inline const char* const kLinesRate = "Lines Rate";
@@ -64,15 +67,15 @@ void SetSettingsStore(ISettingsStore* store);
 
 bool GetProfileFlag(const std::string& name, bool defaultValue);
 // Writes 1 or 0; on failure tells the user (string 59411) and throws CUserException.
-void WriteProfileFlag(const std::string& name, bool value);
+void WriteProfileFlag(IUserInterface& ui, const std::string& name, bool value);
 
 // The two counting settings cached in memory.
 bool CachedCharactersWithSpaces();
 uint32_t CachedCharactersPerLine();
-void SetCharactersWithSpaces(bool withSpaces);
+void SetCharactersWithSpaces(IUserInterface& ui, bool withSpaces);
 void SetCharactersPerLine(uint32_t charactersPerLine);
 // Start-up: reads both values, writes them back and caches them.
-void SynchroniseCountingSettings();
+void SynchroniseCountingSettings(IUserInterface& ui);
 // Overrides the cache without touching the store (command-line options).
 void OverrideCountingCache(bool withSpaces, uint32_t charactersPerLine);
 

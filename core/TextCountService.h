@@ -5,6 +5,8 @@
 
 #include "core/Counts.h"
 
+class CCountingContext;
+
 // Counts one text, chunk by chunk, each chunk as the whole content of a new document of
 // the word processor. The word-processor layer provides it.
 class ITextCountSession {
@@ -19,7 +21,7 @@ class ITextCountService {
 public:
     virtual ~ITextCountService() = default;
     // Throws CUserException (silently) when the word processor cannot be had.
-    virtual std::unique_ptr<ITextCountSession> Begin() = 0;
+    virtual std::unique_ptr<ITextCountSession> Begin(const CCountingContext& context) = 0;
 };
 
 // Cuts a text arriving in pieces into chunks of at most kChunkSize UTF-16 code units,

@@ -6,7 +6,6 @@
 #include "core/Strings.h"
 #include "core/TextCountService.h"
 #include "text/TextDecoder.h"
-#include "core/CountingServices.h"
 #include "core/FileReading.h"
 
 namespace {
@@ -33,7 +32,7 @@ bool CTextCounter::Accepts(const CFileEntry& entry) {
     return head && LooksLikeText(*head);
 }
 
-void CTextCounter::Count() {
+void CTextCounter::CountFile() {
     CheckFileAccess();
     CFileReader reader(m_entry->GetPath());
     QByteArray block;
@@ -41,10 +40,10 @@ void CTextCounter::Count() {
     // A "txt" file is taken for its extension alone; binary content would give meaningless counts.
     if (!LooksLikeText(block)) Reject(LoadString(IDS_NOT_TEXT));
 
-    auto session = TextCountService().Begin();
+    auto session = Context().TextCounting().Begin(Context());
     CTextChunker chunker(*session);
     CTextDecoder decoder;
-    CLineBreakCounter lineBreaks([] { ActivityTick(); });
+    CLineBreakCounter lineBreaks([this] { ActivityTick(); });
     QString text;
     do {
         text.clear();

@@ -6,7 +6,6 @@
 class CTextCounter : public CCounter {
 public:
     using CCounter::CCounter;
-    void Count() override;
     CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CTextCounter>(entry); }
     bool Accepts(const CFileEntry& entry) override;
     void AddExtensions(std::vector<std::string>& extensions) const override { extensions.push_back("txt"); }
@@ -14,4 +13,7 @@ public:
     // The text test on the first bytes of a file.
     static bool LooksLikeText(QByteArrayView head);
     static constexpr qsizetype kTextTestSize = 10240;
+
+protected:
+    void CountFile() override;
 };

@@ -1,10 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <set>
+#include <memory>
 #include <string>
-#include <utility>
+#include <unordered_set>
 #include <vector>
 
+#include "document/CountReceiver.h"
 #include "document/DocumentObserver.h"
 #include "document/FileEntryList.h"
 
@@ -15,38 +16,32 @@ struct FileListTotals {
     uint32_t files = 0;
 };
 
-// The file list document: the counted files in path order and their running totals, with
-// the operations that add, remove and recount files.
-class CLexitallyDoc {
+// The file list document: the counted files in path order and their running totals. A
+// count (CCountJob) hands it the files it counts; it removes files and tells its views.
+class CLexitallyDoc : public ICountReceiver {
 public:
-    enum FolderAnswerState { kAsk = 0, kYesToAll = 1, kNoToAll = 2 };
-
     CLexitallyDoc();
-    virtual ~CLexitallyDoc();
+    ~CLexitallyDoc() override;
     CLexitallyDoc(const CLexitallyDoc&) = delete;
     CLexitallyDoc& operator=(const CLexitallyDoc&) = delete;
 
     void AddObserver(IDocumentObserver* observer);
     void RemoveObserver(IDocumentObserver* observer);
 
-    // Adds one file, or after asking the contents of a folder and its subfolders.
-    void AddPath(const std::string& path);
-    // Selects a counter for a new entry and counts it; throws when the file is left out.
-    void AddEntry(CFileEntry& entry);
-    bool AskAddFolder(const std::string& folderPath);
-    // Starts an Add Folder, drop or Paste Files operation: the folder answer is asked anew.
-    void ResetFolderAnswer() { m_folderAnswer = kAsk; }
-    int GetFolderAnswer() const { return m_folderAnswer; }
+    // ICountReceiver
+    void FileCounted(std::unique_ptr<CFileEntry> entry) override;
+    void FileRecounted(CFileEntry& entry, const CFileEntry& counted) override;
+    void FileLeftOut() override { ++m_failures; }
 
     void ClearList();
     void RemoveEntries(const std::vector<CFileEntry*>& entries);
-    void RecountEntry(CFileEntry& entry);
     void SettingsChanged();
     void RecalculateTotals();
     FileListTotals GetTotals() const { return m_totals; }
 
     const CFileEntryList& GetList() const { return m_list; }
-    bool IsModified() const { return m_modified; }
+    // The paths listed now, which a count passes over.
+    std::unordered_set<std::string> ListedPaths() const;
     // Files and folders met since the list was created that could not be counted or read.
     size_t GetFailureCount() const { return m_failures; }
 
@@ -55,21 +50,12 @@ public:
     const std::string& GetApplicationName() const { return m_applicationName; }
 
 private:
-    void AddFile(const std::string& path);
-    void AddFolderContents(const std::string& folderPath);
-    bool EnterFolder(const std::string& folderPath);
     void AddToTotals(const CFileEntry& entry);
     void Notify(UpdateHint hint);
-    void ReportFileFailure(const std::string& fileName, const std::string& reason);
-    void FileLeftOut() { ++m_failures; }
 
     CFileEntryList m_list;
-    int m_folderAnswer = kAsk;
     FileListTotals m_totals;
-    bool m_modified = false;
     std::string m_applicationName;
     std::vector<IDocumentObserver*> m_observers;
-    int m_walkDepth = 0;
     size_t m_failures = 0;
-    std::set<std::pair<uint64_t, uint64_t>> m_visitedFolders;  // device and inode, per walk
 };

@@ -1,7 +1,6 @@
 #include "office/CountingEnvironment.h"
 
 #include "core/AnyFileCounter.h"
-#include "core/CountingServices.h"
 #include "core/HtmlCounter.h"
 #include "core/PdfCounter.h"
 #include "core/TextCounter.h"
@@ -11,14 +10,14 @@
 #include "office/PowerPointCounter.h"
 #include "office/WordCounter.h"
 
-std::unique_ptr<CCounterRegistry> BuildCounterRegistry(bool quoteEdition) {
+std::unique_ptr<CCounterRegistry> BuildCounterRegistry(COfficeInstances& instances, bool quoteEdition) {
     auto registry = std::make_unique<CCounterRegistry>();
     registry->Add(std::make_unique<CHtmlCounter>());
-    registry->Add(std::make_unique<CExcelCounter>());
+    registry->Add(std::make_unique<CExcelCounter>(instances));
     registry->Add(std::make_unique<CTextCounter>());
-    registry->Add(std::make_unique<CWordCounter>());
+    registry->Add(std::make_unique<CWordCounter>(instances));
     registry->Add(std::make_unique<CPdfCounter>());
-    registry->Add(std::make_unique<CPowerPointCounter>());
+    registry->Add(std::make_unique<CPowerPointCounter>(instances));
     registry->Add(std::make_unique<CAnyFileCounter>(quoteEdition));
     return registry;
 }
@@ -30,12 +29,10 @@ void RegisterEngineServers() {
     servers.Register("PowerPoint.Application", [] { return office::automation::CreatePowerPointApplication(); });
 }
 
-CCountingEnvironment::CCountingEnvironment(bool quoteEdition, bool useOfficeEngine)
-    : m_registry(BuildCounterRegistry(quoteEdition)) {
+CCountingEnvironment::CCountingEnvironment(IUserInterface& ui, bool quoteEdition, bool useOfficeEngine)
+    : m_instances(office::CAutomationServers::Instance(), ui), m_registry(BuildCounterRegistry(m_instances, quoteEdition)),
+      m_textCountService(m_instances) {
     if (useOfficeEngine) RegisterEngineServers();
-    SetOfficeInstances(&m_instances);
-    SetCounterRegistry(m_registry.get());
-    SetTextCountService(&m_textCountService);
 }
 
 CCountingEnvironment::~CCountingEnvironment() {
@@ -47,9 +44,6 @@ CCountingEnvironment::~CCountingEnvironment() {
     m_instances.ReleaseWordApplication();
     m_instances.ReleasePowerPointApplication();
     m_instances.ReleaseExcelApplication();
-    SetTextCountService(nullptr);
-    SetCounterRegistry(nullptr);
-    SetOfficeInstances(nullptr);
 }
 
 bool CCountingEnvironment::Start() { return m_instances.StartWordApplication(); }

@@ -2,25 +2,31 @@
 #include <memory>
 
 #include "core/CounterRegistry.h"
+#include "core/CountingServices.h"
 #include "office/OfficeInstances.h"
 #include "office/OfficeTextCountService.h"
 
-// The seven counter prototypes in their order of precedence.
-std::unique_ptr<CCounterRegistry> BuildCounterRegistry(bool quoteEdition);
+namespace office {
+class CAutomationServers;
+}
+
+// The seven counter prototypes in their order of precedence, the office counters over the
+// instances given.
+std::unique_ptr<CCounterRegistry> BuildCounterRegistry(COfficeInstances& instances, bool quoteEdition);
 
 // Registers our office engine as "Word.Application", "Excel.Application" and
-// "PowerPoint.Application".
+// "PowerPoint.Application" with the process's servers.
 void RegisterEngineServers();
 
-// Everything a run needs for counting: the office servers, the counter prototypes, the
-// office instances and the text counting of the word processor, installed for the
-// counters to reach. Destruction quits an idle word processor, releases the instances and
-// uninstalls the services. One environment at a time.
-class CCountingEnvironment {
+// What one counting thread needs: its own office instances over the process's servers, the
+// counter prototypes bound to them and the word processor's text counting. Destruction quits
+// an idle word processor and releases the instances. Failures to start an office
+// application are reported to the user interface given.
+class CCountingEnvironment : public ICountingServices {
 public:
     // useOfficeEngine false leaves the servers as they are registered (tests register fakes).
-    explicit CCountingEnvironment(bool quoteEdition, bool useOfficeEngine = true);
-    ~CCountingEnvironment();
+    CCountingEnvironment(IUserInterface& ui, bool quoteEdition, bool useOfficeEngine = true);
+    ~CCountingEnvironment() override;
     CCountingEnvironment(const CCountingEnvironment&) = delete;
     CCountingEnvironment& operator=(const CCountingEnvironment&) = delete;
 
@@ -28,7 +34,8 @@ public:
     bool Start();
 
     COfficeInstances& Instances() { return m_instances; }
-    CCounterRegistry& Registry() { return *m_registry; }
+    const CCounterRegistry& Registry() const override { return *m_registry; }
+    ITextCountService& TextCounting() override { return m_textCountService; }
 
 private:
     COfficeInstances m_instances;

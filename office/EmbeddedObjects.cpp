@@ -5,16 +5,16 @@
 
 #include "core/Counter.h"
 #include "core/CounterRegistry.h"
-#include "core/CountingServices.h"
+#include "core/UserInterface.h"
 #include "core/Strings.h"
 #include "office/NestingGuard.h"
 
-std::optional<CCounts> CountEmbeddedObjectByClass(const std::string& outerPath, const std::string& className,
+std::optional<CCounts> CountEmbeddedObjectByClass(const CCountingContext& context, const std::string& outerPath, const std::string& className,
                                                   const std::function<DispatchPtr()>& openObject) {
     CNestingGuard nesting;
     CFileEntry temporary(outerPath);
-    if (!Registry().SelectObjectCounter(temporary, className)) return std::nullopt;
-    temporary.GetCounter()->CountEmbeddedObject(className, openObject());
+    if (!context.Registry().SelectObjectCounter(temporary, className)) return std::nullopt;
+    temporary.GetCounter()->CountEmbeddedObject(context, className, openObject());
     CCounts counts = temporary.mainCounts;
     counts.Add(temporary.objectCounts);
     return counts;
@@ -25,6 +25,6 @@ bool ClassNameStartsWith(const std::string& className, const char* lowerCasePref
     return className.size() >= length && strncasecmp(className.c_str(), lowerCasePrefix, length) == 0;
 }
 
-void ReportLinkedDocument(const std::string& fileName) {
-    Ui().ShowMessage(FormatString(IDS_LINKED_DOCUMENT, fileName), MessageIcon::None, true);
+void ReportLinkedDocument(const CCountingContext& context, const std::string& fileName) {
+    context.Ui().ShowMessage(FormatString(IDS_LINKED_DOCUMENT, fileName), MessageIcon::None, true);
 }

@@ -22,7 +22,7 @@ bool CExcelCounter::Accepts(const CFileEntry& entry) {
     const std::string& extension = entry.GetExtension();
     if (ExtensionIs(extension, "xls") || ExtensionIs(extension, "xlw")) return true;
     if (!ExtensionIs(extension, "xlsx")) return false;
-    auto& excel = OfficeInstances().GetExcelApplication();
+    auto& excel = m_instances.GetExcelApplication();
     return excel && COfficeInstances::IsVersionTwelve(excel->Version());
 }
 
@@ -34,9 +34,9 @@ void CExcelCounter::AddExtensions(std::vector<std::string>& extensions) const {
     extensions.insert(extensions.end(), {"xls", "xlw", "xlsx"});
 }
 
-void CExcelCounter::Count() {
+void CExcelCounter::CountFile() {
     CheckFileAccess();
-    auto& excel = OfficeInstances().GetExcelApplication();
+    auto& excel = m_instances.GetExcelApplication();
     if (!excel) throw CUserException();
     office::WorkbookOpenArguments arguments;
     arguments.fileName = m_entry->GetPath();
@@ -45,7 +45,7 @@ void CExcelCounter::Count() {
     workbook->Close(false, std::nullopt, false);
 }
 
-void CExcelCounter::CountEmbeddedObject(const std::string&, DispatchPtr object) {
+void CExcelCounter::CountObject(const std::string&, DispatchPtr object) {
     auto workbook = std::dynamic_pointer_cast<office::IExcelWorkbook>(object);
     if (!workbook) throw COleException(scode::kMemberNotFound);
     CollectWorkbookText(*workbook);

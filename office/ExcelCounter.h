@@ -4,26 +4,33 @@
 #include "core/Counter.h"
 #include "office/OfficeObjectModel.h"
 
+class COfficeInstances;
+
 // Spreadsheet workbooks: the text constants of the cells and the text of text-bearing
 // shapes (text boxes, callouts, comments) are gathered and counted in the word processor.
 class CExcelCounter : public CCounter {
 public:
-    using CCounter::CCounter;
+    explicit CExcelCounter(COfficeInstances& instances) : m_instances(instances) {}
+    CExcelCounter(CFileEntry* entry, COfficeInstances& instances) : CCounter(entry), m_instances(instances) {}
 
-    void CountEmbeddedObject(const std::string& className, DispatchPtr object) override;
-    void Count() override;
-    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CExcelCounter>(entry); }
+    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CExcelCounter>(entry, m_instances); }
     bool Accepts(const CFileEntry& entry) override;
     bool AcceptsObjectClass(const std::string& className) const override;
     void AddExtensions(std::vector<std::string>& extensions) const override;
 
-    // Gathers the text of all worksheets and counts it into the entry's main-text counts.
-    void CollectWorkbookText(office::IExcelWorkbook& workbook);
-    static void CollectSheetText(office::IExcelWorksheet& sheet, QString& text);
-    static void CollectShapeText(office::IExcelShape& shape, QString& text);
-
     static constexpr int32_t kLastUsedCell = 11;
 
+protected:
+    void CountFile() override;
+    void CountObject(const std::string& className, DispatchPtr object) override;
+
+    // Gathers the text of all worksheets and counts it into the entry's main-text counts.
+    void CollectWorkbookText(office::IExcelWorkbook& workbook);
+    void CollectSheetText(office::IExcelWorksheet& sheet, QString& text);
+    void CollectShapeText(office::IExcelShape& shape, QString& text);
+
 private:
-    static void CollectCellText(office::IExcelRange& cells, QString& text);
+    void CollectCellText(office::IExcelRange& cells, QString& text);
+
+    COfficeInstances& m_instances;
 };

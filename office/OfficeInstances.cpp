@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/CountingServices.h"
 #include "core/Exceptions.h"
 #include "core/Strings.h"
+#include "core/UserInterface.h"
 #include "office/AutomationServers.h"
 
 namespace {
@@ -16,27 +16,6 @@ constexpr int32_t kNoInterface = static_cast<int32_t>(0x80004002);
 const char* const kWordProgId = "Word.Application";
 const char* const kExcelProgId = "Excel.Application";
 const char* const kPowerPointProgId = "PowerPoint.Application";
-
-template <typename T>
-office::Ref<T> CreateServer(const char* progId) {
-    auto typed = std::dynamic_pointer_cast<T>(office::CAutomationServers::Instance().Create(progId));
-    if (!typed) throw COleException(kNoInterface);
-    return typed;
-}
-
-// The spreadsheet and presentation applications: created, never made visible or hidden.
-template <typename T>
-bool StartServer(office::Ref<T>& instance, const char* progId, const char* displayName) {
-    instance.reset();
-    try {
-        instance = CreateServer<T>(progId);
-        return true;
-    } catch (const COleException&) {
-    } catch (const CDispatchException&) {
-    }
-    Ui().ShowMessage(FormatString(IDS_APP_NOT_LOADED, std::string(displayName)), MessageIcon::Information, false);
-    return false;
-}
 
 // A server that has gone away answers the visibility probe with a status-code error; it is
 // then started once more. Errors that the server describes reach the caller.
@@ -73,11 +52,30 @@ void AddIfAbsent(std::vector<std::string>& list, const std::string& item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
-COfficeInstances* g_instances = nullptr;
-
 }  // namespace
 
 COfficeInstances::~COfficeInstances() = default;
+
+template <typename T>
+office::Ref<T> COfficeInstances::CreateServer(const char* progId) const {
+    auto typed = std::dynamic_pointer_cast<T>(m_servers.Create(progId));
+    if (!typed) throw COleException(kNoInterface);
+    return typed;
+}
+
+// The spreadsheet and presentation applications: created, never made visible or hidden.
+template <typename T>
+bool COfficeInstances::StartServer(office::Ref<T>& instance, const char* progId, const char* displayName) {
+    instance.reset();
+    try {
+        instance = CreateServer<T>(progId);
+        return true;
+    } catch (const COleException&) {
+    } catch (const CDispatchException&) {
+    }
+    m_ui.ShowMessage(FormatString(IDS_APP_NOT_LOADED, std::string(displayName)), MessageIcon::Information, false);
+    return false;
+}
 
 bool COfficeInstances::StartWordApplication() {
     m_word.reset();
@@ -87,9 +85,9 @@ bool COfficeInstances::StartWordApplication() {
         ReportWordStartFailure(error.Scode());
         return false;
     } catch (const CDispatchException& error) {
-        Ui().ShowMessage(FormatString(IDS_APP_NOT_LOADED, std::string("Microsoft Word")), MessageIcon::Information,
+        m_ui.ShowMessage(FormatString(IDS_APP_NOT_LOADED, std::string("Microsoft Word")), MessageIcon::Information,
                          false);
-        Ui().ShowMessage(DescribeDispatchError(error), MessageIcon::None, false);
+        m_ui.ShowMessage(DescribeDispatchError(error), MessageIcon::None, false);
         return false;
     }
     m_word->SetVisible(false);
@@ -100,10 +98,10 @@ bool COfficeInstances::StartWordApplication() {
 }
 
 void COfficeInstances::ReportWordStartFailure(int32_t code) {
-    Ui().ShowMessage(FormatString(IDS_APP_NOT_LOADED, std::string("Microsoft Word")), MessageIcon::Information, false);
-    Ui().ShowMessage(StrFormat("Word create exception, SCODE = %x", static_cast<unsigned>(code)),
+    m_ui.ShowMessage(FormatString(IDS_APP_NOT_LOADED, std::string("Microsoft Word")), MessageIcon::Information, false);
+    m_ui.ShowMessage(StrFormat("Word create exception, SCODE = %x", static_cast<unsigned>(code)),
                      MessageIcon::Information, false);
-    Ui().ShowMessage(StatusCodeText(code), MessageIcon::None, false);
+    m_ui.ShowMessage(StatusCodeText(code), MessageIcon::None, false);
 }
 
 office::Ref<office::IWordApplication>& COfficeInstances::GetWordApplication() {
@@ -176,10 +174,3 @@ bool COfficeInstances::IsVersionTwelve(const QString& versionText) {
 int COfficeInstances::MajorVersion(const QString& versionText) {
     return std::atoi(MajorVersionText(versionText).toStdString().c_str());
 }
-
-COfficeInstances& OfficeInstances() {
-    static COfficeInstances unused;
-    return g_instances ? *g_instances : unused;
-}
-
-void SetOfficeInstances(COfficeInstances* instances) { g_instances = instances; }

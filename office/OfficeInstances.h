@@ -5,11 +5,18 @@
 
 #include "office/OfficeObjectModel.h"
 
-// The long-lived, hidden office applications that every counter uses, and the list of
-// extensions that the word processor opens. One set serves the whole run.
+class IUserInterface;
+
+namespace office {
+class CAutomationServers;
+}
+
+// The long-lived, hidden office applications that the counters use, and the list of
+// extensions that the word processor opens. Each thread that counts has its own set, made
+// from the servers given; failures to start one are reported to the user interface given.
 class COfficeInstances {
 public:
-    COfficeInstances() = default;
+    COfficeInstances(const office::CAutomationServers& servers, IUserInterface& ui) : m_servers(servers), m_ui(ui) {}
     ~COfficeInstances();
     COfficeInstances(const COfficeInstances&) = delete;
     COfficeInstances& operator=(const COfficeInstances&) = delete;
@@ -47,7 +54,14 @@ public:
     static bool IsVersionTwelve(const QString& versionText);
 
 private:
+    template <typename T>
+    office::Ref<T> CreateServer(const char* progId) const;
+    template <typename T>
+    bool StartServer(office::Ref<T>& instance, const char* progId, const char* displayName);
     void ReportWordStartFailure(int32_t scode);
+
+    const office::CAutomationServers& m_servers;
+    IUserInterface& m_ui;
 
     std::vector<std::string> m_wordExtensions;
     office::Ref<office::IWordApplication> m_word;
@@ -56,7 +70,3 @@ private:
     office::Ref<office::IPptApplication> m_powerPoint;
     office::Ref<office::IExcelApplication> m_excel;
 };
-
-// The instances of the run; the counting environment (or a test) installs them.
-COfficeInstances& OfficeInstances();
-void SetOfficeInstances(COfficeInstances* instances);

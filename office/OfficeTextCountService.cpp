@@ -9,15 +9,17 @@ namespace {
 
 class COfficeTextCountSession : public ITextCountSession {
 public:
-    explicit COfficeTextCountSession(office::Ref<office::IWordDocument> document)
-        : m_document(std::move(document)), m_content(m_document->Content()) {}
+    COfficeTextCountSession(const CCountingContext& context, COfficeInstances& instances,
+                            office::Ref<office::IWordDocument> document)
+        : m_context(context), m_instances(instances), m_document(std::move(document)),
+          m_content(m_document->Content()) {}
 
     // The chunk is handed over whole, with its length: a zero character does not cut it.
     void AddChunk(QStringView chunk) override {
         m_content->SetText(chunk.toString());
         CFileEntry temporary;
-        CWordCounter counter(&temporary);
-        counter.CountDocument(*m_document);
+        CWordCounter counter(&temporary, m_instances);
+        counter.CountDocument(m_context, *m_document);
         m_total.Add(temporary.mainCounts);
     }
 
@@ -27,6 +29,8 @@ public:
     }
 
 private:
+    const CCountingContext& m_context;
+    COfficeInstances& m_instances;
     office::Ref<office::IWordDocument> m_document;
     office::Ref<office::IWordRange> m_content;
     CCounts m_total;
@@ -34,8 +38,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ITextCountSession> COfficeTextCountService::Begin() {
-    auto& word = OfficeInstances().GetWordApplication();
+std::unique_ptr<ITextCountSession> COfficeTextCountService::Begin(const CCountingContext& context) {
+    auto& word = m_instances.GetWordApplication();
     if (!word) throw CUserException();
-    return std::make_unique<COfficeTextCountSession>(word->Documents()->Add());
+    return std::make_unique<COfficeTextCountSession>(context, m_instances, word->Documents()->Add());
 }

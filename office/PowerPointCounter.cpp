@@ -22,7 +22,7 @@ bool CPowerPointCounter::Accepts(const CFileEntry& entry) {
     const std::string& extension = entry.GetExtension();
     if (ExtensionIs(extension, "ppt") || ExtensionIs(extension, "pps")) return true;
     if (!ExtensionIs(extension, "pptx")) return false;
-    auto& powerPoint = OfficeInstances().GetPowerPointApplication();
+    auto& powerPoint = m_instances.GetPowerPointApplication();
     return powerPoint && COfficeInstances::IsVersionTwelve(powerPoint->Version());
 }
 
@@ -39,9 +39,9 @@ QString CPowerPointCounter::MakeVisitStamp() {
     return QString::fromLatin1(stamp, static_cast<qsizetype>(length));
 }
 
-void CPowerPointCounter::Count() {
+void CPowerPointCounter::CountFile() {
     CheckFileAccess();
-    auto& powerPoint = OfficeInstances().GetPowerPointApplication();
+    auto& powerPoint = m_instances.GetPowerPointApplication();
     if (!powerPoint) throw CUserException();
     auto presentation = powerPoint->Presentations()->Open(m_entry->GetPath(), kTrue, 0, 0);
     m_visitStamp = MakeVisitStamp();
@@ -70,13 +70,13 @@ void CPowerPointCounter::CountSlideShape(office::IPptShape& shape, QString& text
     case kEmbeddedOle: {
         auto oleFormat = shape.OLEFormat();
         const std::string className = oleFormat->ProgID().toStdString();
-        if (auto counts = CountEmbeddedObjectByClass(m_entry->GetPath(), className,
+        if (auto counts = CountEmbeddedObjectByClass(Context(), m_entry->GetPath(), className,
                                                      [&oleFormat] { return oleFormat->Object(); }))
             objects.Add(*counts);
         break;
     }
     case kLinkedOle:
-        ReportLinkedDocument(FileName());
+        ReportLinkedDocument(Context(), FileName());
         break;
     default:
         CollectShapeText(shape, text);

@@ -4,15 +4,17 @@
 #include "core/Counter.h"
 #include "office/OfficeObjectModel.h"
 
+class COfficeInstances;
+
 // Presentations: the text of every notes page and slide (groups and table cells included)
 // is gathered and counted in the word processor; embedded documents and spreadsheets on the
 // slides go into the object counts.
 class CPowerPointCounter : public CCounter {
 public:
-    using CCounter::CCounter;
+    explicit CPowerPointCounter(COfficeInstances& instances) : m_instances(instances) {}
+    CPowerPointCounter(CFileEntry* entry, COfficeInstances& instances) : CCounter(entry), m_instances(instances) {}
 
-    void Count() override;
-    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CPowerPointCounter>(entry); }
+    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CPowerPointCounter>(entry, m_instances); }
     bool Accepts(const CFileEntry& entry) override;
     void AddExtensions(std::vector<std::string>& extensions) const override;
 
@@ -27,6 +29,9 @@ public:
 
     static constexpr int32_t kTrue = -1;
 
+protected:
+    void CountFile() override;
+
 private:
     void CountSlideShape(office::IPptShape& shape, QString& text, CCounts& objects);
     void CollectGroupText(office::IPptShape& group, QString& text);
@@ -35,4 +40,5 @@ private:
     bool AlreadyVisited(const QString& name) const;
 
     QString m_visitStamp;
+    COfficeInstances& m_instances;
 };

@@ -4,6 +4,7 @@
 #include "office/EmbeddedObjects.h"
 #include "office/NestingGuard.h"
 #include "office/OfficeInstances.h"
+#include "office/OfficeObjectModel.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ void AddPart(CCounts& total, CountPart countPart) {
 
 }  // namespace
 
-void CWordCounter::Count() {
-    auto& word = OfficeInstances().GetWordApplication();
+void CWordCounter::CountFile() {
+    auto& word = m_instances.GetWordApplication();
     if (!word) throw CUserException();
     auto documents = word->Documents();
     CheckFileAccess();
@@ -31,7 +32,7 @@ void CWordCounter::Count() {
     office::WordOpenArguments arguments;
     arguments.fileName = m_entry->GetPath();
     auto document = documents->Open(arguments);
-    CountDocument(*document);
+    CountDocumentStatistics(*document);
     // Only the old binary format's stored layout figures are taken; others keep 0.
     if (ExtensionIs(m_entry->GetExtension(), "doc"))
         m_entry->mainCounts.SetLinesParagraphsPages(ReadProperty(*document, kLines),
@@ -40,10 +41,10 @@ void CWordCounter::Count() {
     document->Close(0, std::nullopt, std::nullopt);
 }
 
-void CWordCounter::CountEmbeddedObject(const std::string&, DispatchPtr object) {
+void CWordCounter::CountObject(const std::string&, DispatchPtr object) {
     auto document = std::dynamic_pointer_cast<office::IWordDocument>(object);
     if (!document) throw COleException(scode::kMemberNotFound);
-    CountDocument(*document);
+    CountDocumentStatistics(*document);
     try {
         document->Close(0, std::nullopt, std::nullopt);
     } catch (const CDispatchException& error) {
@@ -51,18 +52,23 @@ void CWordCounter::CountEmbeddedObject(const std::string&, DispatchPtr object) {
     }
 }
 
-bool CWordCounter::Accepts(const CFileEntry& entry) { return OfficeInstances().IsWordExtension(entry.GetExtension()); }
+bool CWordCounter::Accepts(const CFileEntry& entry) { return m_instances.IsWordExtension(entry.GetExtension()); }
 
 bool CWordCounter::AcceptsObjectClass(const std::string& className) const {
     return ClassNameStartsWith(className, "word.document");
 }
 
 void CWordCounter::AddExtensions(std::vector<std::string>& extensions) const {
-    const auto& list = OfficeInstances().WordExtensions();
+    const auto& list = m_instances.WordExtensions();
     extensions.insert(extensions.end(), list.begin(), list.end());
 }
 
-void CWordCounter::CountDocument(office::IWordDocument& document) {
+void CWordCounter::CountDocument(const CCountingContext& context, office::IWordDocument& document) {
+    CContextBinding binding(*this, context);
+    CountDocumentStatistics(document);
+}
+
+void CWordCounter::CountDocumentStatistics(office::IWordDocument& document) {
     SwitchOffHyphenation(document);
     const uint32_t words = ReadProperty(document, kWords);
     const uint32_t characters = ReadProperty(document, kCharacters);
@@ -119,7 +125,7 @@ void CWordCounter::CountShape(office::IWordShape& shape, CCounts& record) {
         AddPart(record, [&](CCounts& part) { CountOleObject(*shape.OLEFormat(), part); });
         break;
     case kLinkedOle:
-        ReportLinkedDocument(FileName());
+        ReportLinkedDocument(Context(), FileName());
         break;
     default:
         break;
@@ -137,7 +143,7 @@ void CWordCounter::CountInlineShapes(office::IWordInlineShapes& shapes, CCounts&
         if (type == kInlineEmbeddedOle)
             AddPart(record, [&](CCounts& part) { CountOleObject(*shape->OLEFormat(), part); });
         else if (type == kInlineLinkedOle)
-            ReportLinkedDocument(FileName());
+            ReportLinkedDocument(Context(), FileName());
     }
 }
 
@@ -190,5 +196,5 @@ void CWordCounter::CountOleObject(office::IWordOleFormat& oleFormat, CCounts& re
         }
         return object;
     };
-    record = CountEmbeddedObjectByClass(m_entry->GetPath(), className, openObject).value_or(CCounts());
+    record = CountEmbeddedObjectByClass(Context(), m_entry->GetPath(), className, openObject).value_or(CCounts());
 }

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/CountingServices.h"
 #include "core/Exceptions.h"
 #include "core/Settings.h"
+#include "core/UserInterface.h"
 
 namespace {
 constexpr uint32_t kMinCharactersPerLine = 1;
@@ -19,7 +19,7 @@ constexpr const char* kNotAnInteger = "Please enter an integer.";
 constexpr const char* kOutOfRange = "Please enter an integer between 1 and 999.";
 }  // namespace
 
-COptionsDlg::COptionsDlg(QWidget* parent) : QDialog(parent) {
+COptionsDlg::COptionsDlg(IUserInterface& ui, QWidget* parent) : QDialog(parent), m_ui(ui) {
     setWindowTitle(tr("Options"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
@@ -95,7 +95,7 @@ std::optional<uint32_t> COptionsDlg::TakeCharactersPerLine() {
     const qlonglong value = m_charactersPerLine->text().trimmed().toLongLong(&isNumber);
     const bool inRange = isNumber && value >= kMinCharactersPerLine && value <= kMaxCharactersPerLine;
     if (inRange) return static_cast<uint32_t>(value);
-    Ui().ShowMessage(isNumber ? kOutOfRange : kNotAnInteger, MessageIcon::Warning, false);
+    m_ui.ShowMessage(isNumber ? kOutOfRange : kNotAnInteger, MessageIcon::Warning, false);
     m_charactersPerLine->setFocus();
     m_charactersPerLine->selectAll();
     return std::nullopt;
@@ -103,11 +103,11 @@ std::optional<uint32_t> COptionsDlg::TakeCharactersPerLine() {
 
 bool COptionsDlg::WriteSettings(uint32_t charactersPerLine) {
     try {
-        WriteProfileFlag(settings::kIncludeObjects, m_includeObjects->isChecked());
-        WriteProfileFlag(settings::kClipboardWords, m_words->isChecked());
-        WriteProfileFlag(settings::kClipboardCharacters, m_characters->isChecked());
-        WriteProfileFlag(settings::kClipboardLines, m_lines->isChecked());
-        SetCharactersWithSpaces(m_withSpaces->isChecked());
+        WriteProfileFlag(m_ui, settings::kIncludeObjects, m_includeObjects->isChecked());
+        WriteProfileFlag(m_ui, settings::kClipboardWords, m_words->isChecked());
+        WriteProfileFlag(m_ui, settings::kClipboardCharacters, m_characters->isChecked());
+        WriteProfileFlag(m_ui, settings::kClipboardLines, m_lines->isChecked());
+        SetCharactersWithSpaces(m_ui, m_withSpaces->isChecked());
         SetCharactersPerLine(charactersPerLine);
     } catch (const CUserException&) {
         // Already shown; the user may try again or cancel.

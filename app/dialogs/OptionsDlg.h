@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+class IUserInterface;
 class QCheckBox;
 class QLineEdit;
 
@@ -12,7 +13,7 @@ class COptionsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit COptionsDlg(QWidget* parent = nullptr);
+    explicit COptionsDlg(IUserInterface& ui, QWidget* parent = nullptr);
 
 public slots:
     void accept() override;
@@ -33,4 +34,6 @@ private:
     QCheckBox* m_words = nullptr;
     QCheckBox* m_characters = nullptr;
     QCheckBox* m_lines = nullptr;
+
+    IUserInterface& m_ui;
 };

@@ -70,13 +70,14 @@ protected:
         QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(frame.get(), &drop);
         ProcessEvents();
+        WaitForCount();
         return drop.isAccepted();
     }
 };
 
 TEST_F(ClipboardAndDropTest, CopyPutsTheListWithTotalsOnTheClipboardAndCutAlsoEmptiesIt) {
-    document.AddPath(WriteText("a.txt", "one two"));
-    document.AddPath(WriteText("sub/b.txt", std::string(1234, 'x')));
+    environment.AddPath(document, WriteText("a.txt", "one two"));
+    environment.AddPath(document, WriteText("sub/b.txt", std::string(1234, 'x')));
     frame->Commands().CopyList();
     const QString expected = "\r\n2\t6\t1\ta.txt\r\n1\t1,234\t22\tb.txt\r\nTotal Words 3\r\nTotal Characters 1,240\r\n"
                              "Total Lines 23\r\nTotal Files 2\r\n";
@@ -97,14 +98,17 @@ TEST_F(ClipboardAndDropTest, PasteTakesFileListsOfFileManagersButNeverPlainText)
 
     QApplication::clipboard()->setText(QString::fromStdString(a));
     frame->Commands().PasteFiles();
+    WaitForCount();
     EXPECT_TRUE(document.GetList().Empty());
 
     SetClipboard("text/uri-list", FileUrl(b) + "\r\n# a comment\r\n" + FileUrl(a) + "\r\n");
     frame->Commands().PasteFiles();
+    WaitForCount();
     EXPECT_EQ(ListedNames(document), (std::vector<std::string>{"a.txt", "b.txt"}));
 
     SetClipboard("x-special/gnome-copied-files", "cut\n" + FileUrl(c));
     frame->Commands().PasteFiles();
+    WaitForCount();
     EXPECT_EQ(ListedNames(document), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
 }
 
@@ -140,8 +144,8 @@ TEST_F(ClipboardAndDropTest, OpenAndExplorerHandTheFileOrItsFolderToTheDesktop) 
     CUrlCatcher desktop;
     const std::string a = WriteText("docs/a.txt", "a");
     const std::string b = WriteText("b.txt", "b");
-    document.AddPath(a);
-    document.AddPath(b);
+    environment.AddPath(document, a);
+    environment.AddPath(document, b);
     CLexitallyView& view = frame->View();
 
     emit view.doubleClicked(view.model()->index(0, 0));

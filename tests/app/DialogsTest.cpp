@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(OptionsDlgTest, FreshProfileShowsTheDefaults) {
-    COptionsDlg dialog;
+    COptionsDlg dialog(environment.ui);
     EXPECT_TRUE(Child<QCheckBox>(dialog, "includeObjects")->isChecked());
     EXPECT_FALSE(Child<QCheckBox>(dialog, "withSpaces")->isChecked());
     EXPECT_EQ(Child<QLineEdit>(dialog, "charactersPerLine")->text(), "55");
@@ -46,7 +46,7 @@ TEST_F(OptionsDlgTest, FreshProfileShowsTheDefaults) {
 
 TEST_F(OptionsDlgTest, OkWritesEverySettingAndTheCache) {
     environment.settings.WriteProfileInt("", settings::kClipboardWords, 2);  // any nonzero value is true
-    COptionsDlg dialog;
+    COptionsDlg dialog(environment.ui);
     EXPECT_TRUE(Child<QCheckBox>(dialog, "clipboardWords")->isChecked());
     Child<QCheckBox>(dialog, "includeObjects")->setChecked(false);
     Child<QCheckBox>(dialog, "withSpaces")->setChecked(true);
@@ -76,7 +76,7 @@ TEST_F(OptionsDlgTest, CharactersPerLineMustBeFromOneTo999) {
         SCOPED_TRACE(c.text);
         environment.settings.Clear();
         environment.ui.messages.clear();
-        COptionsDlg dialog;
+        COptionsDlg dialog(environment.ui);
         dialog.show();
         Child<QLineEdit>(dialog, "charactersPerLine")->setText(QLatin1String(c.text));
         dialog.accept();
@@ -89,7 +89,7 @@ TEST_F(OptionsDlgTest, CharactersPerLineMustBeFromOneTo999) {
 
 TEST_F(OptionsDlgTest, FailedWriteKeepsTheDialogOpen) {
     environment.settings.SetReadOnly(true);
-    COptionsDlg dialog;
+    COptionsDlg dialog(environment.ui);
     dialog.show();
     Child<QLineEdit>(dialog, "charactersPerLine")->setText(QStringLiteral("70"));
     dialog.accept();
@@ -232,7 +232,7 @@ protected:
 TEST_F(HelpTest, OpensTheManualOrSaysWhereItWasLookedFor) {
     COpenedUrls opened({"file"});
     const QString missing = folder.filePath(QStringLiteral("help/index.html"));
-    ShowHelp(nullptr, missing);
+    ShowHelp(environment.ui, missing);
     ASSERT_EQ(environment.ui.messages.size(), 1u);
     EXPECT_EQ(environment.ui.messages[0].text,
               "Help is not available as the help file '" + missing.toStdString() + "' cannot be found.");
@@ -242,7 +242,7 @@ TEST_F(HelpTest, OpensTheManualOrSaysWhereItWasLookedFor) {
     QFile manual(missing);
     ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
     manual.close();
-    ShowHelp(nullptr, missing);
+    ShowHelp(environment.ui, missing);
     EXPECT_EQ(opened.Last(), QUrl::fromLocalFile(missing));
     EXPECT_EQ(environment.ui.messages.size(), 1u);
 }

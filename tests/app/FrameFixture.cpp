@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
-#include "core/CountingServices.h"
+#include "app/BackgroundCount.h"
+#include "document/CountingPool.h"
 #include "core/NumberFormat.h"
 #include "core/TextCounter.h"
 
@@ -32,11 +33,15 @@ FrameFixture::FrameFixture(Edition edition) {
         answers.pop_front();
         return answer(dialog);
     });
-    SetUserInterface(frame.get());
+    environment.countingUi = frame.get();
+    pool = environment.MakePool();
+    frame->AttachCounting(*pool, environment.registry);
 }
 
+void FrameFixture::WaitForCount() const { frame->Counting().WaitUntilFinished(); }
+
 FrameFixture::~FrameFixture() {
-    SetUserInterface(nullptr);
     frame.reset();
+    environment.countingUi = &environment.ui;
     SetNumberLocale(QLocale::system());
 }

@@ -11,6 +11,7 @@
 
 #include "app/MainFrame.h"
 #include "document/LexitallyDoc.h"
+#include "document/CountingPool.h"
 #include "support/TestEnvironment.h"
 
 // The one QApplication of the test program, made on first use.
@@ -36,10 +37,13 @@ protected:
         return dir.Write(relative, text);
     }
     void ProcessEvents() const { QApplication::processEvents(); }
+    // Waits for the count that a command started in the background.
+    void WaitForCount() const;
 
     CTestEnvironment environment;
     CTempDir dir;
     CLexitallyDoc document;
+    std::unique_ptr<CCountingPool> pool;
     std::unique_ptr<CMainFrame> frame;
     std::deque<DialogAnswer> answers;
     std::vector<QString> dialogTitles;  // window titles of the dialogs shown, in order

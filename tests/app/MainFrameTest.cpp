@@ -53,9 +53,7 @@ TEST_F(MainFrameTest, AddingAFolderInsertsOneRowPerFileWithoutRefillingTheList) 
     });
     QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
     AnswerWith(CYesNoAllDlg::YesToAll);
-
-    document.ResetFolderAnswer();
-    document.AddPath(dir.Path("folder"));
+    environment.AddPath(document, dir.Path("folder"));
 
     EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}}));
     EXPECT_EQ(resets, 0);
@@ -93,8 +91,7 @@ TEST_F(MainFrameTest, FolderQuestionIsAnsweredThroughTheFourWayDialog) {
             question = dialog.findChild<QLabel*>("question")->text();
             return test.answer;
         });
-        document.ResetFolderAnswer();
-        document.AddPath(dir.Path("folder"));
+        environment.AddPath(document, dir.Path("folder"));
         EXPECT_EQ(static_cast<int>(dialogTitles.size()), test.questionsAsked) << test.answer;
         EXPECT_EQ(document.GetList().Size(), static_cast<size_t>(test.filesAdded)) << test.answer;
         EXPECT_EQ(dialogClasses.front(), "CYesNoAllDlg");
@@ -118,6 +115,7 @@ TEST_F(MainFrameTest, AddDialogsStartInTheLastFolderAndRememberTheNewOne) {
         return static_cast<int>(QDialog::Accepted);
     });
     frame->Commands().AddFiles();
+    WaitForCount();
     EXPECT_EQ(document.GetList().Size(), 2u);
     EXPECT_EQ(Settings().GetProfileString("", settings::kFileOpenPath, ""), dir.Path("work/"));
 
@@ -129,6 +127,7 @@ TEST_F(MainFrameTest, AddDialogsStartInTheLastFolderAndRememberTheNewOne) {
     });
     AnswerWith(CYesNoAllDlg::YesToAll);
     frame->Commands().AddFolder();
+    WaitForCount();
     EXPECT_EQ(document.GetList().Size(), 3u);
     EXPECT_EQ(Settings().GetProfileString("", settings::kFileOpenPath, ""), dir.Path("docs"));
 }
@@ -143,7 +142,7 @@ TEST_F(MainFrameTest, PerFileMessagesAreKeptInFrontWithTheProgramsName) {
         onTop = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         return static_cast<int>(QMessageBox::Ok);
     });
-    document.AddPath(dir.Path("picture.bin"));
+    environment.AddPath(document, dir.Path("picture.bin"));
     ASSERT_EQ(dialogTitles.size(), 1u);
     EXPECT_EQ(dialogTitles.front(), "Lexitally");
     EXPECT_TRUE(text.startsWith("The file 'picture.bin' will be ignored.\nFiles with extension 'bin'"))
@@ -153,7 +152,7 @@ TEST_F(MainFrameTest, PerFileMessagesAreKeptInFrontWithTheProgramsName) {
 }
 
 TEST_F(MainFrameTest, OptionsRebuildTheColumnsAndTheTotalsAtOnce) {
-    document.AddPath(WriteText("a.txt", "one two three"));
+    environment.AddPath(document, WriteText("a.txt", "one two three"));
     frame->RefreshTotals();
     EXPECT_EQ(frame->FrameStatusBar().TotalsText(), "Totals: Words 3  Chars 11  Lines 1  Files 1");
     Answer([](QDialog& dialog) {
@@ -180,7 +179,7 @@ TEST_F(MainFrameTest, OptionsRebuildTheColumnsAndTheTotalsAtOnce) {
 }
 
 TEST_F(MainFrameTest, ViewRemovesAndRecountsExactlyTheSelectedFiles) {
-    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) document.AddPath(WriteText(name, "word"));
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) environment.AddPath(document, WriteText(name, "word"));
     CLexitallyView& view = frame->View();
     EXPECT_FALSE(view.RemoveAction()->isEnabled()) << "nothing selected";
 
@@ -191,6 +190,7 @@ TEST_F(MainFrameTest, ViewRemovesAndRecountsExactlyTheSelectedFiles) {
 
     WriteText("b.txt", "now three words");
     view.RecountAction()->trigger();
+    WaitForCount();
     EXPECT_EQ(Cell(view.Model(), 1, 1), "3");
     EXPECT_EQ(document.GetTotals().words, 6u);
 
@@ -245,7 +245,7 @@ protected:
 TEST_F(QuoteFrameTest, ShowsNoCountsAndSplitsTheWindow) {
     EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Tools", "&Help"}));
     EXPECT_EQ(frame->windowTitle(), " Verbalis Quotera");
-    document.AddPath(WriteText("a.txt", "one two"));
+    environment.AddPath(document, WriteText("a.txt", "one two"));
     EXPECT_EQ(ColumnTitles(frame->View().Model()), (QStringList{"Source File", "Folder"}));
     auto* splitter = qobject_cast<QSplitter*>(frame->centralWidget());
     ASSERT_NE(splitter, nullptr);

@@ -33,8 +33,8 @@ protected:
 };
 
 TEST_F(PrintTest, PdfHoldsTheHeadingEveryFileAndTheTotals) {
-    document.AddPath(WriteText("alpha.txt", "one two three"));
-    document.AddPath(WriteText("beta.txt", std::string(1234, 'x') + " y"));
+    environment.AddPath(document, WriteText("alpha.txt", "one two three"));
+    environment.AddPath(document, WriteText("beta.txt", std::string(1234, 'x') + " y"));
     const QString text = Simplified(PrintToPdf());
     EXPECT_TRUE(text.startsWith("File Words Chars Lines alpha.txt 3 11 1 beta.txt 2 1,235 22 2 5 1,246 23"))
         << text.toStdString();
@@ -51,7 +51,7 @@ TEST_F(PrintTest, EmptyListPrintsOnePageWithZeroFiles) {
 
 TEST_F(PrintTest, LongListsRunOverPagesAndOnlyTheLastHasTheTotals) {
     for (int index = 0; index < 120; ++index)
-        document.AddPath(WriteText(QString("row%1.txt").arg(index, 3, 10, QChar('0')).toStdString(), "w"));
+        environment.AddPath(document, WriteText(QString("row%1.txt").arg(index, 3, 10, QChar('0')).toStdString(), "w"));
     const QString text = PrintToPdf();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

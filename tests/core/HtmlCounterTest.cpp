@@ -31,7 +31,7 @@ TEST(HtmlCounterTest, CountsUpperCaseMarkupAsLowerCase) {
     CFileEntry entry(dir.Write("page.HTM", "<HTML><BODY>Hello <B>World</B><SCRIPT>x</SCRIPT></BODY></HTML>"));
     CHtmlCounter prototype;
     ASSERT_TRUE(prototype.Accepts(entry));
-    prototype.CreateForEntry(entry)->Count();
+    prototype.CreateForEntry(entry)->Count(environment.Context());
     EXPECT_EQ(entry.mainCounts.words, 2u);
     EXPECT_EQ(entry.mainCounts.charactersWithSpaces, 11u);
 }

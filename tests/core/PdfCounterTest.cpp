@@ -16,12 +16,12 @@ struct PdfRun {
     bool leftOut;
 };
 
-PdfRun CountPdf(const std::string& path) {
+PdfRun CountPdf(const CTestEnvironment& environment, const std::string& path) {
     CFileEntry entry(path);
     CPdfCounter prototype;
     prototype.CreateForEntry(entry);
     try {
-        entry.GetCounter()->Count();
+        entry.GetCounter()->Count(environment.Context());
         return {entry.mainCounts, false};
     } catch (const CUserException&) {
         return {entry.mainCounts, true};
@@ -44,7 +44,7 @@ public:
 TEST(PdfCounterTest, CountsTheTextOfARealPdf) {
     CTestEnvironment environment;
     CTempDir dir;
-    const auto run = CountPdf(dir.Write("a.pdf", MakeTextPdf({"Hello PDF world", "second line"})));
+    const auto run = CountPdf(environment, dir.Write("a.pdf", MakeTextPdf({"Hello PDF world", "second line"})));
     EXPECT_FALSE(run.leftOut);
     EXPECT_EQ(run.counts.words, 5u);
     EXPECT_EQ(run.counts.characters, 23u);
@@ -55,14 +55,14 @@ TEST(PdfCounterTest, RunsOfBlanksCountAsOneBlank) {
     CTestEnvironment environment;
     CTempDir dir;
     CFakeExtractor extractor(dir, "printf 'a     b\\tc' > \"$2\"\n");
-    const auto run = CountPdf(dir.Write("x.pdf", "%PDF-1.4"));
+    const auto run = CountPdf(environment, dir.Write("x.pdf", "%PDF-1.4"));
     EXPECT_EQ(run.counts.charactersWithSpaces, 5u);  // "a b", a tab, "c"
 }
 
 TEST(PdfCounterTest, PdfWithoutTextIsListedWithTheNoTextMessage) {
     CTestEnvironment environment;
     CTempDir dir;
-    const auto run = CountPdf(dir.Write("scan.pdf", MakeTextPdf({})));
+    const auto run = CountPdf(environment, dir.Write("scan.pdf", MakeTextPdf({})));
     EXPECT_FALSE(run.leftOut);
     ASSERT_EQ(environment.ui.messages.size(), 1u);
     EXPECT_EQ(environment.ui.messages[0].icon, MessageIcon::Information);
@@ -87,7 +87,7 @@ TEST(PdfCounterTest, ExtractorReportsDecideBetweenWarningAndFailure) {
         CTestEnvironment environment;
         CTempDir dir;
         CFakeExtractor extractor(dir, std::string("printf '") + c.report + "' >&2\necho 'some words' > \"$2\"\n");
-        const auto run = CountPdf(dir.Write("x.pdf", "%PDF-1.4"));
+        const auto run = CountPdf(environment, dir.Write("x.pdf", "%PDF-1.4"));
         EXPECT_EQ(run.leftOut, c.leftOut) << c.report;
         ASSERT_FALSE(environment.ui.messages.empty()) << c.report;
         EXPECT_EQ(environment.ui.messages[0].text, c.message);
@@ -100,7 +100,7 @@ TEST(PdfCounterTest, MissingExtractorIsReportedAndTheFileLeftOut) {
     const char* oldPath = std::getenv("PATH");
     const std::string saved = oldPath ? oldPath : "";
     setenv("PATH", dir.Path().c_str(), 1);
-    const auto run = CountPdf(dir.Write("x.pdf", "%PDF-1.4"));
+    const auto run = CountPdf(environment, dir.Write("x.pdf", "%PDF-1.4"));
     setenv("PATH", saved.c_str(), 1);
     EXPECT_TRUE(run.leftOut);
     ASSERT_EQ(environment.ui.messages.size(), 1u);

@@ -8,7 +8,7 @@ TEST(SettingsTest, FreshProfileReadsTheDefaults) {
     CTestEnvironment environment;
     EXPECT_TRUE(GetProfileFlag(settings::kIncludeObjects, true));
     EXPECT_TRUE(GetProfileFlag(settings::kClipboardWords, true));
-    SynchroniseCountingSettings();
+    SynchroniseCountingSettings(environment.ui);
     EXPECT_FALSE(CachedCharactersWithSpaces());
     EXPECT_EQ(CachedCharactersPerLine(), 55u);
     // Start-up writes both counting values back.
@@ -20,14 +20,14 @@ TEST(SettingsTest, AnyNonZeroFlagIsTrueAndFlagsAreWrittenAsOneOrZero) {
     CTestEnvironment environment;
     environment.settings.WriteProfileInt("", settings::kIncludeObjects, 2);
     EXPECT_TRUE(GetProfileFlag(settings::kIncludeObjects, false));
-    WriteProfileFlag(settings::kIncludeObjects, true);
+    WriteProfileFlag(environment.ui, settings::kIncludeObjects, true);
     EXPECT_EQ(environment.settings.GetProfileInt("", settings::kIncludeObjects, -1), 1);
 }
 
 TEST(SettingsTest, FailedFlagWriteIsReportedAndAbortsKeepingTheCache) {
     CTestEnvironment environment;
     environment.settings.SetReadOnly(true);
-    EXPECT_THROW(SetCharactersWithSpaces(true), CUserException);
+    EXPECT_THROW(SetCharactersWithSpaces(environment.ui, true), CUserException);
     EXPECT_FALSE(CachedCharactersWithSpaces());
     ASSERT_EQ(environment.ui.messages.size(), 1u);
     EXPECT_EQ(environment.ui.messages[0].text,

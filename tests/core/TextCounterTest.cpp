@@ -22,7 +22,7 @@ Counted CountFile(CTestEnvironment& environment, const std::string& path) {
     CTextCounter prototype;
     prototype.CreateForEntry(entry);
     try {
-        entry.GetCounter()->Count();
+        entry.GetCounter()->Count(environment.Context());
     } catch (const CUserException&) {
     }
     return {entry.mainCounts, environment.ui.messages.size()};

@@ -40,8 +40,7 @@ TEST_F(AddPathTest, FolderQuestionIsAskedPerFolderUnlessAnsweredForAll) {
     dir.Write("top/a.txt", "a");
     dir.Write("top/sub/b.txt", "b b");
     environment.ui.answers = {FolderAnswer::Yes, FolderAnswer::Yes};
-    document.ResetFolderAnswer();
-    document.AddPath(dir.Path("top"));
+    environment.AddPath(document, dir.Path("top"));
     EXPECT_EQ(environment.ui.questions.size(), 2u);
     EXPECT_EQ(environment.ui.questions[0], "Add contents of the folder '" + dir.Path("top") + "'?");
     EXPECT_EQ(environment.ui.lastTitle, "Lexitally");
@@ -51,28 +50,27 @@ TEST_F(AddPathTest, FolderQuestionIsAskedPerFolderUnlessAnsweredForAll) {
     CLexitallyDoc second;
     environment.ui.questions.clear();
     environment.ui.answers = {FolderAnswer::YesToAll};
-    second.AddPath(dir.Path("top"));
+    environment.AddPath(second, dir.Path("top"));
     EXPECT_EQ(environment.ui.questions.size(), 1u);
     EXPECT_EQ(second.GetList().Size(), 2u);
 
     CLexitallyDoc third;
     environment.ui.questions.clear();
     environment.ui.answers = {FolderAnswer::NoToAll};
-    third.AddPath(dir.Path("top"));
-    third.AddPath(dir.Path("top/sub"));  // the same operation: No to All still holds
+    // One operation: No to All still holds for the second folder.
+    environment.AddPaths(third, {dir.Path("top"), dir.Path("top/sub")});
     EXPECT_EQ(environment.ui.questions.size(), 1u);
-    EXPECT_TRUE(third.GetList().Empty());
-    third.ResetFolderAnswer();  // a new drop or paste asks again
-    third.AddPath(dir.Path("top/sub"));
+    EXPECT_TRUE(third.GetList().Empty());  // a new drop or paste asks again
+    environment.AddPath(third, dir.Path("top/sub"));
     EXPECT_EQ(environment.ui.questions.size(), 2u);
 }
 
 TEST_F(AddPathTest, DuplicatesAreSkippedButNamesDifferingInCaseAreTwoFiles) {
     const std::string lower = dir.Write("a.txt", "x");
     const std::string upper = dir.Write("A.txt", "y y");
-    document.AddPath(lower);
-    document.AddPath(lower);
-    document.AddPath(upper);
+    environment.AddPath(document, lower);
+    environment.AddPath(document, lower);
+    environment.AddPath(document, upper);
     EXPECT_EQ(document.GetList().Size(), 2u);
     EXPECT_TRUE(environment.ui.messages.empty());
     EXPECT_EQ(document.GetTotals().files, 2u);
@@ -81,7 +79,7 @@ TEST_F(AddPathTest, DuplicatesAreSkippedButNamesDifferingInCaseAreTwoFiles) {
 TEST_F(AddPathTest, ListStaysInCaseInsensitivePathOrderAndObserversSeeEachInsert) {
     CInsertRecorder recorder;
     document.AddObserver(&recorder);
-    for (const char* name : {"b.txt", "A.txt", "a.txt", "C.txt"}) document.AddPath(dir.Write(name, "w"));
+    for (const char* name : {"b.txt", "A.txt", "a.txt", "C.txt"}) environment.AddPath(document, dir.Write(name, "w"));
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"A.txt", "a.txt", "b.txt", "C.txt"}));
     EXPECT_EQ(recorder.inserted, (std::vector<size_t>{0, 0, 1, 3}));
     EXPECT_EQ(recorder.updates, 0);
@@ -96,7 +94,7 @@ TEST_F(AddPathTest, UnsupportedAndBrokenFilesAreReportedAndTheWalkGoesOn) {
     std::filesystem::create_symlink(dir.Path("mixed/vanished.txt"), dir.Path("mixed/dangling.txt"));
     mkfifo(dir.Path("mixed/pipe.txt").c_str(), 0600);
     environment.ui.answers = {FolderAnswer::YesToAll};
-    document.AddPath(dir.Path("mixed"));
+    environment.AddPath(document, dir.Path("mixed"));
 
     EXPECT_EQ(ListedNames().size(), 4u);
     std::vector<std::string> texts;
@@ -116,7 +114,7 @@ TEST_F(AddPathTest, SymbolicLinkLoopsAreWalkedOnce) {
     std::filesystem::create_directory_symlink(dir.Path("root"), dir.Path("root/again"));
     std::filesystem::create_directory_symlink(dir.Path("root"), dir.Path("root/once-more"));
     environment.ui.answers = {FolderAnswer::YesToAll};
-    document.AddPath(dir.Path("root"));
+    environment.AddPath(document, dir.Path("root"));
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"a.txt"}));
 }
 
@@ -126,7 +124,7 @@ TEST_F(AddPathTest, UnreadableFolderIsReportedAndSkipped) {
     dir.Write("open.txt", "b");
     chmod(dir.Path("locked").c_str(), 0);
     environment.ui.answers = {FolderAnswer::YesToAll};
-    document.AddPath(dir.Path());
+    environment.AddPath(document, dir.Path());
     chmod(dir.Path("locked").c_str(), 0755);
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"open.txt"}));
     ASSERT_EQ(environment.ui.messages.size(), 1u);
@@ -134,7 +132,7 @@ TEST_F(AddPathTest, UnreadableFolderIsReportedAndSkipped) {
 }
 
 TEST_F(AddPathTest, MissingPathAddsNothingSilently) {
-    document.AddPath(dir.Path("nothing-here.txt"));
+    environment.AddPath(document, dir.Path("nothing-here.txt"));
     EXPECT_TRUE(document.GetList().Empty());
     EXPECT_TRUE(environment.ui.messages.empty());
     EXPECT_EQ(environment.ui.resets, 1);

@@ -20,7 +20,7 @@ protected:
 
     CFileEntry& Add(const std::string& name, const std::string& text) {
         const std::string path = dir.Write(name, text);
-        document.AddPath(path);
+        environment.AddPath(document, path);
         return *document.GetList().Find(path);
     }
 
@@ -52,15 +52,15 @@ TEST_F(FileListTest, RecountRedrawsOnlyWhenCountsChanged) {
         int updates = 0;
     } counter;
     document.AddObserver(&counter);
-    document.RecountEntry(entry);
+    environment.Recount(document, {&entry});
     EXPECT_EQ(counter.updates, 0);
     dir.Write("a.txt", "one two");
-    document.RecountEntry(entry);
+    environment.Recount(document, {&entry});
     EXPECT_EQ(counter.updates, 1);
     EXPECT_EQ(document.GetTotals().words, 2u);
 
     std::filesystem::remove(entry.GetPath());
-    document.RecountEntry(entry);  // reported; the entry stays with its counts
+    environment.Recount(document, {&entry});  // reported; the entry stays with its counts
     EXPECT_EQ(document.GetList().Size(), 1u);
     EXPECT_EQ(entry.GetWords(), 2u);
     EXPECT_EQ(environment.ui.messages.size(), 1u);
@@ -80,13 +80,13 @@ TEST_F(FileListTest, ListsCompareByPathAndCounts) {
     CLexitallyDoc other;
     for (const char* name : {"b.txt", "a.txt"}) {
         const std::string path = dir.Write(name, "words here");
-        document.AddPath(path);
+        environment.AddPath(document, path);
     }
-    for (const char* name : {"a.txt", "b.txt"}) other.AddPath(dir.Path(name));
+    for (const char* name : {"a.txt", "b.txt"}) environment.AddPath(other, dir.Path(name));
     EXPECT_TRUE(document.GetList().Equals(other.GetList()));
     other.GetList().Find(dir.Path("a.txt"))->mainCounts.characters += 5;  // without spaces: not compared
     EXPECT_TRUE(document.GetList().Equals(other.GetList()));
-    other.AddPath(dir.Write("c.txt", "more"));
+    environment.AddPath(other, dir.Write("c.txt", "more"));
     EXPECT_FALSE(document.GetList().Equals(other.GetList()));
 }
 

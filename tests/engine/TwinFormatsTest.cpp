@@ -73,7 +73,7 @@ QStringList TextsOf(const WordDocumentModel& document) {
         if (!shape.ole) continue;
         const QString objectClass = shape.ole->progId.section(u'.', 0, 1);
         lines << QStringLiteral("-- object ") + objectClass;
-        if (objectClass == u"Excel.Sheet") lines << TextsOf(automation::ReadWorkbookModel(shape.ole->data));
+        if (objectClass == u"Excel.Sheet") lines << TextsOf(office::automation::ReadWorkbookModel(shape.ole->data));
     }
     return lines;
 }
@@ -109,17 +109,17 @@ void ExpectEveryPairAgrees(const char* legacyExtension, const char* modernExtens
 
 TEST(TwinFormatsTest, WorkbooksGiveTheSameCellAndShapeTextAsXlsAndXlsx) {
     ExpectEveryPairAgrees(".xls", ".xlsx",
-                          [](const QByteArray& data) { return TextsOf(automation::ReadWorkbookModel(data)); });
+                          [](const QByteArray& data) { return TextsOf(office::automation::ReadWorkbookModel(data)); });
 }
 
 TEST(TwinFormatsTest, DocumentsGiveTheSameBodyAndEmbeddedWorkbookAsDocAndDocx) {
     ExpectEveryPairAgrees(".doc", ".docx",
-                          [](const QByteArray& data) { return TextsOf(automation::ReadWordDocumentModel(data)); });
+                          [](const QByteArray& data) { return TextsOf(office::automation::ReadWordDocumentModel(data)); });
 }
 
 TEST(TwinFormatsTest, PresentationsGiveTheSameSlideAndNotesTextAsPptAndPptx) {
     ExpectEveryPairAgrees(".ppt", ".pptx",
-                          [](const QByteArray& data) { return TextsOf(automation::ReadPresentationModel(data)); });
+                          [](const QByteArray& data) { return TextsOf(office::automation::ReadPresentationModel(data)); });
 }
 
 }  // namespace

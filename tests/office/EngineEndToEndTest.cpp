@@ -14,10 +14,14 @@ namespace {
 // Files counted through the file list by our own office engine, as the programs count them.
 class EngineEndToEndTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(counting.Start()); }
+    void SetUp() override {
+        ASSERT_TRUE(counting.Start());
+        test.countingRegistry = &counting.Registry();
+        test.textCounting = &counting.TextCounting();
+    }
 
     const CFileEntry* Add(const std::string& path) {
-        document.AddPath(path);
+        test.AddPath(document, path);
         const auto& list = document.GetList();
         for (size_t i = 0; i < list.Size(); ++i)
             if (list.At(i).GetPath() == path) return &list.At(i);
@@ -25,7 +29,7 @@ protected:
     }
 
     CTestEnvironment test;
-    CCountingEnvironment counting{false};
+    CCountingEnvironment counting{test.ui, false};
     CLexitallyDoc document;
     CTempDir files;
 };

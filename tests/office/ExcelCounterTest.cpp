@@ -82,7 +82,7 @@ TEST_F(ExcelCounterTest, XlsxAcceptedOnlyFromSpreadsheetVersionTwelve) {
                  {"14.0", "a.xlw", true},  {"12.0", "a.csv", false}};
     for (const auto& c : cases) {
         environment.servers.excel->version = c.version;
-        CExcelCounter counter;
+        CExcelCounter counter(environment.counting.Instances());
         EXPECT_EQ(counter.Accepts(CFileEntry(c.name)), c.accepted) << c.version << " " << c.name;
     }
 }
@@ -99,11 +99,11 @@ TEST_F(ExcelCounterTest, EmbeddedWorkbookIgnoresOnlyTheContainerCloseError) {
     for (const auto& c : cases) {
         workbook->closeError = c.error;
         CFileEntry entry;
-        CExcelCounter counter(&entry);
+        CExcelCounter counter(&entry, environment.counting.Instances());
         if (c.passedOn) {
-            EXPECT_THROW(counter.CountEmbeddedObject("Excel.Sheet.8", workbook), CDispatchException);
+            EXPECT_THROW(counter.CountEmbeddedObject(environment.test.Context(), "Excel.Sheet.8", workbook), CDispatchException);
         } else {
-            counter.CountEmbeddedObject("Excel.Sheet.8", workbook);
+            counter.CountEmbeddedObject(environment.test.Context(), "Excel.Sheet.8", workbook);
             EXPECT_EQ(entry.mainCounts.words, 1u);
         }
     }

@@ -184,9 +184,11 @@ class LibreOfficeCountingTest : public ::testing::Test {
 protected:
     // Starts counting with the PATH of the moment, as the program does, and adds the file.
     const CFileEntry* Add(const std::string& path) {
-        counting = std::make_unique<CCountingEnvironment>(false);
+        counting = std::make_unique<CCountingEnvironment>(test.ui, false);
         EXPECT_TRUE(counting->Start());
-        document.AddPath(path);
+        test.countingRegistry = &counting->Registry();
+        test.textCounting = &counting->TextCounting();
+        test.AddPath(document, path);
         const auto& list = document.GetList();
         return list.Size() == 0 ? nullptr : &list.At(0);
     }

@@ -59,7 +59,7 @@ TEST_F(WordExtensionListTest, TwoSpacesInARowAcceptFilesWithoutExtension) {
 
 TEST(OfficeInstancesStartTest, MissingWordProcessorIsReportedThreeTimesAndFails) {
     CTestEnvironment test;
-    CCountingEnvironment counting(false, false);
+    CCountingEnvironment counting(test.ui, false, false);
     office::CAutomationServers::Instance().Unregister("Word.Application");
 
     EXPECT_FALSE(counting.Start());

@@ -98,7 +98,7 @@ TEST_F(PowerPointCounterTest, PptxAcceptedOnlyFromPresentationVersionTwelve) {
                  {"14.0", "a.ppt", true},  {"12.0", "a.ppsx", false}};
     for (const auto& c : cases) {
         environment.servers.powerPoint->version = c.version;
-        CPowerPointCounter counter;
+        CPowerPointCounter counter(environment.counting.Instances());
         EXPECT_EQ(counter.Accepts(CFileEntry(c.name)), c.accepted) << c.version << " " << c.name;
     }
 }

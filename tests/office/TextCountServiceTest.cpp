@@ -5,17 +5,25 @@
 
 namespace {
 
+// Counts a text as a counter does during a count, with the environment's context.
 class CountingWithText : public CTextCounter {
 public:
-    using CTextCounter::CTextCounter;
-    using CCounter::CountText;
+    CountingWithText(CFileEntry* entry, const CCountingContext& context) : CTextCounter(entry), m_context(context) {}
+    void CountText(QStringView text) {
+        CContextBinding binding(*this, m_context);
+        CCounter::CountText(text);
+    }
+
+private:
+    const CCountingContext& m_context;
 };
 
 TEST(OfficeTextCountServiceTest, LongTextIsCountedInChunksOfNewDocuments) {
     fake::CFakeOfficeEnvironment environment;
     CFileEntry entry;
     entry.mainCounts.Set(9, 9, 9, 9, 9, 9);
-    CountingWithText counter(&entry);
+    const CCountingContext context = environment.test.Context();
+    CountingWithText counter(&entry, context);
 
     // 400001 units: "ab ab ... " with a word straddling the chunk boundary.
     QString text;
@@ -38,7 +46,8 @@ TEST(OfficeTextCountServiceTest, LongTextIsCountedInChunksOfNewDocuments) {
 TEST(OfficeTextCountServiceTest, ZeroCharacterDoesNotCutTheChunk) {
     fake::CFakeOfficeEnvironment environment;
     CFileEntry entry;
-    CountingWithText counter(&entry);
+    const CCountingContext context = environment.test.Context();
+    CountingWithText counter(&entry, context);
     counter.CountText(QStringLiteral("before") + QChar(0) + QStringLiteral(" after"));
     EXPECT_EQ(entry.mainCounts.words, 2u);
 }
@@ -46,7 +55,8 @@ TEST(OfficeTextCountServiceTest, ZeroCharacterDoesNotCutTheChunk) {
 TEST(OfficeTextCountServiceTest, EmptyTextAddsNoContent) {
     fake::CFakeOfficeEnvironment environment;
     CFileEntry entry;
-    CountingWithText counter(&entry);
+    const CCountingContext context = environment.test.Context();
+    CountingWithText counter(&entry, context);
     counter.CountText(QString());
     EXPECT_TRUE(environment.servers.word->documents->chunks.empty());
     EXPECT_EQ(entry.mainCounts.Format(), "0\t0\t0\t0\t0\t0");

@@ -182,7 +182,7 @@ TEST_F(WordCounterTest, CharactersWithSpacesOfMinusOneBecomeZero) {
 }
 
 TEST_F(WordCounterTest, AcceptsObjectClassesByPrefixInAnyCase) {
-    CWordCounter counter;
+    CWordCounter counter(environment.counting.Instances());
     EXPECT_TRUE(counter.AcceptsObjectClass("Word.Document.12"));
     EXPECT_TRUE(counter.AcceptsObjectClass("WORD.DOCUMENT"));
     EXPECT_FALSE(counter.AcceptsObjectClass("Word.Documen"));

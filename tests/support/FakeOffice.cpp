@@ -20,13 +20,15 @@ CFakeOfficeServers::~CFakeOfficeServers() {
 }
 
 CFakeOfficeEnvironment::CFakeOfficeEnvironment(bool startWord) {
+    test.countingRegistry = &counting.Registry();
+    test.textCounting = &counting.TextCounting();
     if (startWord && !counting.Start()) throw std::logic_error("the fake word processor did not start");
 }
 
 std::unique_ptr<CFileEntry> CFakeOfficeEnvironment::Count(const std::string& path) {
     auto entry = std::make_unique<CFileEntry>(path);
     if (!counting.Registry().SelectCounter(*entry)) throw std::logic_error("no counter accepts " + path);
-    entry->GetCounter()->Count();
+    entry->GetCounter()->Count(test.Context());
     return entry;
 }
 

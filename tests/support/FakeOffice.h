@@ -45,7 +45,7 @@ public:
 
     CTestEnvironment test;
     CFakeOfficeServers servers;
-    CCountingEnvironment counting{false, false};
+    CCountingEnvironment counting{test.ui, false, false};
     CTempDir files;
 };
 

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <random>
 
-#include "core/CountingServices.h"
+#include "document/CountJob.h"
+#include "document/CountingPool.h"
+#include "document/LexitallyDoc.h"
 #include "text/TextStatistics.h"
 
 namespace {
@@ -25,26 +27,58 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ITextCountSession> CStatisticsTextCountService::Begin() {
+std::unique_ptr<ITextCountSession> CStatisticsTextCountService::Begin(const CCountingContext&) {
     return std::make_unique<CStatisticsSession>(chunkSizes);
 }
 
+namespace {
+
+// The test's own services, lent to the pool's one worker.
+class CLentServices : public ICountingServices {
+public:
+    explicit CLentServices(ICountingServices& services) : m_services(services) {}
+    const CCounterRegistry& Registry() const override { return m_services.Registry(); }
+    ITextCountService& TextCounting() override { return m_services.TextCounting(); }
+
+private:
+    ICountingServices& m_services;
+};
+
+}  // namespace
+
 CTestEnvironment::CTestEnvironment() {
     SetSettingsStore(&settings);
-    SetUserInterface(&ui);
-    SetTextCountService(&textCounter);
-    SetCounterRegistry(&registry);
     OverrideCountingCache(false, settings::kDefaultCharactersPerLine);
     OverrideIncludeObjects(std::nullopt);
 }
 
 CTestEnvironment::~CTestEnvironment() {
     SetSettingsStore(nullptr);
-    SetUserInterface(nullptr);
-    SetTextCountService(nullptr);
-    SetCounterRegistry(nullptr);
     OverrideCountingCache(false, settings::kDefaultCharactersPerLine);
     OverrideIncludeObjects(std::nullopt);
+}
+
+CCountingContext CTestEnvironment::Context() const {
+    return CCountingContext(*countingUi, *countingRegistry, *textCounting,
+                            CountingSettings::Current(), stopToken);
+}
+
+std::unique_ptr<CCountingPool> CTestEnvironment::MakePool() {
+    return std::make_unique<CCountingPool>(
+        1, [this](IUserInterface&) { return std::make_unique<CLentServices>(*this); }, *countingUi);
+}
+
+void CTestEnvironment::AddPaths(CLexitallyDoc& document, const std::vector<std::string>& paths) {
+    auto pool = MakePool();
+    CCountJob job(*pool, *countingUi, document, CountingSettings::Current(), stopToken);
+    job.SetApplicationName(document.GetApplicationName());
+    job.SetListedPaths(document.ListedPaths());
+    job.AddPaths(paths);
+}
+
+void CTestEnvironment::Recount(CLexitallyDoc& document, const std::vector<CFileEntry*>& entries) {
+    auto pool = MakePool();
+    CCountJob(*pool, *countingUi, document, CountingSettings::Current(), stopToken).Recount(entries);
 }
 
 CTempDir::CTempDir() {

@@ -1,0 +1,114 @@
+#include "app/BackgroundCount.h"
+
+#include <QEventLoop>
+#include <QMetaObject>
+
+#include "core/FileEntry.h"
+#include "document/CountJob.h"
+#include "document/LexitallyDoc.h"
+
+CBackgroundCount::CBackgroundCount(CLexitallyDoc& document, IUserInterface& ui, CCountingPool& pool, QObject* parent)
+    : QObject(parent), m_document(document), m_ui(ui), m_pool(pool) {}
+
+CBackgroundCount::~CBackgroundCount() {
+    Stop();
+    WaitUntilFinished();
+}
+
+bool CBackgroundCount::AddPaths(const std::vector<std::string>& paths) {
+    return Start([paths, listed = m_document.ListedPaths(), title = m_document.GetApplicationName()](CCountJob& job) mutable {
+        job.SetApplicationName(title);
+        job.SetListedPaths(std::move(listed));
+        job.AddPaths(paths);
+    });
+}
+
+bool CBackgroundCount::Recount(const std::vector<CFileEntry*>& entries) {
+    return Start([entries](CCountJob& job) { job.Recount(entries); });
+}
+
+// The settings and the listed paths are taken here, on the user-interface thread.
+template <typename Work>
+bool CBackgroundCount::Start(Work work) {
+    if (IsRunning()) return false;
+    m_stopToken = std::make_unique<CStopToken>();
+    const CountingSettings settings = CountingSettings::Current();
+    emit Started();
+    m_thread = std::thread([this, work = std::move(work), settings]() mutable {
+        size_t notCounted = 0;
+        {
+            CCountJob job(m_pool, *this, *this, settings, *m_stopToken);
+            work(job);
+            notCounted = job.NotCounted();
+        }
+        QMetaObject::invokeMethod(this, [this, notCounted] { OnFinished(notCounted); }, Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void CBackgroundCount::OnFinished(size_t notCounted) {
+    m_thread.join();
+    m_ui.SetProcessing(true);
+    emit Finished(notCounted);
+}
+
+void CBackgroundCount::Stop() {
+    if (m_stopToken) m_stopToken->RequestStop();
+}
+
+void CBackgroundCount::WaitUntilFinished() {
+    if (!IsRunning()) return;
+    QEventLoop loop;
+    connect(this, &CBackgroundCount::Finished, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void CBackgroundCount::ShowMessage(const std::string& text, MessageIcon icon, bool topmost) {
+    // The count waits while the message is shown, as it did when it ran on this thread;
+    // once stopped, what is left is not shown.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, icon, topmost] {
+            if (!m_stopToken->StopRequested()) m_ui.ShowMessage(text, icon, topmost);
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+FolderAnswer CBackgroundCount::AskAddFolder(const std::string& question, const std::string& title) {
+    FolderAnswer answer = FolderAnswer::NoToAll;
+    QMetaObject::invokeMethod(
+        this,
+        [this, &answer, question, title] {
+            if (!m_stopToken->StopRequested()) answer = m_ui.AskAddFolder(question, title);
+        },
+        Qt::BlockingQueuedConnection);
+    return answer;
+}
+
+void CBackgroundCount::FileCounted(std::unique_ptr<CFileEntry> entry) {
+    auto holder = std::make_shared<std::unique_ptr<CFileEntry>>(std::move(entry));
+    QMetaObject::invokeMethod(
+        this, [this, holder] { m_document.FileCounted(std::move(*holder)); }, Qt::QueuedConnection);
+}
+
+void CBackgroundCount::FileRecounted(CFileEntry& entry, const CFileEntry& counted) {
+    auto copy = std::make_shared<CFileEntry>(counted.GetPath());
+    copy->CopyCountsFrom(counted);
+    QMetaObject::invokeMethod(
+        this, [this, &entry, copy] { m_document.FileRecounted(entry, *copy); }, Qt::QueuedConnection);
+}
+
+void CBackgroundCount::FileLeftOut() {
+    QMetaObject::invokeMethod(this, [this] { m_document.FileLeftOut(); }, Qt::QueuedConnection);
+}
+
+void CBackgroundCount::CountProgressed(const CountProgress& progress) {
+    const QString file = QString::fromStdString(progress.currentFile);
+    QMetaObject::invokeMethod(
+        this,
+        [this, progress, file] {
+            m_ui.SetProcessing(false);
+            emit Progressed(progress.done, progress.found, file);
+        },
+        Qt::QueuedConnection);
+}
