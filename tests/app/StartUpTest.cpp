@@ -28,8 +28,8 @@ TEST(StartUpTest, EditionFollowsTheNameTheProgramWasStartedBy) {
     };
     for (const Case& test : cases) {
         const ProgramContext context = MakeProgramContext("/opt/lexitally", test.argv0);
-        EXPECT_EQ(context.edition, test.edition) << test.argv0;
-        EXPECT_EQ(context.applicationName, test.applicationName) << test.argv0;
+        EXPECT_EQ(context.profile.GetEdition(), test.edition) << test.argv0;
+        EXPECT_EQ(context.profile.ApplicationName(), test.applicationName) << test.argv0;
     }
     const ProgramContext context = MakeProgramContext("/opt/lexitally", "lexitally");
     EXPECT_EQ(context.programFolder, "/opt/lexitally/");
