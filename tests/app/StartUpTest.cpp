@@ -48,6 +48,15 @@ TEST(StartUpTest, AutomationSwitchesAndScriptOptions) {
     EXPECT_FALSE(ParseStartOptions({}).Scripted());
 }
 
+TEST(StartUpTest, AutomationSwitchesAnywhereAndUnknownArgumentsLeaveTheScriptOptions) {
+    const StartOptions options = ParseStartOptions(
+        {"/Automation", "--x-screenshots=/tmp/shots", "--unknown", "file.txt", "-EMBEDDING", "--x-quit"});
+    EXPECT_TRUE(options.automation);
+    EXPECT_EQ(options.screenshotFolder, "/tmp/shots");
+    EXPECT_TRUE(options.quitAfterAdding);
+    EXPECT_FALSE(ParseStartOptions({"--x-quit", "/Automation=1"}).automation);
+}
+
 // The real program, started by another name through a link, in a settings folder of its own.
 class ProgramRunTest : public ::testing::Test {
 protected:
