@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/Strings.h"
+#include "app/EditionProfile.h"
 
 Edition EditionFromProgramName(const QString& argv0) {
     const QString name = QFileInfo(argv0).completeBaseName();
@@ -11,14 +11,4 @@ Edition EditionFromProgramName(const QString& argv0) {
     return Edition::Standard;
 }
 
-QString ApplicationName(Edition edition) {
-    switch (edition) {
-        case Edition::Professional:
-            return QStringLiteral("Lexitally Pro");
-        case Edition::QuoteService:
-            return QString::fromStdString(LoadString(IDS_QUOTE_APP_NAME));
-        case Edition::Standard:
-            break;
-    }
-    return QString::fromStdString(LoadString(IDS_APP_TITLE));
-}
+QString ApplicationName(Edition edition) { return CEditionProfile(edition).ApplicationName(); }

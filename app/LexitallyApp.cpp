@@ -23,8 +23,7 @@ const char* const kHelpFile = "help/index.html";
 ProgramContext MakeProgramContext(const QString& programFolder, const std::string& programName) {
     ProgramContext context;
     context.programFolder = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + QLatin1Char('/');
-    context.edition = EditionFromProgramName(QString::fromLocal8Bit(programName.c_str()));
-    context.applicationName = ApplicationName(context.edition);
+    context.profile = CEditionProfile(EditionFromProgramName(QString::fromLocal8Bit(programName.c_str())));
     context.helpFilePath = context.programFolder + QLatin1String(kHelpFile);
     return context;
 }
@@ -52,20 +51,21 @@ int CLexitallyApp::Run() {
 
 bool CLexitallyApp::InitInstance() {
     QCoreApplication::setOrganizationName(QLatin1String(kOrganization));
-    QCoreApplication::setApplicationName(m_context.applicationName);
+    const QString& applicationName = m_context.profile.ApplicationName();
+    QCoreApplication::setApplicationName(applicationName);
     // Lets the desktop match the window with its menu entry (resources/desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral("lexitally"));
-    m_settings = std::make_unique<CQtSettingsStore>(m_context.applicationName);
+    m_settings = std::make_unique<CQtSettingsStore>(applicationName);
     SetSettingsStore(m_settings.get());
     // Started by an automation client: there is nothing to serve on this platform.
     if (m_options.automation) return false;
 
     m_document = std::make_unique<CLexitallyDoc>();
-    m_document->SetApplicationName(m_context.applicationName.toStdString());
+    m_document->SetApplicationName(applicationName.toStdString());
     m_frame = std::make_unique<CMainFrame>(m_context, *m_document);
     m_frame->show();
 
-    const bool quoteEdition = m_context.edition == Edition::QuoteService;
+    const bool quoteEdition = m_context.profile.TakesAnyFile();
     m_counting = std::make_unique<CCountingEnvironment>(*m_frame, quoteEdition);
     if (!m_counting->Start()) {
         m_exitStatus = 1;  // the reason has been shown
@@ -87,7 +87,7 @@ bool CLexitallyApp::InitInstance() {
     }
     if (m_options.Scripted())
         (new CScriptedRun(m_options, *m_frame, *m_document))->Start();
-    else if (m_context.edition != Edition::QuoteService)
+    else if (m_context.profile.ShowsTipAtStartUp())
         ShowTipAtStartUp();
     return true;
 }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QIcon>
 
+#include "app/EditionProfile.h"
+
 // The bundled icons live in this static library: their registration has to be asked for.
 static void InitBundledIcons() { Q_INIT_RESOURCE(icons); }
 
@@ -23,20 +25,19 @@ QIcon CommandIcon(const CommandInfo& info) {
 
 }  // namespace
 
-CMainActions::CMainActions(Edition edition, QObject* parent) : QObject(parent) {
+CMainActions::CMainActions(const CEditionProfile& profile, QObject* parent) : QObject(parent) {
     InitBundledIcons();
-    const QString aboutMenuText = edition == Edition::QuoteService ? QStringLiteral("&About Verbalis...")
-                                                                   : QStringLiteral("&About Lexitally...");
-    for (Command command : kAllCommands) Create(command, aboutMenuText);
+    for (Command command : kAllCommands) {
+        Create(command, profile.AboutMenuText());
+        m_actions[command]->setEnabled(profile.CanChoose(command));
+    }
     for (Command toggle : {Command::ViewToolbar, Command::ViewStatusBar}) {
         m_actions[toggle]->setCheckable(true);
         m_actions[toggle]->setChecked(true);
     }
     m_actions[Command::Exit]->setMenuRole(QAction::QuitRole);
     m_actions[Command::About]->setMenuRole(QAction::AboutRole);
-    // The quote-service edition has no accelerators.
-    if (edition != Edition::QuoteService) SetAccelerators();
-    DisableCommandsOfOtherParts();
+    if (profile.HasAccelerators()) SetAccelerators();
 }
 
 QAction* CMainActions::Get(Command command) const { return m_actions.at(command); }
@@ -56,11 +57,4 @@ void CMainActions::SetAccelerators() {
     Get(Command::PasteFiles)->setShortcuts(Keys{Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert});
     Get(Command::RemoveAll)->setShortcut(Qt::CTRL | Qt::Key_R);
     Get(Command::HelpTopics)->setShortcuts(Keys{Qt::Key_F1, Qt::SHIFT | Qt::Key_F1});
-}
-
-// Reports and quotes are built elsewhere; their commands are shown but cannot be chosen yet.
-void CMainActions::DisableCommandsOfOtherParts() {
-    for (Command command : {Command::NewTemplate, Command::RequestQuote, Command::CheckPreviousQuote, Command::Upload,
-                            Command::FtpServer})
-        Get(command)->setEnabled(false);
 }

@@ -15,7 +15,6 @@
 #include <QToolBar>
 #include <QTimer>
 
-#include "app/AppStrings.h"
 #include "app/BackgroundCount.h"
 #include "app/DesktopOpen.h"
 #include "app/FileListMimeData.h"
@@ -73,18 +72,16 @@ FolderAnswer FolderAnswerFromDialog(int result) {
 
 CMainFrame::CMainFrame(const ProgramContext& context, CLexitallyDoc& document, QWidget* parent)
     : QMainWindow(parent), m_context(context),
-      m_nameTitle(AppString(context.edition == Edition::QuoteService ? IDS_COLUMN_SOURCE_FILE : IDS_COLUMN_FILE)),
       m_document(document), m_commands(document, *this, m_runDialog),
-      m_actions(new CMainActions(context.edition, this)),
-      m_statusBar(new CFrameStatusBar(context.edition != Edition::QuoteService, this)),
+      m_actions(new CMainActions(context.profile, this)),
+      m_statusBar(new CFrameStatusBar(context.profile.ShowsCounts(), this)),
       m_stopCount(new QAction(tr("Stop"), this)), m_spinner(0),
       m_printer(QPrinter::HighResolution) {
     m_clock.start();
-    // The caption is always the program's name, never a document's.
-    setWindowTitle(QLatin1Char(' ') + context.applicationName);
+    setWindowTitle(context.profile.Caption());
     setWindowIcon(QIcon(QStringLiteral(":/icons/lexitally.svg")));
     setAcceptDrops(true);
-    BuildMenuBar(*menuBar(), *m_actions, context.edition);
+    BuildMenuBar(*menuBar(), *m_actions, context.profile.Menus());
     CreateToolBar();
     setStatusBar(m_statusBar);
     setCentralWidget(CreateClientArea());
@@ -170,13 +167,13 @@ void CMainFrame::CreateToolBar() {
     m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
     m_toolBar->setIconSize(QSize(24, 24));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    BuildToolBar(*m_toolBar, *m_actions, m_context.edition);
+    BuildToolBar(*m_toolBar, *m_actions, m_context.profile.ToolBar());
 }
 
 QWidget* CMainFrame::CreateClientArea() {
-    const bool quoteService = m_context.edition == Edition::QuoteService;
-    m_view = new CLexitallyView(m_document, *this, !quoteService, m_nameTitle);
-    if (!quoteService) return m_view;
+    const CEditionProfile& profile = m_context.profile;
+    m_view = new CLexitallyView(m_document, *this, profile.ShowsCounts(), profile.NameColumnTitle());
+    if (!profile.HasReferenceFiles()) return m_view;
     m_splitter = new QSplitter(Qt::Vertical);
     m_referenceView = new CReferenceView;
     m_splitter->addWidget(m_view);
@@ -220,7 +217,8 @@ void CMainFrame::ConnectCommands() {
 }
 
 void CMainFrame::ShowMessage(const std::string& text, MessageIcon icon, bool topmost) {
-    QMessageBox box(BoxIcon(icon), m_context.applicationName, QString::fromStdString(text), QMessageBox::Ok, this);
+    QMessageBox box(BoxIcon(icon), m_context.profile.ApplicationName(), QString::fromStdString(text), QMessageBox::Ok,
+                    this);
     // Messages about single files come in the middle of a count: keep them in front.
     if (topmost) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     m_runDialog(box);
@@ -292,7 +290,7 @@ void CMainFrame::OpenFolderInFileManager() {
 }
 
 CFileListPrinter CMainFrame::MakePrinter() const {
-    return CFileListPrinter(m_document, m_nameTitle, m_context.edition != Edition::QuoteService);
+    return CFileListPrinter(m_document, m_context.profile.NameColumnTitle(), m_context.profile.ShowsCounts());
 }
 
 void CMainFrame::Print() {
@@ -311,7 +309,7 @@ void CMainFrame::PrintPreview() {
 }
 
 void CMainFrame::ShowAbout() {
-    CAboutDlg dialog(m_context.edition, this);
+    CAboutDlg dialog(m_context.profile, this);
     m_runDialog(dialog);
 }
 

@@ -96,7 +96,6 @@ private:
     CFileListPrinter MakePrinter() const;
 
     ProgramContext m_context;
-    QString m_nameTitle;  // "File", or "Source File" in the quote service
     CLexitallyDoc& m_document;
     DialogRunner m_runDialog = ExecDialog;
     CDocumentCommands m_commands;

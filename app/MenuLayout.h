@@ -1,10 +1,12 @@
 #pragma once
-#include "app/Edition.h"
+#include <vector>
+
+#include "app/EditionProfile.h"
 
 class CMainActions;
 class QMenuBar;
 class QToolBar;
 
-// The menus and the toolbar of each edition, laid out from the shared actions.
-void BuildMenuBar(QMenuBar& menuBar, const CMainActions& actions, Edition edition);
-void BuildToolBar(QToolBar& toolBar, const CMainActions& actions, Edition edition);
+// Lays out an edition's menus and toolbar from the shared actions.
+void BuildMenuBar(QMenuBar& menuBar, const CMainActions& actions, const std::vector<MenuDescription>& menus);
+void BuildToolBar(QToolBar& toolBar, const CMainActions& actions, const std::vector<Command>& commands);

@@ -1,12 +1,11 @@
 #pragma once
 #include <QString>
 
-#include "app/Edition.h"
+#include "app/EditionProfile.h"
 
 // What the windows need to know of the running program.
 struct ProgramContext {
-    Edition edition = Edition::Standard;
-    QString applicationName;
+    CEditionProfile profile;  // of the edition the program was started as
     QString programFolder;  // ends in "/"
     QString helpFilePath;
 

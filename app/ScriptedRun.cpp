@@ -31,18 +31,6 @@ void Settle() {
     for (int round = 0; round < 3; ++round) QApplication::processEvents();
 }
 
-QString EditionSuffix(Edition edition) {
-    switch (edition) {
-        case Edition::Professional:
-            return QStringLiteral("-pro");
-        case Edition::QuoteService:
-            return QStringLiteral("-quotera");
-        case Edition::Standard:
-            break;
-    }
-    return {};
-}
-
 }  // namespace
 
 CScriptedRun::CScriptedRun(const StartOptions& options, CMainFrame& frame, CLexitallyDoc& document)
@@ -68,8 +56,7 @@ void CScriptedRun::AddFolder() {
 
 void CScriptedRun::TakeScreenshots() {
     QDir().mkpath(m_options.screenshotFolder);
-    const Edition edition = m_frame.Context().edition;
-    const QString suffix = EditionSuffix(edition);
+    const QString suffix = m_frame.Context().profile.ScreenshotSuffix();
     m_frame.resize(900, 560);
     if (m_document.GetList().Size() > 1) m_frame.View().setCurrentIndex(m_frame.View().model()->index(1, 0));
     m_frame.RefreshTotals();
@@ -78,7 +65,9 @@ void CScriptedRun::TakeScreenshots() {
 
     m_frame.SetDialogRunner([this](QDialog& dialog) { return ShootDialog(dialog); });
     Shoot(QStringLiteral("about") + suffix, [this] { m_frame.ShowAbout(); });
-    if (edition != Edition::Standard) return;
+    // The other dialogs look alike in every edition (or are not in it): only the standard
+    // edition's pictures, those without a suffix, show them.
+    if (!suffix.isEmpty()) return;
     Shoot(QStringLiteral("options"), [this] { m_frame.ShowOptions(); });
     Shoot(QStringLiteral("costs"), [this] { m_frame.Commands().ShowCosts(); });
     Shoot(QStringLiteral("tip-of-the-day"), [this] { m_frame.ShowTipOfTheDay(); });

@@ -1,5 +1,7 @@
 #include "app/StartOptions.h"
 
+#include <QCommandLineParser>
+
 namespace {
 
 // "-Embedding", "/Automation" and the like, without regard to case.
@@ -10,23 +12,37 @@ bool IsAutomationSwitch(const QString& argument) {
            name.compare(QLatin1String("Automation"), Qt::CaseInsensitive) == 0;
 }
 
-bool TakeValue(const QString& argument, QLatin1String option, QString& value) {
-    if (!argument.startsWith(option)) return false;
-    value = argument.mid(option.size());
-    return true;
+QCommandLineOption ScriptOption(const char* name, const char* valueName = nullptr) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    if (valueName) option.setValueName(QLatin1String(valueName));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
 }
 
 }  // namespace
 
 StartOptions ParseStartOptions(const QStringList& arguments) {
     StartOptions options;
+    // Taken out first: the parser reads "/Automation" as a file name and "-Embedding" as an
+    // unknown option.
+    QStringList rest{QStringLiteral("lexitally")};  // the parser skips the first argument
     for (const QString& argument : arguments) {
         if (IsAutomationSwitch(argument))
             options.automation = true;
-        else if (argument == QLatin1String("--x-quit"))
-            options.quitAfterAdding = true;
-        else if (!TakeValue(argument, QLatin1String("--x-add-folder="), options.addFolder))
-            TakeValue(argument, QLatin1String("--x-screenshots="), options.screenshotFolder);
+        else
+            rest << argument;
     }
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption addFolder = ScriptOption("x-add-folder", "PATH");
+    const QCommandLineOption quit = ScriptOption("x-quit");
+    const QCommandLineOption screenshots = ScriptOption("x-screenshots", "DIR");
+    parser.addOptions({addFolder, quit, screenshots});
+    // Other arguments are ignored: the window takes no files from its command line.
+    parser.parse(rest);
+    options.addFolder = parser.value(addFolder);
+    options.quitAfterAdding = parser.isSet(quit);
+    options.screenshotFolder = parser.value(screenshots);
     return options;
 }

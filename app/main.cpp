@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/CommandLine.h"
+#include "cli/HelpCommand.h"
 
 // The window lives in a module beside the executable and is loaded only when it is wanted,
 // so that counting from the command line starts without loading the GUI libraries.
@@ -42,5 +43,6 @@ int RunDesktopModule(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (IsCountCommand(argc, argv)) return RunCountCommand(argc, argv);
+    if (IsHelpCommand(argc, argv)) return RunHelpCommand();
     return RunDesktopModule(argc, argv);
 }

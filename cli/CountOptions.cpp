@@ -1,23 +1,130 @@
 #include "cli/CountOptions.h"
 
-#include <cstdlib>
+#include <QCommandLineParser>
+#include <algorithm>
+#include <map>
 
 namespace {
 
-std::optional<OutputFormat> ParseFormat(const std::string& name) {
-    if (name == "table") return OutputFormat::Table;
-    if (name == "clipboard") return OutputFormat::Clipboard;
-    if (name == "csv") return OutputFormat::Csv;
-    if (name == "json") return OutputFormat::Json;
+// Arguments go through the parser as Latin-1, one character for each byte, so that file
+// names in any encoding come back unchanged.
+QString FromBytes(const std::string& argument) { return QString::fromLatin1(argument.data(), argument.size()); }
+std::string ToBytes(const QString& argument) { return argument.toLatin1().toStdString(); }
+
+std::optional<OutputFormat> ParseFormat(const QString& name) {
+    if (name == QLatin1String("table")) return OutputFormat::Table;
+    if (name == QLatin1String("clipboard")) return OutputFormat::Clipboard;
+    if (name == QLatin1String("csv")) return OutputFormat::Csv;
+    if (name == QLatin1String("json")) return OutputFormat::Json;
     return std::nullopt;
 }
 
-// A whole number from 1 to 999, as the Options dialog allows.
-std::optional<uint32_t> ParseLineLength(const std::string& text) {
-    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    const auto value = static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
-    if (value < 1 || value > 999) return std::nullopt;
+// One to three digits with a value from low to high: no sign, no blanks.
+std::optional<uint32_t> ParseWholeNumber(const QString& text, uint32_t low, uint32_t high) {
+    if (text.isEmpty() || text.size() > 3) return std::nullopt;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    const uint32_t value = text.toUInt();
+    if (value < low || value > high) return std::nullopt;
     return value;
+}
+
+bool ApplyFormat(CountOptions& options, const QString& value) {
+    const auto format = ParseFormat(value);
+    if (format) options.format = *format;
+    return format.has_value();
+}
+
+// As the Options dialog allows.
+bool ApplyLineLength(CountOptions& options, const QString& value) {
+    options.lineLength = ParseWholeNumber(value, 1, 999);
+    return options.lineLength.has_value();
+}
+
+bool ApplyJobs(CountOptions& options, const QString& value) {
+    const auto jobs = ParseWholeNumber(value, 1, 256);
+    if (jobs) options.jobs = *jobs;
+    return jobs.has_value();
+}
+
+// An option without a value that sets one of the optional settings.
+struct Switch {
+    const char* name;
+    std::optional<bool> CountOptions::*setting;
+    bool value;
+};
+
+constexpr Switch kSwitches[] = {
+    {"with-spaces", &CountOptions::withSpaces, true},
+    {"without-spaces", &CountOptions::withSpaces, false},
+    {"objects", &CountOptions::includeObjects, true},
+    {"no-objects", &CountOptions::includeObjects, false},
+};
+
+// An option with a value; the error is also given when the value is missing.
+struct ValueOption {
+    const char* name;
+    const char* valueName;
+    bool (*apply)(CountOptions&, const QString&);
+    const char* error;
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"format", "FORMAT", ApplyFormat, "--format takes table, clipboard, csv or json"},
+    {"line-length", "N", ApplyLineLength, "--line-length takes a whole number from 1 to 999"},
+    {"jobs", "N", ApplyJobs, "--jobs takes a whole number from 1 to 256"},
+};
+
+const QStringList kHelpNames = {QStringLiteral("h"), QStringLiteral("help")};
+
+void AddOptions(QCommandLineParser& parser) {
+    // "-h" and "--help" alike; "-xyz" is one unknown option, not three.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(kHelpNames));
+    for (const Switch& option : kSwitches) parser.addOption(QCommandLineOption(QLatin1String(option.name)));
+    for (const ValueOption& option : kValueOptions)
+        parser.addOption(QCommandLineOption(QLatin1String(option.name), QString(), QLatin1String(option.valueName)));
+}
+
+// "--name=value" or "-name" as written, without its dashes and value.
+std::string WrittenName(const std::string& argument) {
+    const std::string name = argument.substr(0, argument.find('='));
+    return name.substr(std::min(name.find_first_not_of('-'), name.size()));
+}
+
+// The parser fails on an unknown option, on one that lacks its value (only the last argument
+// can) and on a switch given a value.
+std::string ParseError(const QCommandLineParser& parser, const std::vector<std::string>& arguments) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const std::string unknown = ToBytes(parser.unknownOptionNames().first());
+        for (const std::string& argument : arguments)
+            if (argument.size() > 1 && argument[0] == '-' && WrittenName(argument) == unknown)
+                return "unknown option '" + argument + "'";
+        return "unknown option '" + unknown + "'";
+    }
+    const std::string last = arguments.empty() ? std::string() : arguments.back();
+    for (const ValueOption& option : kValueOptions)
+        if (last.find('=') == std::string::npos && WrittenName(last) == option.name) return option.error;
+    // "Unexpected value after '--objects'." in the style of the other messages.
+    QString text = parser.errorText();
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text.left(1).toLower().toStdString() + text.mid(1).toStdString();
+}
+
+// Options apply in the order given, so that the last of two opposite switches wins.
+std::optional<std::string> ApplyOptions(const QCommandLineParser& parser, CountOptions& options) {
+    std::map<QString, qsizetype> valuesTaken;
+    for (const QString& name : parser.optionNames()) {
+        if (kHelpNames.contains(name)) options.help = true;
+        for (const Switch& option : kSwitches)
+            if (name == QLatin1String(option.name)) options.*option.setting = option.value;
+        for (const ValueOption& option : kValueOptions) {
+            if (name != QLatin1String(option.name)) continue;
+            const QString value = parser.values(name).value(valuesTaken[name]++);
+            if (!option.apply(options, value)) return std::string(option.error);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -27,67 +134,34 @@ const char* CountUsage() {
            "Counts the words, characters and standard lines of files and folders (with their subfolders).\n"
            "\n"
            "Options:\n"
-           "  --format FORMAT      table (default), clipboard (the text of Copy File List), csv or json\n"
-           "  --with-spaces        count characters with spaces\n"
-           "  --without-spaces     count characters without spaces\n"
-           "  --objects            include text in text boxes, headers, notes and embedded objects\n"
-           "  --no-objects         count the body text only\n"
-           "  --line-length N      characters per standard line (1 to 999)\n"
-           "  --help               show this help\n"
+           "  --format FORMAT                     table (default), clipboard (the text of Copy File List), csv or json\n"
+           "  --with-spaces                       count characters with spaces\n"
+           "  --without-spaces                    count characters without spaces\n"
+           "  --objects                           include text in text boxes, headers, notes and embedded objects\n"
+           "  --no-objects                        count the body text only\n"
+           "  --line-length N                     characters per standard line (1 to 999)\n"
+           "  --jobs N                            count N files at a time (default: the number of processor cores)\n"
+           "  --help                              show this help\n"
            "\n"
            "Options not given take the stored settings of the desktop program; nothing is stored.\n"
            "Exit status: 0 when every file was counted, 1 when any was left out, 2 for bad usage.\n";
 }
 
 std::optional<CountOptions> ParseCountOptions(const std::vector<std::string>& arguments, std::string& error) {
-    CountOptions options;
-    bool onlyPaths = false;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (onlyPaths || argument.empty() || argument[0] != '-' || argument == "-") {
-            options.paths.push_back(argument);
-            continue;
-        }
-        std::string name = argument, value;
-        bool hasValue = false;
-        if (const auto equals = argument.find('='); equals != std::string::npos) {
-            name = argument.substr(0, equals);
-            value = argument.substr(equals + 1);
-            hasValue = true;
-        }
-        const auto takeValue = [&]() -> bool {
-            if (hasValue) return true;
-            if (i + 1 >= arguments.size()) return false;
-            value = arguments[++i];
-            return true;
-        };
-        if (name == "--") {
-            onlyPaths = true;
-        } else if (name == "--help" || name == "-h") {
-            options.help = true;
-        } else if (name == "--with-spaces" || name == "--without-spaces") {
-            options.withSpaces = name == "--with-spaces";
-        } else if (name == "--objects" || name == "--no-objects") {
-            options.includeObjects = name == "--objects";
-        } else if (name == "--format") {
-            auto format = takeValue() ? ParseFormat(value) : std::nullopt;
-            if (!format) {
-                error = "--format takes table, clipboard, csv or json";
-                return std::nullopt;
-            }
-            options.format = *format;
-        } else if (name == "--line-length") {
-            auto length = takeValue() ? ParseLineLength(value) : std::nullopt;
-            if (!length) {
-                error = "--line-length takes a whole number from 1 to 999";
-                return std::nullopt;
-            }
-            options.lineLength = length;
-        } else {
-            error = "unknown option '" + argument + "'";
-            return std::nullopt;
-        }
+    QCommandLineParser parser;
+    AddOptions(parser);
+    QStringList list{QStringLiteral("count")};  // the parser skips the first argument
+    for (const std::string& argument : arguments) list << FromBytes(argument);
+    if (!parser.parse(list)) {
+        error = ParseError(parser, arguments);
+        return std::nullopt;
     }
+    CountOptions options;
+    if (auto optionError = ApplyOptions(parser, options)) {
+        error = *optionError;
+        return std::nullopt;
+    }
+    for (const QString& path : parser.positionalArguments()) options.paths.push_back(ToBytes(path));
     if (!options.help && options.paths.empty()) {
         error = "no file or folder given";
         return std::nullopt;

@@ -12,7 +12,7 @@ struct CountOptions {
     std::optional<bool> withSpaces;
     std::optional<bool> includeObjects;
     std::optional<uint32_t> lineLength;
-    std::optional<unsigned> jobs;  // files counted at a time; unset: one per processor core
+    std::optional<unsigned> jobs;  // files counted at a time; unset: the number of processor cores
     bool help = false;
     std::vector<std::string> paths;
 };

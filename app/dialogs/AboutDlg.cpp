@@ -8,19 +8,15 @@
 #include <QVBoxLayout>
 
 #include "app/Version.h"
-#include "app/dialogs/WebAddresses.h"
 #include "app/widgets/HyperlinkLabel.h"
 
-namespace {
-QString MailTarget(const char* address) { return QStringLiteral("mailto:") + QLatin1String(address); }
-}  // namespace
-
-CAboutDlg::CAboutDlg(Edition edition, QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(const CEditionProfile& profile, QWidget* parent) : QDialog(parent) {
+    const AboutContent& about = profile.About();
+    setWindowTitle(about.caption);
     auto* lines = new QVBoxLayout;
-    if (edition == Edition::QuoteService)
-        AddQuoteServiceLines(lines);
-    else
-        AddLexitallyLines(lines, edition);
+    AddTitle(lines, about.title);
+    AddVersion(lines);
+    for (const AboutLine& line : about.lines) AddLine(lines, line);
     lines->addStretch();
 
     auto* body = new QHBoxLayout;
@@ -41,26 +37,18 @@ CAboutDlg::CAboutDlg(Edition edition, QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void CAboutDlg::AddLexitallyLines(QBoxLayout* lines, Edition edition) {
-    setWindowTitle(tr("About Lexitally"));
-    AddTitle(lines, ApplicationName(edition));
-    AddVersion(lines);
-    AddLink(lines, QLatin1String(web::kProductPage), "productLink");
-    AddText(lines, tr("Northgate Software"));
-    AddLink(lines, QLatin1String(web::kSupportMail), "supportLink", MailTarget(web::kSupportMail));
-}
-
-void CAboutDlg::AddQuoteServiceLines(QBoxLayout* lines) {
-    const QString name = ApplicationName(Edition::QuoteService);
-    setWindowTitle(name);
-    AddTitle(lines, name);
-    AddVersion(lines);
-    AddLink(lines, QLatin1String(web::kQuoteServiceHelpPage), "quoteHelpLink");
-    AddText(lines, tr("Support: %1").arg(QLatin1String(web::kQuoteServiceSupportMail)));
-    lines->addSpacing(fontMetrics().height());
-    AddLink(lines, tr("Powered by Northgate Software"), "productLink", QLatin1String(web::kProductPage));
-    AddLink(lines, QLatin1String(web::kMakerHomePage), "makerLink");
-    AddText(lines, tr("Based on Lexitally technology"));
+void CAboutDlg::AddLine(QBoxLayout* lines, const AboutLine& line) {
+    switch (line.kind) {
+        case AboutLine::Kind::Text:
+            AddText(lines, line.text);
+            break;
+        case AboutLine::Kind::Link:
+            AddLink(lines, line.text, line.objectName, line.target);
+            break;
+        case AboutLine::Kind::Gap:
+            lines->addSpacing(fontMetrics().height());
+            break;
+    }
 }
 
 QLabel* CAboutDlg::AddTitle(QBoxLayout* lines, const QString& title) {
@@ -86,10 +74,10 @@ QLabel* CAboutDlg::AddText(QBoxLayout* lines, const QString& text) {
     return label;
 }
 
-CHyperlinkStatic* CAboutDlg::AddLink(QBoxLayout* lines, const QString& text, const char* objectName,
+CHyperlinkStatic* CAboutDlg::AddLink(QBoxLayout* lines, const QString& text, const QString& objectName,
                                      const QString& target) {
     auto* link = new CHyperlinkStatic(text, this);
-    link->setObjectName(QLatin1String(objectName));
+    link->setObjectName(objectName);
     link->SetTarget(target);
     // Only as wide as its text, so that the hand cursor shows over the text and nowhere else.
     lines->addWidget(link, 0, Qt::AlignLeft);

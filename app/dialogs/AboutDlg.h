@@ -1,26 +1,25 @@
 #pragma once
 #include <QDialog>
 
-#include "app/Edition.h"
+#include "app/EditionProfile.h"
 
 class CHyperlinkStatic;
 class QBoxLayout;
 class QLabel;
 
-// About box: the program's name, version and the maker's addresses. The quote-service edition
-// has its own box, which names the agency's service first.
+// About box: the program's name, version and the lines the edition gives it, texts and
+// links to the maker's (or the quote service's) addresses.
 class CAboutDlg : public QDialog {
     Q_OBJECT
 
 public:
-    CAboutDlg(Edition edition, QWidget* parent = nullptr);
+    explicit CAboutDlg(const CEditionProfile& profile, QWidget* parent = nullptr);
 
 private:
-    void AddLexitallyLines(QBoxLayout* lines, Edition edition);
-    void AddQuoteServiceLines(QBoxLayout* lines);
+    void AddLine(QBoxLayout* lines, const AboutLine& line);
     QLabel* AddTitle(QBoxLayout* lines, const QString& title);
     QLabel* AddVersion(QBoxLayout* lines);
     QLabel* AddText(QBoxLayout* lines, const QString& text);
-    CHyperlinkStatic* AddLink(QBoxLayout* lines, const QString& text, const char* objectName,
-                              const QString& target = {});
+    CHyperlinkStatic* AddLink(QBoxLayout* lines, const QString& text, const QString& objectName,
+                              const QString& target);
 };

@@ -174,7 +174,7 @@ TEST_F(AboutDlgTest, EachEditionShowsItsNameAndTheVersion) {
                  {Edition::QuoteService, "Verbalis Quotera", "Verbalis Quotera"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        CAboutDlg dialog(c.edition);
+        CAboutDlg dialog(CEditionProfile(c.edition));
         EXPECT_EQ(dialog.windowTitle(), c.caption);
         EXPECT_EQ(Child<QLabel>(dialog, "title")->text(), c.title);
         EXPECT_EQ(Child<QLabel>(dialog, "version")->text(), GetVersionText(false));
@@ -182,7 +182,7 @@ TEST_F(AboutDlgTest, EachEditionShowsItsNameAndTheVersion) {
 }
 
 TEST_F(AboutDlgTest, QuoteServiceBoxNamesTheMakerAndTheHelpPage) {
-    CAboutDlg dialog(Edition::QuoteService);
+    CAboutDlg dialog(CEditionProfile(Edition::QuoteService));
     EXPECT_TRUE(Shows(dialog, QStringLiteral("Based on Lexitally technology")));
     auto* poweredBy = Child<CHyperlinkStatic>(dialog, "productLink");
     EXPECT_EQ(poweredBy->text(), "Powered by Northgate Software");
@@ -199,7 +199,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at) {
 
 TEST_F(AboutDlgTest, LinkOpensItsAddressWhenReleasedOverIt) {
     COpenedUrls opened({"https", "mailto"});
-    CAboutDlg dialog(Edition::Standard);
+    CAboutDlg dialog(CEditionProfile(Edition::Standard));
     auto* link = Child<CHyperlinkStatic>(dialog, "productLink");
     EXPECT_EQ(link->TextColor(), QColor(CHyperlinkStatic::kLinkColor));
     EXPECT_TRUE(link->font().underline());

@@ -19,11 +19,10 @@ FrameFixture::FrameFixture(Edition edition) {
     SetNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     environment.registry.Add(std::make_unique<CTextCounter>());
     ProgramContext context;
-    context.edition = edition;
-    context.applicationName = ApplicationName(edition);
+    context.profile = CEditionProfile(edition);
     context.programFolder = QString::fromStdString(dir.Path()) + QLatin1Char('/');
     context.helpFilePath = context.programFolder + QStringLiteral("help/index.html");
-    document.SetApplicationName(context.applicationName.toStdString());
+    document.SetApplicationName(context.profile.ApplicationName().toStdString());
     frame = std::make_unique<CMainFrame>(context, document);
     frame->SetDialogRunner([this](QDialog& dialog) {
         dialogTitles.push_back(dialog.windowTitle());

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSplitter>
@@ -235,6 +236,14 @@ protected:
 TEST_F(ProfessionalFrameTest, HasTheReportsMenuFourth) {
     EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Edit", "&View", "&Reports", "&Tools", "&Help"}));
     EXPECT_EQ(frame->windowTitle(), " Lexitally Pro");
+    // Nothing in it can be chosen until report templates are built.
+    const QMenu* reports = frame->menuBar()->actions().at(3)->menu();
+    QStringList items;
+    for (const QAction* item : reports->actions()) {
+        items << (item->isSeparator() ? "|" : item->text());
+        EXPECT_FALSE(item->isEnabled() && !item->isSeparator()) << item->text().toStdString();
+    }
+    EXPECT_EQ(items, (QStringList{"&New", "|", "New Template...", "Edit Template", "Delete Template"}));
 }
 
 class QuoteFrameTest : public FrameFixture {
@@ -262,4 +271,5 @@ TEST_F(QuoteFrameTest, ShowsNoCountsAndSplitsTheWindow) {
     EXPECT_EQ(frame->FrameStatusBar().TotalsText(), " ");
     EXPECT_TRUE(frame->Actions().Get(Command::RemoveAll)->shortcuts().isEmpty()) << "no accelerators";
     EXPECT_FALSE(frame->Actions().Get(Command::RequestQuote)->isEnabled());
+    EXPECT_FALSE(frame->Actions().Get(Command::PasteFiles)->isEnabled()) << "not a command of this edition";
 }

@@ -28,8 +28,8 @@ TEST(StartUpTest, EditionFollowsTheNameTheProgramWasStartedBy) {
     };
     for (const Case& test : cases) {
         const ProgramContext context = MakeProgramContext("/opt/lexitally", test.argv0);
-        EXPECT_EQ(context.edition, test.edition) << test.argv0;
-        EXPECT_EQ(context.applicationName, test.applicationName) << test.argv0;
+        EXPECT_EQ(context.profile.GetEdition(), test.edition) << test.argv0;
+        EXPECT_EQ(context.profile.ApplicationName(), test.applicationName) << test.argv0;
     }
     const ProgramContext context = MakeProgramContext("/opt/lexitally", "lexitally");
     EXPECT_EQ(context.programFolder, "/opt/lexitally/");
@@ -46,6 +46,15 @@ TEST(StartUpTest, AutomationSwitchesAndScriptOptions) {
     EXPECT_TRUE(options.quitAfterAdding);
     EXPECT_TRUE(options.Scripted());
     EXPECT_FALSE(ParseStartOptions({}).Scripted());
+}
+
+TEST(StartUpTest, AutomationSwitchesAnywhereAndUnknownArgumentsLeaveTheScriptOptions) {
+    const StartOptions options = ParseStartOptions(
+        {"/Automation", "--x-screenshots=/tmp/shots", "--unknown", "file.txt", "-EMBEDDING", "--x-quit"});
+    EXPECT_TRUE(options.automation);
+    EXPECT_EQ(options.screenshotFolder, "/tmp/shots");
+    EXPECT_TRUE(options.quitAfterAdding);
+    EXPECT_FALSE(ParseStartOptions({"--x-quit", "/Automation=1"}).automation);
 }
 
 // The real program, started by another name through a link, in a settings folder of its own.

@@ -29,8 +29,8 @@ std::string Quote(const std::string& argument) {
 }
 
 // Runs the program with its own, empty settings folder.
-ProgramRun RunLexitally(const std::vector<std::string>& arguments, const CTempDir& home) {
-    std::string command = "XDG_CONFIG_HOME=" + Quote(home.Path("config")) + " " + Quote(LEXITALLY_BINARY_PATH);
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, const CTempDir& home) {
+    std::string command = "XDG_CONFIG_HOME=" + Quote(home.Path("config")) + " " + Quote(program);
     for (const auto& argument : arguments) command += " " + Quote(argument);
     command += " 2>" + Quote(home.Path("stderr.txt"));
     ProgramRun run{};
@@ -45,6 +45,10 @@ ProgramRun RunLexitally(const std::vector<std::string>& arguments, const CTempDi
     text << errors.rdbuf();
     run.err = text.str();
     return run;
+}
+
+ProgramRun RunLexitally(const std::vector<std::string>& arguments, const CTempDir& home) {
+    return RunProgram(LEXITALLY_BINARY_PATH, arguments, home);
 }
 
 }  // namespace
@@ -65,6 +69,85 @@ TEST(CountOptionsTest, ParsesOptionsAndRefusesBadUsage) {
     };
     for (const auto& arguments : bad) EXPECT_FALSE(ParseCountOptions(arguments, error)) << arguments.size();
     EXPECT_TRUE(ParseCountOptions({"--help"}, error)->help);
+}
+
+TEST(CountOptionsTest, JobsTakesAWholeNumberFromOneTo256) {
+    std::string error;
+    EXPECT_EQ(ParseCountOptions({"a"}, error)->jobs, std::nullopt) << "not set: as many as there are cores";
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<unsigned> jobs;  // nothing: refused
+    } cases[] = {
+        {{"--jobs", "4", "a"}, 4u}, {{"--jobs=1", "a"}, 1u}, {{"a", "--jobs", "256"}, 256u},
+        {{"--jobs=2", "--jobs=8", "a"}, 8u}, {{"--jobs", "0", "a"}, {}}, {{"--jobs=257", "a"}, {}},
+        {{"--jobs", "x", "a"}, {}}, {{"--jobs=-1", "a"}, {}}, {{"--jobs= 4", "a"}, {}},
+        {{"--jobs=", "a"}, {}}, {{"a", "--jobs"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        error.clear();
+        const auto options = ParseCountOptions(c.arguments, error);
+        if (c.jobs) {
+            ASSERT_TRUE(options) << error;
+            EXPECT_EQ(options->jobs, c.jobs);
+        } else {
+            EXPECT_FALSE(options);
+            EXPECT_EQ(error, "--jobs takes a whole number from 1 to 256");
+        }
+    }
+}
+
+TEST(CountOptionsTest, BadUsageIsNamedAsTyped) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* error;
+    } cases[] = {
+        {{"--bogus=1", "a"}, "unknown option '--bogus=1'"},
+        {{"a", "-xyz"}, "unknown option '-xyz'"},
+        {{"a", "--format"}, "--format takes table, clipboard, csv or json"},
+        {{"--line-length"}, "--line-length takes a whole number from 1 to 999"},
+        {{"--objects=yes", "a"}, "unexpected value after '--objects'"},
+        {{"--with-spaces"}, "no file or folder given"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseCountOptions(c.arguments, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(CountOptionsTest, LaterSwitchesWinAndPathsKeepTheirBytes) {
+    std::string error;
+    const std::string latin1Name = "\xE9t\xE9.txt";
+    const auto options = ParseCountOptions(
+        {"--objects", "--with-spaces", latin1Name, "--no-objects", "-", "--without-spaces", "", "--", "--help"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->withSpaces, false);
+    EXPECT_EQ(options->includeObjects, false);
+    EXPECT_FALSE(options->help) << "after --, a path";
+    EXPECT_EQ(options->paths, (std::vector<std::string>{latin1Name, "-", "", "--help"}));
+    EXPECT_TRUE(ParseCountOptions({"-h"}, error)->help);
+}
+
+TEST(HelpCommandTest, PrintsTheUsageWithoutLoadingTheWindow) {
+    CTempDir dir;
+    // A copy without the desktop module beside it, which therefore cannot start the window.
+    const std::string program = dir.Path("lexitally");
+    std::filesystem::copy_file(LEXITALLY_BINARY_PATH, program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const ProgramRun window = RunProgram(program, {}, dir);
+    EXPECT_EQ(window.status, 1);
+    EXPECT_NE(window.err.find("could not be loaded"), std::string::npos) << window.err;
+
+    for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        const ProgramRun run = RunProgram(program, {help}, dir);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.rfind("Usage: lexitally\n", 0), 0u) << run.out;
+        EXPECT_NE(run.out.find("lexitally count [options] PATH..."), std::string::npos);
+        EXPECT_NE(run.out.find("\n  --jobs N   "), std::string::npos);
+        EXPECT_EQ(run.err, "");
+    }
 }
 
 TEST(CountCommandTest, ClipboardFormatIsTheCopyFileListText) {

@@ -1,0 +1,126 @@
+#include "app/EditionProfile.h"
+
+#include <algorithm>
+
+#include "app/AppStrings.h"
+#include "app/dialogs/WebAddresses.h"
+#include "core/Strings.h"
+
+namespace {
+
+// Their work is built elsewhere: the menus show them, but they cannot be chosen yet.
+constexpr Command kNotBuiltYet[] = {Command::NewTemplate, Command::RequestQuote, Command::CheckPreviousQuote,
+                                    Command::Upload, Command::FtpServer};
+
+// The report templates fill these sub-menus; until there are any they stay empty.
+MenuDescription ReportsMenu() {
+    return {QStringLiteral("&Reports"),
+            {MenuItem::EmptySubMenu(QStringLiteral("&New")), kSeparator, Command::NewTemplate,
+             MenuItem::EmptySubMenu(QStringLiteral("Edit Template")),
+             MenuItem::EmptySubMenu(QStringLiteral("Delete Template"))}};
+}
+
+AboutLine Text(const QString& text) { return {AboutLine::Kind::Text, text, {}, {}}; }
+
+AboutLine Link(const QString& text, const char* objectName, const QString& target = {}) {
+    return {AboutLine::Kind::Link, text, QLatin1String(objectName), target};
+}
+
+AboutLine Gap() { return {AboutLine::Kind::Gap, {}, {}, {}}; }
+
+AboutContent LexitallyAbout(const QString& name) {
+    return {QStringLiteral("About Lexitally"),
+            name,
+            {Link(QLatin1String(web::kProductPage), "productLink"), Text(QStringLiteral("Northgate Software")),
+             Link(QLatin1String(web::kSupportMail), "supportLink",
+                  QStringLiteral("mailto:") + QLatin1String(web::kSupportMail))}};
+}
+
+// Names the agency's service first and the maker below.
+AboutContent QuoteServiceAbout(const QString& name) {
+    return {name,
+            name,
+            {Link(QLatin1String(web::kQuoteServiceHelpPage), "quoteHelpLink"),
+             Text(QStringLiteral("Support: %1").arg(QLatin1String(web::kQuoteServiceSupportMail))),
+             Gap(),
+             Link(QStringLiteral("Powered by Northgate Software"), "productLink", QLatin1String(web::kProductPage)),
+             Link(QLatin1String(web::kMakerHomePage), "makerLink"), Text(QStringLiteral("Based on Lexitally technology"))}};
+}
+
+}  // namespace
+
+MenuItem MenuItem::EmptySubMenu(const QString& title) {
+    MenuItem item(kSeparator);
+    item.subMenuTitle = title;
+    return item;
+}
+
+CEditionProfile::CEditionProfile(Edition edition) : m_edition(edition) {
+    switch (edition) {
+        case Edition::Professional:
+            SetUpCountingEdition(QStringLiteral("Lexitally Pro"), true);
+            m_screenshotSuffix = QStringLiteral("-pro");
+            return;
+        case Edition::QuoteService:
+            SetUpQuoteService();
+            return;
+        case Edition::Standard:
+            break;
+    }
+    SetUpCountingEdition(QString::fromStdString(LoadString(IDS_APP_TITLE)), false);
+}
+
+void CEditionProfile::SetUpCountingEdition(const QString& name, bool withReports) {
+    m_applicationName = name;
+    m_menus = {{QStringLiteral("&File"),
+                {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Print,
+                 Command::PrintPreview, kSeparator, Command::Exit}},
+               {QStringLiteral("&Edit"), {Command::CutFileList, Command::CopyFileList, Command::PasteFiles}},
+               {QStringLiteral("&View"), {Command::ViewToolbar, Command::ViewStatusBar}}};
+    if (withReports) m_menus.push_back(ReportsMenu());
+    m_menus.push_back({QStringLiteral("&Tools"), {Command::Explorer, Command::Costs, Command::Options}});
+    m_menus.push_back(
+        {QStringLiteral("&Help"), {Command::HelpTopics, Command::TipOfTheDay, kSeparator, Command::About}});
+    m_toolBar = {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::CutFileList,
+                 Command::CopyFileList, Command::PasteFiles, kSeparator, Command::Explorer, Command::Costs,
+                 Command::About};
+    m_nameColumnTitle = AppString(IDS_COLUMN_FILE);
+    m_aboutMenuText = QStringLiteral("&About Lexitally...");
+    m_about = LexitallyAbout(name);
+}
+
+// The quote service sends files on rather than counting them: no counts, no accelerators,
+// no tips, and a list of reference files below the source files.
+void CEditionProfile::SetUpQuoteService() {
+    m_applicationName = QString::fromStdString(LoadString(IDS_QUOTE_APP_NAME));
+    m_menus = {{QStringLiteral("&File"),
+                {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Exit}},
+               {QStringLiteral("&Tools"), {Command::Explorer, Command::FtpServer}},
+               {QStringLiteral("&Help"), {Command::About}}};
+    m_toolBar = {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::RequestQuote,
+                 Command::CheckPreviousQuote, Command::Upload, kSeparator, Command::Explorer, Command::About};
+    m_accelerators = false;
+    m_showsCounts = false;
+    m_nameColumnTitle = AppString(IDS_COLUMN_SOURCE_FILE);
+    m_referenceFiles = true;
+    m_takesAnyFile = true;
+    m_aboutMenuText = QStringLiteral("&About Verbalis...");
+    m_about = QuoteServiceAbout(m_applicationName);
+    m_tipAtStartUp = false;
+    m_screenshotSuffix = QStringLiteral("-quotera");
+}
+
+bool CEditionProfile::Has(Command command) const {
+    if (command == kSeparator) return false;
+    if (std::find(m_toolBar.begin(), m_toolBar.end(), command) != m_toolBar.end()) return true;
+    return std::any_of(m_menus.begin(), m_menus.end(), [command](const MenuDescription& menu) {
+        return std::any_of(menu.items.begin(), menu.items.end(), [command](const MenuItem& item) {
+            return item.subMenuTitle.isEmpty() && item.command == command;
+        });
+    });
+}
+
+bool CEditionProfile::CanChoose(Command command) const {
+    const bool built = std::find(std::begin(kNotBuiltYet), std::end(kNotBuiltYet), command) == std::end(kNotBuiltYet);
+    return built && Has(command);
+}
