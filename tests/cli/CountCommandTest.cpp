@@ -196,3 +196,19 @@ TEST(CountCommandTest, BadUsageExitsWithTwo) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: lexitally count"), std::string::npos);
 }
+
+TEST(CountCommandTest, ManyJobsGiveTheOutputMessagesAndStatusOfOne) {
+    CTempDir dir;
+    for (int index = 0; index < 40; ++index)
+        dir.Write("files/sub" + std::to_string(index % 3) + "/file" + std::to_string(index) + ".txt",
+                  std::string(static_cast<size_t>(index + 1), 'w') + " word");
+    dir.Write("files/sub1/picture.jpg", std::string("\xFF\xD8\xFF\0\1", 5));
+    dir.Write("files/sub2/notes.html", "<p>two words</p>");
+    const ProgramRun serial = RunLexitally({"count", "--jobs", "1", "--format", "csv", dir.Path("files")}, dir);
+    const ProgramRun parallel = RunLexitally({"count", "--jobs", "4", "--format", "csv", dir.Path("files")}, dir);
+    EXPECT_EQ(serial.status, 1);
+    EXPECT_EQ(parallel.status, serial.status);
+    EXPECT_EQ(parallel.out, serial.out);
+    EXPECT_EQ(parallel.err, serial.err);
+    EXPECT_NE(serial.out.find("notes.html,2,"), std::string::npos);
+}

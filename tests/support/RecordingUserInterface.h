@@ -20,6 +20,7 @@ public:
     }
     FolderAnswer AskAddFolder(const std::string& question, const std::string& title) override {
         questions.push_back(question);
+        messageCountAtQuestion.push_back(messages.size());
         lastTitle = title;
         if (answers.empty()) return FolderAnswer::No;
         const FolderAnswer answer = answers.front();
@@ -31,6 +32,7 @@ public:
     std::vector<Message> messages;
     std::vector<std::string> questions;
     std::deque<FolderAnswer> answers;
+    std::vector<size_t> messageCountAtQuestion;  // messages shown before each question
     std::string lastTitle;
     int ticks = 0;
     int resets = 0;

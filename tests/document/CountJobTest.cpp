@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/Strings.h"
+#include "core/TextCounter.h"
+#include "document/CountJob.h"
+#include "document/CountingPool.h"
+#include "document/LexitallyDoc.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// Plain text whose files take longer the earlier they come in the walk ("slow" in the
+// name: 30 ms), so that with several workers later files finish first; a file whose name
+// holds "bad" is refused with a message, and "stop" asks the count to stop.
+class CUnevenCounter : public CTextCounter {
+public:
+    explicit CUnevenCounter(CStopToken* stop = nullptr) : m_stop(stop) {}
+    CUnevenCounter(CFileEntry* entry, CStopToken* stop) : CTextCounter(entry), m_stop(stop) {}
+    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CUnevenCounter>(entry, m_stop); }
+
+protected:
+    void CountFile() override {
+        const std::string& name = m_entry->GetFileName();
+        if (name.find("slow") != std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        if (name.find("stop") != std::string::npos && m_stop) m_stop->RequestStop();
+        ActivityTick();
+        if (name.find("bad") != std::string::npos) Reject("bad file");
+        CTextCounter::CountFile();
+    }
+
+private:
+    CStopToken* m_stop;
+};
+
+// Services of one worker over the test's prototypes and text counting.
+class CSharedServices : public ICountingServices {
+public:
+    explicit CSharedServices(CTestEnvironment& environment) : m_environment(environment) {}
+    const CCounterRegistry& Registry() const override { return m_environment.Registry(); }
+    ITextCountService& TextCounting() override { return m_environment.TextCounting(); }
+
+private:
+    CTestEnvironment& m_environment;
+};
+
+class CountJobTest : public ::testing::Test {
+protected:
+    CountJobTest() { environment.registry.Add(std::make_unique<CUnevenCounter>(&environment.stopToken)); }
+
+    // Counts the folder with a pool of workers; returns the files not counted.
+    size_t Count(unsigned workers, CLexitallyDoc& document) {
+        CCountingPool pool(
+            workers, [this](IUserInterface&) { return std::make_unique<CSharedServices>(environment); },
+            environment.ui);
+        CCountJob job(pool, environment.ui, document, CountingSettings::Current(), environment.stopToken);
+        job.AddPaths({dir.Path("folder")});
+        return job.NotCounted();
+    }
+
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& message : environment.ui.messages) texts.push_back(message.text);
+        return texts;
+    }
+
+    CTestEnvironment environment;
+    CTempDir dir;
+};
+
+}  // namespace
+
+TEST_F(CountJobTest, SeveralWorkersGiveTheListMessagesAndTotalsOfOneWorker) {
+    dir.Write("folder/a-slow.txt", "one two three");
+    dir.Write("folder/b-bad.txt", "x");
+    dir.Write("folder/c.txt", "four five");
+    dir.Write("folder/sub/d-slow-bad.txt", "y");
+    dir.Write("folder/sub/e.txt", "six");
+    environment.ui.answers = {FolderAnswer::YesToAll};
+
+    CLexitallyDoc serial;
+    EXPECT_EQ(Count(1, serial), 0u);
+    const auto serialMessages = MessageTexts();
+    environment.ui.messages.clear();
+    environment.ui.answers = {FolderAnswer::YesToAll};
+    CLexitallyDoc parallel;
+    EXPECT_EQ(Count(4, parallel), 0u);
+
+    EXPECT_TRUE(parallel.GetList().Equals(serial.GetList()));
+    EXPECT_EQ(parallel.GetTotals().words, 6u);
+    EXPECT_EQ(parallel.GetFailureCount(), 2u);
+    // In walk order, although the later file was counted first.
+    EXPECT_EQ(MessageTexts(), serialMessages);
+    ASSERT_EQ(serialMessages.size(), 2u);
+    EXPECT_EQ(serialMessages[0], FileIgnoredPrefix("b-bad.txt") + "bad file");
+    EXPECT_EQ(serialMessages[1], FileIgnoredPrefix("d-slow-bad.txt") + "bad file");
+}
+
+TEST_F(CountJobTest, FolderQuestionComesAfterTheMessagesOfTheFilesBeforeIt) {
+    dir.Write("folder/a-slow-bad.txt", "x");
+    dir.Write("folder/b/c.txt", "y");
+    environment.ui.answers = {FolderAnswer::Yes, FolderAnswer::Yes};
+    CLexitallyDoc document;
+    Count(3, document);
+    ASSERT_EQ(environment.ui.questions.size(), 2u);
+    ASSERT_EQ(environment.ui.messages.size(), 1u);
+    EXPECT_EQ(environment.ui.messageCountAtQuestion, (std::vector<size_t>{0, 1}));
+}
+
+TEST_F(CountJobTest, StopKeepsTheFilesCountedAndSaysHowManyWereNot) {
+    dir.Write("folder/a.txt", "one");
+    dir.Write("folder/b-stop.txt", "two");
+    for (int index = 0; index < 20; ++index) dir.Write("folder/c" + std::to_string(100 + index) + ".txt", "more");
+    environment.ui.answers = {FolderAnswer::YesToAll};
+    CLexitallyDoc document;
+    const size_t notCounted = Count(1, document);
+
+    // The file that asked for the stop ends with it, like every file not yet counted.
+    ASSERT_EQ(document.GetList().Size(), 1u);
+    EXPECT_EQ(document.GetList().At(0).GetFileName(), "a.txt");
+    EXPECT_GE(notCounted, 1u);
+    EXPECT_LE(notCounted, 21u);
+    EXPECT_TRUE(environment.ui.messages.empty());  // a stop is not a failure
+    EXPECT_EQ(document.GetFailureCount(), 0u);
+}
