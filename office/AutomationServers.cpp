@@ -9,14 +9,25 @@ CAutomationServers& CAutomationServers::Instance() {
     return servers;
 }
 
-void CAutomationServers::Register(const std::string& progId, Factory factory) { m_factories[progId] = std::move(factory); }
+void CAutomationServers::Register(const std::string& progId, Factory factory) {
+    std::lock_guard lock(m_mutex);
+    m_factories[progId] = std::move(factory);
+}
 
-void CAutomationServers::Unregister(const std::string& progId) { m_factories.erase(progId); }
+void CAutomationServers::Unregister(const std::string& progId) {
+    std::lock_guard lock(m_mutex);
+    m_factories.erase(progId);
+}
 
 DispatchPtr CAutomationServers::Create(const std::string& progId) const {
-    auto found = m_factories.find(progId);
-    if (found == m_factories.end()) throw COleException(scode::kServerUnavailable);
-    DispatchPtr object = found->second();
+    Factory factory;
+    {
+        std::lock_guard lock(m_mutex);
+        auto found = m_factories.find(progId);
+        if (found == m_factories.end()) throw COleException(scode::kServerUnavailable);
+        factory = found->second;
+    }
+    DispatchPtr object = factory();
     if (!object) throw COleException(scode::kServerUnavailable);
     return object;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "core/Automation.h"
@@ -10,7 +11,8 @@ namespace office {
 // Creates application objects by programmatic identifier ("Word.Application",
 // "Excel.Application", "PowerPoint.Application"). The office engine registers itself under
 // those names; tests register fakes. Creating an unregistered identifier throws
-// COleException with the class-not-registered status.
+// COleException with the class-not-registered status. Counting workers create servers at
+// the same time, so the table is guarded.
 class CAutomationServers {
 public:
     using Factory = std::function<DispatchPtr()>;
@@ -21,6 +23,7 @@ public:
     DispatchPtr Create(const std::string& progId) const;
 
 private:
+    mutable std::mutex m_mutex;
     std::map<std::string, Factory> m_factories;
 };
 
