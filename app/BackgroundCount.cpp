@@ -16,11 +16,12 @@ CBackgroundCount::~CBackgroundCount() {
 }
 
 bool CBackgroundCount::AddPaths(const std::vector<std::string>& paths) {
-    return Start([paths, listed = m_document.ListedPaths(), title = m_document.GetApplicationName()](CCountJob& job) mutable {
-        job.SetApplicationName(title);
-        job.SetListedPaths(std::move(listed));
-        job.AddPaths(paths);
-    });
+    return Start(
+        [paths, listed = m_document.ListedPaths(), title = m_document.GetApplicationName()](CCountJob& job) mutable {
+            job.SetApplicationName(title);
+            job.SetListedPaths(std::move(listed));
+            job.AddPaths(paths);
+        });
 }
 
 bool CBackgroundCount::Recount(const std::vector<CFileEntry*>& entries) {
@@ -41,7 +42,8 @@ bool CBackgroundCount::Start(Work work) {
             work(job);
             notCounted = job.NotCounted();
         }
-        QMetaObject::invokeMethod(this, [this, notCounted] { OnFinished(notCounted); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, notCounted] { OnFinished(notCounted); }, Qt::QueuedConnection);
     });
     return true;
 }
@@ -99,7 +101,8 @@ void CBackgroundCount::FileRecounted(CFileEntry& entry, const CFileEntry& counte
 }
 
 void CBackgroundCount::FileLeftOut() {
-    QMetaObject::invokeMethod(this, [this] { m_document.FileLeftOut(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { m_document.FileLeftOut(); }, Qt::QueuedConnection);
 }
 
 void CBackgroundCount::CountProgressed(const CountProgress& progress) {

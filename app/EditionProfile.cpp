@@ -38,13 +38,13 @@ AboutContent LexitallyAbout(const QString& name) {
 
 // Names the agency's service first and the maker below.
 AboutContent QuoteServiceAbout(const QString& name) {
-    return {name,
-            name,
-            {Link(QLatin1String(web::kQuoteServiceHelpPage), "quoteHelpLink"),
-             Text(QStringLiteral("Support: %1").arg(QLatin1String(web::kQuoteServiceSupportMail))),
-             Gap(),
-             Link(QStringLiteral("Powered by Northgate Software"), "productLink", QLatin1String(web::kProductPage)),
-             Link(QLatin1String(web::kMakerHomePage), "makerLink"), Text(QStringLiteral("Based on Lexitally technology"))}};
+    return {
+        name,
+        name,
+        {Link(QLatin1String(web::kQuoteServiceHelpPage), "quoteHelpLink"),
+         Text(QStringLiteral("Support: %1").arg(QLatin1String(web::kQuoteServiceSupportMail))), Gap(),
+         Link(QStringLiteral("Powered by Northgate Software"), "productLink", QLatin1String(web::kProductPage)),
+         Link(QLatin1String(web::kMakerHomePage), "makerLink"), Text(QStringLiteral("Based on Lexitally technology"))}};
 }
 
 }  // namespace
@@ -81,9 +81,9 @@ void CEditionProfile::SetUpCountingEdition(const QString& name, bool withReports
     m_menus.push_back({QStringLiteral("&Tools"), {Command::Explorer, Command::Costs, Command::Options}});
     m_menus.push_back(
         {QStringLiteral("&Help"), {Command::HelpTopics, Command::TipOfTheDay, kSeparator, Command::About}});
-    m_toolBar = {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::CutFileList,
-                 Command::CopyFileList, Command::PasteFiles, kSeparator, Command::Explorer, Command::Costs,
-                 Command::About};
+    m_toolBar = {Command::Add,         Command::AddFolder,    Command::RemoveAll,  kSeparator,
+                 Command::CutFileList, Command::CopyFileList, Command::PasteFiles, kSeparator,
+                 Command::Explorer,    Command::Costs,        Command::About};
     m_nameColumnTitle = AppString(IDS_COLUMN_FILE);
     m_aboutMenuText = QStringLiteral("&About Lexitally...");
     m_about = LexitallyAbout(name);
@@ -93,12 +93,15 @@ void CEditionProfile::SetUpCountingEdition(const QString& name, bool withReports
 // no tips, and a list of reference files below the source files.
 void CEditionProfile::SetUpQuoteService() {
     m_applicationName = QString::fromStdString(LoadString(IDS_QUOTE_APP_NAME));
-    m_menus = {{QStringLiteral("&File"),
-                {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Exit}},
-               {QStringLiteral("&Tools"), {Command::Explorer, Command::FtpServer}},
-               {QStringLiteral("&Help"), {Command::About}}};
-    m_toolBar = {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::RequestQuote,
-                 Command::CheckPreviousQuote, Command::Upload, kSeparator, Command::Explorer, Command::About};
+    m_menus = {
+        {QStringLiteral("&File"), {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Exit}},
+        {QStringLiteral("&Tools"), {Command::Explorer, Command::FtpServer}},
+        {QStringLiteral("&Help"), {Command::About}}};
+    m_toolBar = {Command::Add,          Command::AddFolder,
+                 Command::RemoveAll,    kSeparator,
+                 Command::RequestQuote, Command::CheckPreviousQuote,
+                 Command::Upload,       kSeparator,
+                 Command::Explorer,     Command::About};
     m_accelerators = false;
     m_showsCounts = false;
     m_nameColumnTitle = AppString(IDS_COLUMN_SOURCE_FILE);

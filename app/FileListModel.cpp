@@ -6,7 +6,10 @@
 #include "document/LexitallyDoc.h"
 
 CFileListModel::CFileListModel(CLexitallyDoc& document, bool showCounts, const QString& nameTitle, QObject* parent)
-    : QAbstractTableModel(parent), m_document(document), m_showCounts(showCounts), m_nameTitle(nameTitle),
+    : QAbstractTableModel(parent),
+      m_document(document),
+      m_showCounts(showCounts),
+      m_nameTitle(nameTitle),
       m_rows(static_cast<int>(document.GetList().Size())) {
     BuildColumns();
     m_document.AddObserver(this);

@@ -27,7 +27,8 @@ int PrintPageCount(int files, int lineHeight, int usableHeight) {
 }
 
 CFileListPrinter::CFileListPrinter(const CLexitallyDoc& document, const QString& nameTitle, bool showCounts)
-    : m_document(document), m_nameTitle(nameTitle),
+    : m_document(document),
+      m_nameTitle(nameTitle),
       m_columns(showCounts ? ReadCountColumns() : CountColumns{false, false, false}),
       m_font(QStringLiteral("Arial")) {
     m_font.setPointSize(12);

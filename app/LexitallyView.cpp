@@ -16,7 +16,10 @@
 
 CLexitallyView::CLexitallyView(CLexitallyDoc& document, IUserInterface& ui, bool showCounts, const QString& nameTitle,
                                QWidget* parent)
-    : QTreeView(parent), m_document(document), m_ui(ui), m_model(new CFileListModel(document, showCounts, nameTitle, this)) {
+    : QTreeView(parent),
+      m_document(document),
+      m_ui(ui),
+      m_model(new CFileListModel(document, showCounts, nameTitle, this)) {
     setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);

@@ -11,11 +11,12 @@ static void InitBundledIcons() { Q_INIT_RESOURCE(icons); }
 namespace {
 
 constexpr Command kAllCommands[] = {
-    Command::Add, Command::AddFolder, Command::RemoveAll, Command::Print, Command::PrintPreview, Command::Exit,
-    Command::CutFileList, Command::CopyFileList, Command::PasteFiles, Command::ViewToolbar, Command::ViewStatusBar,
-    Command::NewTemplate, Command::Explorer, Command::Costs, Command::Options, Command::HelpTopics,
-    Command::TipOfTheDay, Command::About, Command::RequestQuote, Command::CheckPreviousQuote, Command::Upload,
-    Command::FtpServer,
+    Command::Add,          Command::AddFolder,   Command::RemoveAll,     Command::Print,
+    Command::PrintPreview, Command::Exit,        Command::CutFileList,   Command::CopyFileList,
+    Command::PasteFiles,   Command::ViewToolbar, Command::ViewStatusBar, Command::NewTemplate,
+    Command::Explorer,     Command::Costs,       Command::Options,       Command::HelpTopics,
+    Command::TipOfTheDay,  Command::About,       Command::RequestQuote,  Command::CheckPreviousQuote,
+    Command::Upload,       Command::FtpServer,
 };
 
 QIcon CommandIcon(const CommandInfo& info) {

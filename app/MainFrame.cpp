@@ -71,11 +71,14 @@ FolderAnswer FolderAnswerFromDialog(int result) {
 }  // namespace
 
 CMainFrame::CMainFrame(const ProgramContext& context, CLexitallyDoc& document, QWidget* parent)
-    : QMainWindow(parent), m_context(context),
-      m_document(document), m_commands(document, *this, m_runDialog),
+    : QMainWindow(parent),
+      m_context(context),
+      m_document(document),
+      m_commands(document, *this, m_runDialog),
       m_actions(new CMainActions(context.profile, this)),
       m_statusBar(new CFrameStatusBar(context.profile.ShowsCounts(), this)),
-      m_stopCount(new QAction(tr("Stop"), this)), m_spinner(0),
+      m_stopCount(new QAction(tr("Stop"), this)),
+      m_spinner(0),
       m_printer(QPrinter::HighResolution) {
     m_clock.start();
     setWindowTitle(context.profile.Caption());
@@ -131,8 +134,8 @@ void CMainFrame::CountStarted() {
 }
 
 void CMainFrame::CountProgressed(qulonglong done, qulonglong found, const QString& currentFile) {
-    const QString counted = tr("Counted %1 of %2 files").arg(FormatCount(static_cast<int32_t>(done)),
-                                                               FormatCount(static_cast<int32_t>(found)));
+    const QString counted = tr("Counted %1 of %2 files")
+                                .arg(FormatCount(static_cast<int32_t>(done)), FormatCount(static_cast<int32_t>(found)));
     const QString file = currentFile.isEmpty() ? QString() : QStringLiteral(": ") + QFileInfo(currentFile).fileName();
     m_statusBar->ShowCountProgress(counted + file, m_stopCount);
 }
@@ -140,9 +143,9 @@ void CMainFrame::CountProgressed(qulonglong done, qulonglong found, const QStrin
 void CMainFrame::CountFinished(qulonglong notCounted) {
     m_stopCount->setEnabled(false);
     EnableListCommands(true);
-    m_statusBar->EndCountProgress(notCounted == 0 ? QString()
-                                                  : tr("Counting stopped: %n file(s) not counted.", nullptr,
-                                                       static_cast<int>(notCounted)));
+    m_statusBar->EndCountProgress(
+        notCounted == 0 ? QString()
+                        : tr("Counting stopped: %n file(s) not counted.", nullptr, static_cast<int>(notCounted)));
     RefreshTotals();
 }
 

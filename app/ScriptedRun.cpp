@@ -72,8 +72,8 @@ void CScriptedRun::TakeScreenshots() {
     Shoot(QStringLiteral("costs"), [this] { m_frame.Commands().ShowCosts(); });
     Shoot(QStringLiteral("tip-of-the-day"), [this] { m_frame.ShowTipOfTheDay(); });
     Shoot(QStringLiteral("print-preview"), [this] { m_frame.PrintPreview(); });
-    const std::string folder = m_document.GetList().Empty() ? QDir::homePath().toStdString()
-                                                            : m_document.GetList().At(0).GetFolder();
+    const std::string folder =
+        m_document.GetList().Empty() ? QDir::homePath().toStdString() : m_document.GetList().At(0).GetFolder();
     Shoot(QStringLiteral("folder-question"), [this, &folder] {
         m_frame.AskAddFolder(FormatString(IDS_ADD_FOLDER_QUESTION, folder), m_document.GetApplicationName());
     });

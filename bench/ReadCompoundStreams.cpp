@@ -9,8 +9,7 @@
 #include "engine/DocumentError.h"
 #include "engine/cfb/CompoundFile.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
         return 2;

@@ -14,15 +14,15 @@
 
 namespace {
 
-QByteArray MadeUpRtf()
-{
+QByteArray MadeUpRtf() {
     const QByteArray paragraph =
         "\\pard\\plain \\ltrpar\\ql \\li0\\ri0\\widctlpar\\wrapdefault\\aspalpha\\aspnum\\faauto\\adjustright"
         "\\rin0\\lin0\\itap0 \\rtlch\\fcs1 \\af0\\afs22 \\ltrch\\fcs0 \\f0\\fs22\\lang2057{\\rtlch\\fcs1 \\af0 "
         "\\ltrch\\fcs0 \\insrsid123 The quick brown fox jumps over the lazy dog, caf\\'e9 {\\f1 \\'c8l\\'e1nek} "
         "\\u8364\\'80 and {\\b bold} text with a {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}.\n\\par }";
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times;}"
-                     "{\\f1\\fcharset238 Times CE;}}{\\colortbl;\\red0\\green0\\blue0;}\n";
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times;}"
+        "{\\f1\\fcharset238 Times CE;}}{\\colortbl;\\red0\\green0\\blue0;}\n";
     rtf.reserve(41'000'000);
     while (rtf.size() < 40'000'000) {
         rtf += paragraph;
@@ -32,8 +32,7 @@ QByteArray MadeUpRtf()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QByteArray rtf;
     if (argc > 1) {
         QFile file(QString::fromLocal8Bit(argv[1]));

@@ -12,8 +12,7 @@
 #include "engine/docx/DocxReader.h"
 #include "engine/odt/OdtReader.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s file.docx|file.odt [passes]\n", argv[0]);
         return 2;
@@ -25,8 +24,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const QByteArray bytes = file.readAll();
-    const bool openDocument = path.endsWith(QStringLiteral(".odt"), Qt::CaseInsensitive)
-                           || path.endsWith(QStringLiteral(".ott"), Qt::CaseInsensitive);
+    const bool openDocument = path.endsWith(QStringLiteral(".odt"), Qt::CaseInsensitive) ||
+                              path.endsWith(QStringLiteral(".ott"), Qt::CaseInsensitive);
     const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     double best = 1e100;

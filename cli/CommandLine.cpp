@@ -29,7 +29,8 @@ constexpr int kExitUsage = 2;
 void ApplyCountingSettings(const CountOptions& options) {
     const bool withSpaces = options.withSpaces.value_or(GetProfileFlag(settings::kCharactersWithSpaces, false));
     const int stored = Settings().GetProfileInt("", settings::kCharactersPerLine, settings::kDefaultCharactersPerLine);
-    const uint32_t lineLength = options.lineLength.value_or(stored > 0 ? static_cast<uint32_t>(stored) : settings::kDefaultCharactersPerLine);
+    const uint32_t lineLength =
+        options.lineLength.value_or(stored > 0 ? static_cast<uint32_t>(stored) : settings::kDefaultCharactersPerLine);
     OverrideCountingCache(withSpaces, lineLength);
     OverrideIncludeObjects(options.includeObjects);
 }

@@ -18,13 +18,14 @@ bool IsHelpCommand(int argc, char** argv) {
 }
 
 std::string ProgramUsage() {
-    return std::string("Usage: lexitally\n"
-                       "       lexitally count [options] PATH...\n"
-                       "       lexitally --help\n"
-                       "\n"
-                       "Without a command the window starts. The name the program is started by chooses its\n"
-                       "edition: lexitally, lexitallypro (Pro) or quotera (the quote-service edition).\n"
-                       "\n") +
+    return std::string(
+               "Usage: lexitally\n"
+               "       lexitally count [options] PATH...\n"
+               "       lexitally --help\n"
+               "\n"
+               "Without a command the window starts. The name the program is started by chooses its\n"
+               "edition: lexitally, lexitallypro (Pro) or quotera (the quote-service edition).\n"
+               "\n") +
            CountUsage();
 }
 

@@ -41,8 +41,8 @@ std::vector<Row> Rows(const CLexitallyDoc& document) {
     std::vector<Row> rows;
     rows.reserve(document.GetList().Size());
     for (const auto& entry : document.GetList())
-        rows.push_back({Text(entry->GetFileName()), entry->GetWords(), entry->GetCharacters(), entry->GetStandardLines(),
-                        Text(entry->GetFolder())});
+        rows.push_back({Text(entry->GetFileName()), entry->GetWords(), entry->GetCharacters(),
+                        entry->GetStandardLines(), Text(entry->GetFolder())});
     return rows;
 }
 
@@ -53,16 +53,18 @@ QString FormatTable(const CLexitallyDoc& document) {
     cells.push_back({QStringLiteral("Name"), QStringLiteral("Words"), QStringLiteral("Characters"),
                      QStringLiteral("Lines"), QStringLiteral("Folder")});
     for (const Row& row : Rows(document))
-        cells.push_back({Printable(row.name), count(row.words), count(row.characters), count(row.lines), Printable(row.folder)});
-    cells.push_back({QStringLiteral("Total (%1 files)").arg(totals.files), count(totals.words), count(totals.characters),
-                     count(totals.standardLines), QString()});
+        cells.push_back(
+            {Printable(row.name), count(row.words), count(row.characters), count(row.lines), Printable(row.folder)});
+    cells.push_back({QStringLiteral("Total (%1 files)").arg(totals.files), count(totals.words),
+                     count(totals.characters), count(totals.standardLines), QString()});
     std::array<qsizetype, 5> width{};
     for (const auto& line : cells)
         for (size_t c = 0; c < line.size(); ++c) width[c] = std::max(width[c], line[c].size());
     QString out;
     for (size_t r = 0; r < cells.size(); ++r) {
         const auto& line = cells[r];
-        if (r + 1 == cells.size()) out += QString(width[0] + width[1] + width[2] + width[3] + 6, QLatin1Char('-')) + '\n';
+        if (r + 1 == cells.size())
+            out += QString(width[0] + width[1] + width[2] + width[3] + 6, QLatin1Char('-')) + '\n';
         QString text = line[0].leftJustified(width[0]);
         for (size_t c = 1; c < 4; ++c) text += QStringLiteral("  ") + line[c].rightJustified(width[c]);
         if (!line[4].isEmpty()) text += QStringLiteral("  ") + line[4];

@@ -6,9 +6,7 @@ class CAnyFileCounter : public CCounter {
 public:
     explicit CAnyFileCounter(bool acceptsAll) : m_acceptsAll(acceptsAll) {}
     CAnyFileCounter(CFileEntry* entry, bool acceptsAll) : CCounter(entry), m_acceptsAll(acceptsAll) {}
-    CCounter* CreateForEntry(CFileEntry& entry) const override {
-        return Attach<CAnyFileCounter>(entry, m_acceptsAll);
-    }
+    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CAnyFileCounter>(entry, m_acceptsAll); }
     bool Accepts(const CFileEntry&) override { return m_acceptsAll; }
     void AddExtensions(std::vector<std::string>& extensions) const override {
         if (m_acceptsAll) extensions.push_back("*");

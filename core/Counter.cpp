@@ -19,8 +19,7 @@ void CCounter::Count(const CCountingContext& context) {
     CountFile();
 }
 
-void CCounter::CountEmbeddedObject(const CCountingContext& context, const std::string& className,
-                                   DispatchPtr object) {
+void CCounter::CountEmbeddedObject(const CCountingContext& context, const std::string& className, DispatchPtr object) {
     CContextBinding binding(*this, context);
     CountObject(className, std::move(object));
 }
@@ -77,5 +76,5 @@ void CCounter::Reject(const std::string& reason) const {
 
 uint32_t ClampToUint32(uint64_t value) {
     return value > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                         : static_cast<uint32_t>(value);
+                                                        : static_cast<uint32_t>(value);
 }

@@ -32,8 +32,8 @@ void CCounts::Add(const CCounts& other) {
 }
 
 bool CCounts::Equals(const CCounts& other) const {
-    return words == other.words && charactersWithSpaces == other.charactersWithSpaces &&
-           textLines == other.textLines && paragraphs == other.paragraphs && pages == other.pages;
+    return words == other.words && charactersWithSpaces == other.charactersWithSpaces && textLines == other.textLines &&
+           paragraphs == other.paragraphs && pages == other.pages;
 }
 
 uint32_t CCounts::GetCharacters() const { return CachedCharactersWithSpaces() ? charactersWithSpaces : characters; }

@@ -36,8 +36,8 @@ bool CFileEntry::Equals(const CFileEntry& other) const {
 }
 
 std::string CFileEntry::Format() const {
-    return FormatRaw("%s\t%d\t%s\t%s", m_path.c_str(), static_cast<int32_t>(m_size / 1024),
-                     mainCounts.Format().c_str(), objectCounts.Format().c_str());
+    return FormatRaw("%s\t%d\t%s\t%s", m_path.c_str(), static_cast<int32_t>(m_size / 1024), mainCounts.Format().c_str(),
+                     objectCounts.Format().c_str());
 }
 
 uint32_t CFileEntry::Combined(uint32_t CCounts::*counter) const {

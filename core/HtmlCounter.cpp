@@ -24,4 +24,3 @@ void CHtmlCounter::CountFile() {
     if (!bytes) Reject(error);
     CountText(CHtmlText([this] { ActivityTick(); }).PageText(std::move(*bytes)));
 }
-

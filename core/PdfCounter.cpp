@@ -52,8 +52,9 @@ std::string CPdfCounter::TrimExtractorReport(std::string report) {
 }
 
 void CPdfCounter::ReportSystemError(int error, const std::string& prefix) const {
-    Context().Ui().ShowMessage(FormatString(IDS_SYSTEM_ERROR, prefix, FileName(), std::string(std::strerror(error)) + "\n", error),
-                     MessageIcon::Information, true);
+    Context().Ui().ShowMessage(
+        FormatString(IDS_SYSTEM_ERROR, prefix, FileName(), std::string(std::strerror(error)) + "\n", error),
+        MessageIcon::Information, true);
     throw CUserException();
 }
 
@@ -62,11 +63,13 @@ void CPdfCounter::RunExtractor(const std::string& outputPath) {
     const std::string pdfPath = std::filesystem::absolute(m_entry->GetPath()).string();
     std::string report;
     const int error = RunAndCaptureStandardError(ExtractorPath(), {pdfPath, outputPath}, report);
-    if (error != 0) ReportSystemError(error, FormatString(IDS_EXTRACTOR_NOT_RUN, FileName(), std::string(kExtractorName)));
+    if (error != 0)
+        ReportSystemError(error, FormatString(IDS_EXTRACTOR_NOT_RUN, FileName(), std::string(kExtractorName)));
     if (report.empty()) return;
     report = TrimExtractorReport(std::move(report));
     if (report.find("continuing anyway") != std::string::npos) {
-        Context().Ui().ShowMessage(FormatString(IDS_EXTRACTION_WARNING, FileName(), report), MessageIcon::Warning, true);
+        Context().Ui().ShowMessage(FormatString(IDS_EXTRACTION_WARNING, FileName(), report), MessageIcon::Warning,
+                                   true);
         return;
     }
     Context().Ui().ShowMessage(FormatString(IDS_EXTRACTION_FAILED, FileName(), report), MessageIcon::Error, true);

@@ -30,7 +30,10 @@ public:
 
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool Has(const std::string& section, const std::string& name) const;
-    void Clear() { m_ints.clear(); m_strings.clear(); }
+    void Clear() {
+        m_ints.clear();
+        m_strings.clear();
+    }
 
 private:
     std::map<std::string, int> m_ints;

@@ -80,7 +80,8 @@ std::string ConversionSignature(const std::string& format) {
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
         size_t j = i + 1;
-        while (j < format.size() && std::string_view("-+ #0123456789.lh").find(format[j]) != std::string_view::npos) ++j;
+        while (j < format.size() && std::string_view("-+ #0123456789.lh").find(format[j]) != std::string_view::npos)
+            ++j;
         if (j < format.size() && format[j] != '%') signature += format[j];
         i = j;
     }
@@ -109,7 +110,8 @@ int LoadStringOverrides(const std::string& path) {
         std::string text = Unescape(line.substr(tab + 1));
         // A replacement must take the same arguments as the text it replaces.
         auto builtIn = BuiltInStrings().find(static_cast<int>(id));
-        const std::string expected = builtIn == BuiltInStrings().end() ? std::string() : ConversionSignature(builtIn->second);
+        const std::string expected =
+            builtIn == BuiltInStrings().end() ? std::string() : ConversionSignature(builtIn->second);
         if (ConversionSignature(text) != expected) continue;
         Overrides()[static_cast<int>(id)] = std::move(text);
         ++replaced;

@@ -60,7 +60,9 @@ std::string FormatRaw(const char* format, ...) __attribute__((format(printf, 1, 
 namespace detail {
 inline const char* FormatArg(const std::string& s) { return s.c_str(); }
 template <typename T>
-T FormatArg(T value) requires std::is_arithmetic_v<T> || std::is_pointer_v<T> { return value; }
+T FormatArg(T value) requires std::is_arithmetic_v<T> || std::is_pointer_v<T> {
+    return value;
+}
 }  // namespace detail
 
 // Formats a text with printf conventions; std::string arguments may be passed for %s.

@@ -9,13 +9,14 @@
 #include "core/FileReading.h"
 
 namespace {
-constexpr const char* kNeverText[] = {"dll", "exe", "com", "jpg", "gif", "bmp", "rtf",
-                                      "php", "asp", "aspx", "shtml", "doc"};
+constexpr const char* kNeverText[] = {"dll", "exe", "com", "jpg",  "gif",   "bmp",
+                                      "rtf", "php", "asp", "aspx", "shtml", "doc"};
 constexpr qsizetype kReadBlock = 4 * 1024 * 1024;
 }  // namespace
 
 bool CTextCounter::LooksLikeText(QByteArrayView head) {
-    if (CTextDecoder::StartsWithUtf16Bom(head) || CTextDecoder::Utf16WithoutBom(head) != CTextDecoder::Encoding::Undecided)
+    if (CTextDecoder::StartsWithUtf16Bom(head) ||
+        CTextDecoder::Utf16WithoutBom(head) != CTextDecoder::Encoding::Undecided)
         return true;
     for (char c : head) {
         const auto byte = static_cast<unsigned char>(c);

@@ -91,7 +91,11 @@ struct CCountJob::PendingFile {
 
 CCountJob::CCountJob(CCountingPool& pool, IUserInterface& ui, ICountReceiver& receiver,
                      const CountingSettings& settings, const CStopToken& stopToken)
-    : m_pool(pool), m_ui(ui), m_receiver(receiver), m_settings(settings), m_stopToken(stopToken),
+    : m_pool(pool),
+      m_ui(ui),
+      m_receiver(receiver),
+      m_settings(settings),
+      m_stopToken(stopToken),
       m_applicationName(LoadString(IDS_APP_TITLE)) {}
 
 CCountJob::~CCountJob() {
@@ -223,9 +227,9 @@ void CCountJob::CountOnWorker(PendingFile& pending, ICountingServices& services,
                                   ? services.Registry().CreateLike(*pending.recounted->GetCounter(), entry)
                                   : services.Registry().SelectCounter(entry);
         if (!selected) {
-            ui.ShowMessage(FileIgnoredPrefix(entry.GetFileName()) +
-                               FormatString(IDS_UNSUPPORTED_EXTENSION, entry.GetExtension()),
-                           MessageIcon::None, true);
+            ui.ShowMessage(
+                FileIgnoredPrefix(entry.GetFileName()) + FormatString(IDS_UNSUPPORTED_EXTENSION, entry.GetExtension()),
+                MessageIcon::None, true);
             throw CUserException();
         }
         entry.GetCounter()->Count(context);

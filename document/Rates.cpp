@@ -6,9 +6,7 @@
 
 namespace {
 double LoadRate(const char* name) { return CLocaleStrtod(Settings().GetProfileString("", name, "")); }
-void SaveRate(const char* name, double rate) {
-    Settings().WriteProfileString("", name, FormatRaw("%.4f", rate));
-}
+void SaveRate(const char* name, double rate) { Settings().WriteProfileString("", name, FormatRaw("%.4f", rate)); }
 }  // namespace
 
 void LoadRates(Rates& rates) {

@@ -5,15 +5,12 @@
 #include "engine/DocumentError.h"
 #include "engine/cfb/CompoundFile.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const engine::CompoundFile file(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-        for (const QString& path : file.StreamPaths())
-            file.ReadStream(path);
+        for (const QString& path : file.StreamPaths()) file.ReadStream(path);
         for (const engine::CompoundFile::Child& child : file.Children()) {
-            if (child.isStorage)
-                file.Children(child.name);
+            if (child.isStorage) file.Children(child.name);
         }
         const engine::CompoundFile saved(file.SaveStorage());
     } catch (const engine::DocumentError&) {

@@ -9,17 +9,17 @@
 #include "engine/cfb/CompoundFileWriter.h"
 #include "engine/doc/DocReader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size < 2)
-        return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype split = qMin<qsizetype>(input.size() - 2, (data[0] | (data[1] << 8)) * 4);
     engine::CompoundFileWriter writer;
     writer.AddStream(QStringLiteral("WordDocument"), input.mid(2, split));
     writer.AddStream(QStringLiteral("1Table"), input.mid(2 + split));
     writer.AddStream(QStringLiteral("0Table"), input.mid(2 + split));
-    writer.AddStream(QStringLiteral("ObjectPool/_1/\x01" "CompObj"), input.right(64));
+    writer.AddStream(QStringLiteral("ObjectPool/_1/\x01"
+                                    "CompObj"),
+                     input.right(64));
     try {
         engine::ReadDocDocument(engine::CompoundFile(writer.Save()));
     } catch (const engine::DocumentError&) {

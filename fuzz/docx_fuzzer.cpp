@@ -12,16 +12,19 @@ namespace {
 
 using test_support::OpcBuilder;
 
-const QByteArray kWordNamespaces = "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
-                                   "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
+const QByteArray kWordNamespaces =
+    "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
+    "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
 
 const QString kWordChunkType = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 
 const std::array<std::pair<QString, QByteArray>, 8> kParts = {{
     {"word/document.xml",
-     "<w:document " + kWordNamespaces + "><w:body><w:p><w:r><w:t>a</w:t><w:footnoteReference w:id='1'/>"
-     "<w:endnoteReference w:id='1'/></w:r></w:p><w:altChunk r:id='rC'/><w:altChunk r:id='rW'/><w:sectPr><w:headerReference w:type='default' r:id='rH'/>"
-     "<w:footerReference w:type='first' r:id='rF'/><w:titlePg/></w:sectPr></w:body></w:document>"},
+     "<w:document " + kWordNamespaces +
+         "><w:body><w:p><w:r><w:t>a</w:t><w:footnoteReference w:id='1'/>"
+         "<w:endnoteReference w:id='1'/></w:r></w:p><w:altChunk r:id='rC'/><w:altChunk "
+         "r:id='rW'/><w:sectPr><w:headerReference w:type='default' r:id='rH'/>"
+         "<w:footerReference w:type='first' r:id='rF'/><w:titlePg/></w:sectPr></w:body></w:document>"},
     {"word/styles.xml", "<w:styles " + kWordNamespaces + "/>"},
     {"word/settings.xml", "<w:settings " + kWordNamespaces + "/>"},
     {"word/header1.xml", "<w:hdr " + kWordNamespaces + "/>"},
@@ -32,8 +35,7 @@ const std::array<std::pair<QString, QByteArray>, 8> kParts = {{
      "<w:document " + kWordNamespaces + "><w:body><w:p><w:r><w:t>c</w:t></w:r></w:p></w:body></w:document>"},
 }};
 
-QByteArray WordPackage(size_t fuzzedPart, const QByteArray& xml)
-{
+QByteArray WordPackage(size_t fuzzedPart, const QByteArray& xml) {
     OpcBuilder builder;
     builder.Relate("", "rId1", "officeDocument", "word/document.xml")
         .Relate("", "rId2", "extended-properties", "docProps/app.xml")
@@ -56,8 +58,7 @@ QByteArray WordPackage(size_t fuzzedPart, const QByteArray& xml)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) {
         return 0;
     }

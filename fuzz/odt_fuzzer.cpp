@@ -15,15 +15,15 @@ const std::array<std::pair<QString, QByteArray>, 4> kParts = {{
     {"content.xml", "<office:document-content/>"},
     {"styles.xml", "<office:document-styles/>"},
     {"meta.xml", "<office:document-meta/>"},
-    {"META-INF/manifest.xml", "<manifest:manifest xmlns:manifest='urn:oasis:names:tc:opendocument:xmlns:manifest:1.0'>"
-                              "<manifest:file-entry manifest:full-path='Object 1/' manifest:media-type='x'/>"
-                              "</manifest:manifest>"},
+    {"META-INF/manifest.xml",
+     "<manifest:manifest xmlns:manifest='urn:oasis:names:tc:opendocument:xmlns:manifest:1.0'>"
+     "<manifest:file-entry manifest:full-path='Object 1/' manifest:media-type='x'/>"
+     "</manifest:manifest>"},
 }};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) {
         return 0;
     }

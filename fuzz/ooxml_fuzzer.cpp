@@ -15,14 +15,12 @@ using test_support::ZipBuilder;
 constexpr ZipBuilder::Method kStored = ZipBuilder::Method::Stored;
 const QByteArray kRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
-QByteArray Rels(const QByteArray& elements)
-{
+QByteArray Rels(const QByteArray& elements) {
     return "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>" + elements +
            "</Relationships>";
 }
 
-QByteArray Rel(const char* id, const char* type, const char* target)
-{
+QByteArray Rel(const char* id, const char* type, const char* target) {
     return "<Relationship Id='" + QByteArray(id) + "' Type='" + kRelationships + type + "' Target='" + target + "'/>";
 }
 
@@ -42,8 +40,7 @@ constexpr std::array<FuzzedPart, 8> kParts = {{
     {"ppt/notesSlides/notesSlide1.xml", true},
 }};
 
-QByteArray WorkbookPackage(const QString& fuzzedName, const QByteArray& xml)
-{
+QByteArray WorkbookPackage(const QString& fuzzedName, const QByteArray& xml) {
     const QByteArray r = "xmlns:r='" + kRelationships.chopped(1) + "'";
     const std::array<std::pair<QString, QByteArray>, 5> parts = {{
         {"xl/workbook.xml", "<workbook " + r + "><sheets><sheet name='S' r:id='rId1'/></sheets></workbook>"},
@@ -54,10 +51,10 @@ QByteArray WorkbookPackage(const QString& fuzzedName, const QByteArray& xml)
     }};
     ZipBuilder zip;
     zip.Add("_rels/.rels", Rels(Rel("rId1", "officeDocument", "xl/workbook.xml")), kStored)
-        .Add("xl/_rels/workbook.xml.rels",
-             Rels(Rel("rId1", "worksheet", "worksheets/sheet1.xml") +
-                  Rel("rId2", "sharedStrings", "sharedStrings.xml")),
-             kStored)
+        .Add(
+            "xl/_rels/workbook.xml.rels",
+            Rels(Rel("rId1", "worksheet", "worksheets/sheet1.xml") + Rel("rId2", "sharedStrings", "sharedStrings.xml")),
+            kStored)
         .Add("xl/worksheets/_rels/sheet1.xml.rels",
              Rels(Rel("rId1", "drawing", "../drawings/drawing1.xml") + Rel("rId2", "comments", "../comments1.xml")),
              kStored);
@@ -67,20 +64,18 @@ QByteArray WorkbookPackage(const QString& fuzzedName, const QByteArray& xml)
     return zip.Build();
 }
 
-QByteArray PresentationPackage(const QString& fuzzedName, const QByteArray& xml)
-{
+QByteArray PresentationPackage(const QString& fuzzedName, const QByteArray& xml) {
     const QByteArray r = "xmlns:r='" + kRelationships.chopped(1) + "'";
     const std::array<std::pair<QString, QByteArray>, 3> parts = {{
-        {"ppt/presentation.xml", "<presentation " + r + "><sldIdLst><sldId id='256' r:id='rId1'/></sldIdLst>"
-                                 "</presentation>"},
+        {"ppt/presentation.xml", "<presentation " + r +
+                                     "><sldIdLst><sldId id='256' r:id='rId1'/></sldIdLst>"
+                                     "</presentation>"},
         {"ppt/slides/slide1.xml", "<sld><cSld><spTree/></cSld></sld>"},
         {"ppt/notesSlides/notesSlide1.xml", "<notes><cSld><spTree/></cSld></notes>"},
     }};
     ZipBuilder zip;
-    zip.Add("_rels/.rels", Rels(Rel("rId1", "officeDocument", "ppt/presentation.xml")),
-            kStored)
-        .Add("ppt/_rels/presentation.xml.rels", Rels(Rel("rId1", "slide", "slides/slide1.xml")),
-             kStored)
+    zip.Add("_rels/.rels", Rels(Rel("rId1", "officeDocument", "ppt/presentation.xml")), kStored)
+        .Add("ppt/_rels/presentation.xml.rels", Rels(Rel("rId1", "slide", "slides/slide1.xml")), kStored)
         .Add("ppt/slides/_rels/slide1.xml.rels",
              Rels(Rel("rId1", "notesSlide", "../notesSlides/notesSlide1.xml") + Rel("rId2", "package", "../e.xlsx")),
              kStored)
@@ -93,8 +88,7 @@ QByteArray PresentationPackage(const QString& fuzzedName, const QByteArray& xml)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) {
         return 0;
     }

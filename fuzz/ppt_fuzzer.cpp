@@ -8,10 +8,8 @@
 #include "engine/cfb/CompoundFileWriter.h"
 #include "engine/ppt/PptReader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size < 2)
-        return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype split = qMin<qsizetype>(input.size() - 2, data[0] | (data[1] << 8));
     engine::CompoundFileWriter writer;

@@ -7,8 +7,7 @@
 #include "engine/DocumentError.h"
 #include "engine/rtf/RtfReader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         engine::ReadRtfDocument(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     } catch (const engine::DocumentError&) {

@@ -7,8 +7,7 @@
 #include "engine/cfb/CompoundFileWriter.h"
 #include "engine/xls/XlsReader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::CompoundFileWriter writer;
     writer.AddStream(QStringLiteral("Workbook"),
                      QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));

@@ -4,8 +4,7 @@
 #include "engine/DocumentError.h"
 #include "engine/package/ZipArchive.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const engine::ZipArchive zip(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
         for (const QString& name : zip.Names()) {

@@ -30,7 +30,8 @@ void RegisterEngineServers() {
 }
 
 CCountingEnvironment::CCountingEnvironment(IUserInterface& ui, bool quoteEdition, bool useOfficeEngine)
-    : m_instances(office::CAutomationServers::Instance(), ui), m_registry(BuildCounterRegistry(m_instances, quoteEdition)),
+    : m_instances(office::CAutomationServers::Instance(), ui),
+      m_registry(BuildCounterRegistry(m_instances, quoteEdition)),
       m_textCountService(m_instances) {
     if (useOfficeEngine) RegisterEngineServers();
 }

@@ -9,7 +9,8 @@
 #include "core/Strings.h"
 #include "office/NestingGuard.h"
 
-std::optional<CCounts> CountEmbeddedObjectByClass(const CCountingContext& context, const std::string& outerPath, const std::string& className,
+std::optional<CCounts> CountEmbeddedObjectByClass(const CCountingContext& context, const std::string& outerPath,
+                                                  const std::string& className,
                                                   const std::function<DispatchPtr()>& openObject) {
     CNestingGuard nesting;
     CFileEntry temporary(outerPath);

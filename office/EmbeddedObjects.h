@@ -14,7 +14,8 @@ class CCountingContext;
 // accepts the class (the object is then skipped silently). openObject hands over the
 // object's own interface and is called only when a counter was found. The temporary entry
 // carries the outer file's path so that messages about it name the file the user added.
-std::optional<CCounts> CountEmbeddedObjectByClass(const CCountingContext& context, const std::string& outerPath, const std::string& className,
+std::optional<CCounts> CountEmbeddedObjectByClass(const CCountingContext& context, const std::string& outerPath,
+                                                  const std::string& className,
                                                   const std::function<DispatchPtr()>& openObject);
 
 // Whether a class name such as "Word.Document.12" begins with a lower-case prefix, in any case.

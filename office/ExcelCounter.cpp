@@ -101,20 +101,20 @@ void CExcelCounter::CollectCellText(office::IExcelRange& cells, QString& text) {
 
 void CExcelCounter::CollectShapeText(office::IExcelShape& shape, QString& text) {
     switch (shape.Type()) {
-    case kAutoShape:
-    case kCallout:
-    case kComment:
-    case kTextBox:
-        if (auto characters = shape.TextFrame()->Characters()->Text()) AppendLine(text, *characters);
-        break;
-    case kGroup: {
-        CNestingGuard nesting;
-        auto items = shape.GroupItems();
-        const int32_t count = items->Count();
-        for (int32_t index = 1; index <= count; ++index) CollectShapeText(*items->Item(index), text);
-        break;
-    }
-    default:
-        break;
+        case kAutoShape:
+        case kCallout:
+        case kComment:
+        case kTextBox:
+            if (auto characters = shape.TextFrame()->Characters()->Text()) AppendLine(text, *characters);
+            break;
+        case kGroup: {
+            CNestingGuard nesting;
+            auto items = shape.GroupItems();
+            const int32_t count = items->Count();
+            for (int32_t index = 1; index <= count; ++index) CollectShapeText(*items->Item(index), text);
+            break;
+        }
+        default:
+            break;
     }
 }

@@ -33,11 +33,16 @@ office::Ref<T>& ProbeOrRestart(office::Ref<T>& instance, Start start) {
 // The system's own text for a status code, as its error report shows it.
 std::string StatusCodeText(int32_t code) {
     switch (code) {
-    case scode::kServerUnavailable: return "Class not registered";
-    case scode::kServerGone: return "The remote procedure call failed.";
-    case kNoInterface: return "No such interface supported";
-    case scode::kMemberNotFound: return "Member not found.";
-    default: return StrFormat("Unknown error 0x%08X", static_cast<unsigned>(code));
+        case scode::kServerUnavailable:
+            return "Class not registered";
+        case scode::kServerGone:
+            return "The remote procedure call failed.";
+        case kNoInterface:
+            return "No such interface supported";
+        case scode::kMemberNotFound:
+            return "Member not found.";
+        default:
+            return StrFormat("Unknown error 0x%08X", static_cast<unsigned>(code));
     }
 }
 

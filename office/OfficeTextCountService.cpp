@@ -11,7 +11,9 @@ class COfficeTextCountSession : public ITextCountSession {
 public:
     COfficeTextCountSession(const CCountingContext& context, COfficeInstances& instances,
                             office::Ref<office::IWordDocument> document)
-        : m_context(context), m_instances(instances), m_document(std::move(document)),
+        : m_context(context),
+          m_instances(instances),
+          m_document(std::move(document)),
           m_content(m_document->Content()) {}
 
     // The chunk is handed over whole, with its length: a zero character does not cut it.

@@ -67,20 +67,20 @@ void CPowerPointCounter::CountFile() {
 // Objects are recognised among a slide's own shapes only; elsewhere they are plain shapes.
 void CPowerPointCounter::CountSlideShape(office::IPptShape& shape, QString& text, CCounts& objects) {
     switch (shape.Type()) {
-    case kEmbeddedOle: {
-        auto oleFormat = shape.OLEFormat();
-        const std::string className = oleFormat->ProgID().toStdString();
-        if (auto counts = CountEmbeddedObjectByClass(Context(), m_entry->GetPath(), className,
-                                                     [&oleFormat] { return oleFormat->Object(); }))
-            objects.Add(*counts);
-        break;
-    }
-    case kLinkedOle:
-        ReportLinkedDocument(Context(), FileName());
-        break;
-    default:
-        CollectShapeText(shape, text);
-        break;
+        case kEmbeddedOle: {
+            auto oleFormat = shape.OLEFormat();
+            const std::string className = oleFormat->ProgID().toStdString();
+            if (auto counts = CountEmbeddedObjectByClass(Context(), m_entry->GetPath(), className,
+                                                         [&oleFormat] { return oleFormat->Object(); }))
+                objects.Add(*counts);
+            break;
+        }
+        case kLinkedOle:
+            ReportLinkedDocument(Context(), FileName());
+            break;
+        default:
+            CollectShapeText(shape, text);
+            break;
     }
 }
 

@@ -14,7 +14,9 @@ public:
     explicit CPowerPointCounter(COfficeInstances& instances) : m_instances(instances) {}
     CPowerPointCounter(CFileEntry* entry, COfficeInstances& instances) : CCounter(entry), m_instances(instances) {}
 
-    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CPowerPointCounter>(entry, m_instances); }
+    CCounter* CreateForEntry(CFileEntry& entry) const override {
+        return Attach<CPowerPointCounter>(entry, m_instances);
+    }
     bool Accepts(const CFileEntry& entry) override;
     void AddExtensions(std::vector<std::string>& extensions) const override;
 

@@ -35,9 +35,8 @@ void CWordCounter::CountFile() {
     CountDocumentStatistics(*document);
     // Only the old binary format's stored layout figures are taken; others keep 0.
     if (ExtensionIs(m_entry->GetExtension(), "doc"))
-        m_entry->mainCounts.SetLinesParagraphsPages(ReadProperty(*document, kLines),
-                                                    ReadProperty(*document, kParagraphs),
-                                                    ReadProperty(*document, kPages));
+        m_entry->mainCounts.SetLinesParagraphsPages(
+            ReadProperty(*document, kLines), ReadProperty(*document, kParagraphs), ReadProperty(*document, kPages));
     document->Close(0, std::nullopt, std::nullopt);
 }
 
@@ -114,21 +113,21 @@ void CWordCounter::CountShapes(office::IWordShapes& shapes, CCounts& record) {
 
 void CWordCounter::CountShape(office::IWordShape& shape, CCounts& record) {
     switch (shape.Type()) {
-    case kGroup: {
-        CNestingGuard nesting;
-        auto items = shape.GroupItems();
-        const int32_t count = items->Count();
-        for (int32_t index = 1; index <= count; ++index) CountShape(*items->Item(index), record);
-        break;
-    }
-    case kEmbeddedOle:
-        AddPart(record, [&](CCounts& part) { CountOleObject(*shape.OLEFormat(), part); });
-        break;
-    case kLinkedOle:
-        ReportLinkedDocument(Context(), FileName());
-        break;
-    default:
-        break;
+        case kGroup: {
+            CNestingGuard nesting;
+            auto items = shape.GroupItems();
+            const int32_t count = items->Count();
+            for (int32_t index = 1; index <= count; ++index) CountShape(*items->Item(index), record);
+            break;
+        }
+        case kEmbeddedOle:
+            AddPart(record, [&](CCounts& part) { CountOleObject(*shape.OLEFormat(), part); });
+            break;
+        case kLinkedOle:
+            ReportLinkedDocument(Context(), FileName());
+            break;
+        default:
+            break;
     }
     auto frame = shape.TextFrame();
     if (frame->HasText() != 0) AddRangeStatistics(*frame->TextRange(), record);

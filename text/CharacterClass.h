@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 
-
 // What one code point does to the word and character counts (docs/word-counting.md).
 enum class CharacterClass : uint8_t {
     Text,        // part of a word run, counts as a character
@@ -26,23 +25,21 @@ struct ClassRange {
 // an earlier one that it overlaps.
 inline constexpr ClassRange kBmpRanges[] = {
     {0x0000, 0x001F, CharacterClass::Invisible},  // controls, among them field and cell marks
-    {0x007F, 0x009F, CharacterClass::Invisible},
-    {0x0009, 0x0009, CharacterClass::Space},      // tab
-    {0x000A, 0x000D, CharacterClass::LineEnd},    // \n, \v manual line break, \f page break, \r
-    {0x0085, 0x0085, CharacterClass::LineEnd},    // next line
-    {0x0020, 0x0020, CharacterClass::Space},
-    {0x00A0, 0x00A0, CharacterClass::Space},      // no-break space
-    {0x00AD, 0x00AD, CharacterClass::Invisible},  // soft (optional) hyphen
-    {0x061C, 0x061C, CharacterClass::Invisible},  // Arabic letter mark
-    {0x1680, 0x1680, CharacterClass::Space},      // ogham space mark
-    {0x2000, 0x200A, CharacterClass::Space},      // en quad .. hair space
-    {0x200B, 0x200F, CharacterClass::Invisible},  // zero width space, ZWNJ, ZWJ, LRM, RLM
-    {0x2028, 0x2029, CharacterClass::LineEnd},    // line and paragraph separators
-    {0x202A, 0x202E, CharacterClass::Invisible},  // directional embeddings and overrides
-    {0x202F, 0x202F, CharacterClass::Space},      // narrow no-break space
-    {0x205F, 0x205F, CharacterClass::Space},      // medium mathematical space
-    {0x2060, 0x206F, CharacterClass::Invisible},  // word joiner, invisible operators, isolates
-    {0x3000, 0x3000, CharacterClass::Space},      // ideographic space
+    {0x007F, 0x009F, CharacterClass::Invisible},     {0x0009, 0x0009, CharacterClass::Space},  // tab
+    {0x000A, 0x000D, CharacterClass::LineEnd},  // \n, \v manual line break, \f page break, \r
+    {0x0085, 0x0085, CharacterClass::LineEnd},  // next line
+    {0x0020, 0x0020, CharacterClass::Space},         {0x00A0, 0x00A0, CharacterClass::Space},  // no-break space
+    {0x00AD, 0x00AD, CharacterClass::Invisible},                                               // soft (optional) hyphen
+    {0x061C, 0x061C, CharacterClass::Invisible},                                               // Arabic letter mark
+    {0x1680, 0x1680, CharacterClass::Space},                                                   // ogham space mark
+    {0x2000, 0x200A, CharacterClass::Space},                                                   // en quad .. hair space
+    {0x200B, 0x200F, CharacterClass::Invisible},   // zero width space, ZWNJ, ZWJ, LRM, RLM
+    {0x2028, 0x2029, CharacterClass::LineEnd},     // line and paragraph separators
+    {0x202A, 0x202E, CharacterClass::Invisible},   // directional embeddings and overrides
+    {0x202F, 0x202F, CharacterClass::Space},       // narrow no-break space
+    {0x205F, 0x205F, CharacterClass::Space},       // medium mathematical space
+    {0x2060, 0x206F, CharacterClass::Invisible},   // word joiner, invisible operators, isolates
+    {0x3000, 0x3000, CharacterClass::Space},       // ideographic space
     {0x3001, 0x30FF, CharacterClass::Standalone},  // CJK punctuation, Hiragana, Katakana
     {0x302A, 0x302F, CharacterClass::Text},        // combining tone marks: they join the sign before
     {0x3099, 0x309A, CharacterClass::Text},        // combining sound marks: likewise
@@ -50,8 +47,7 @@ inline constexpr ClassRange kBmpRanges[] = {
     {0x3400, 0x4DBF, CharacterClass::Standalone},  // CJK Unified Ideographs Extension A
     {0x4E00, 0x9FFF, CharacterClass::Standalone},  // CJK Unified Ideographs
     {0xAC00, 0xD7A3, CharacterClass::Standalone},  // Hangul syllables
-    {0xD800, 0xDBFF, CharacterClass::HighSurrogate},
-    {0xDC00, 0xDFFF, CharacterClass::LowSurrogate},
+    {0xD800, 0xDBFF, CharacterClass::HighSurrogate}, {0xDC00, 0xDFFF, CharacterClass::LowSurrogate},
     {0xF900, 0xFAFF, CharacterClass::Standalone},  // CJK Compatibility Ideographs
     {0xFEFF, 0xFEFF, CharacterClass::Invisible},   // byte-order mark, zero width no-break space
     {0xFF01, 0xFF60, CharacterClass::Standalone},  // full-width forms
@@ -110,4 +106,3 @@ constexpr CharacterClass ClassifySupplementary(char32_t codePoint) {
         if (codePoint >= range.first && codePoint <= range.last) return range.cls;
     return CharacterClass::Text;
 }
-

@@ -51,8 +51,9 @@ char16_t Windows1252ToUnicode(unsigned char byte) {
 }
 
 bool CTextDecoder::StartsWithUtf16Bom(QByteArrayView bytes) {
-    return bytes.size() >= 2 && ((static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) ||
-                                 (static_cast<unsigned char>(bytes[0]) == 0xFE && static_cast<unsigned char>(bytes[1]) == 0xFF));
+    return bytes.size() >= 2 &&
+           ((static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) ||
+            (static_cast<unsigned char>(bytes[0]) == 0xFE && static_cast<unsigned char>(bytes[1]) == 0xFF));
 }
 
 namespace {

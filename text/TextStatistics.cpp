@@ -43,13 +43,18 @@ constexpr uint32_t kAttachedMarkEffect = PackEffect(1, 0, 0, kOutsideWord, kInWo
 
 constexpr uint32_t EffectOf(CharacterClass cls) {
     switch (cls) {
-        case CharacterClass::Standalone: return kStandaloneEffect;
-        case CharacterClass::Space: return kSpaceEffect;
-        case CharacterClass::LineEnd: return kLineEndEffect;
-        case CharacterClass::Invisible: return kInvisibleEffect;
+        case CharacterClass::Standalone:
+            return kStandaloneEffect;
+        case CharacterClass::Space:
+            return kSpaceEffect;
+        case CharacterClass::LineEnd:
+            return kLineEndEffect;
+        case CharacterClass::Invisible:
+            return kInvisibleEffect;
         case CharacterClass::Text:
         case CharacterClass::HighSurrogate:  // unpaired: one code point of text
-        case CharacterClass::LowSurrogate: break;
+        case CharacterClass::LowSurrogate:
+            break;
     }
     return kTextEffect;
 }
@@ -73,14 +78,12 @@ public:
 
     WordState State() const { return static_cast<WordState>(m_state); }
 
-    TextStatistics Result() const {
-        return {Clamp(m_words), Clamp(m_characters), Clamp(m_characters + m_spaces)};
-    }
+    TextStatistics Result() const { return {Clamp(m_words), Clamp(m_characters), Clamp(m_characters + m_spaces)}; }
 
 private:
     static uint32_t Clamp(uint64_t value) {
         return value > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                             : static_cast<uint32_t>(value);
+                                                            : static_cast<uint32_t>(value);
     }
 
     uint64_t m_words = 0;
@@ -115,4 +118,3 @@ TextStatistics ComputeTextStatistics(QStringView text) {
     }
     return tally.Result();
 }
-

@@ -2,7 +2,6 @@
 #include <QStringView>
 #include <cstdint>
 
-
 // Words, characters and characters with spaces of a text, by the word processor's rules
 // (docs/word-counting.md).
 struct TextStatistics {
@@ -12,4 +11,3 @@ struct TextStatistics {
 };
 
 TextStatistics ComputeTextStatistics(QStringView text);
-

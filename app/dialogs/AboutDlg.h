@@ -20,6 +20,5 @@ private:
     QLabel* AddTitle(QBoxLayout* lines, const QString& title);
     QLabel* AddVersion(QBoxLayout* lines);
     QLabel* AddText(QBoxLayout* lines, const QString& text);
-    CHyperlinkStatic* AddLink(QBoxLayout* lines, const QString& text, const QString& objectName,
-                              const QString& target);
+    CHyperlinkStatic* AddLink(QBoxLayout* lines, const QString& text, const QString& objectName, const QString& target);
 };

@@ -35,7 +35,8 @@ CCostRow::CCostRow(const Unit& unit, uint32_t total, double rate, QWidget* paren
     m_cost = new QLabel(this);
     m_cost->setObjectName(name + QLatin1String("Cost"));
     m_cost->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_cost->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0,000,000,000 characters costs 0,000,000.00")));
+    m_cost->setMinimumWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("0,000,000,000 characters costs 0,000,000.00")));
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_caption);
@@ -55,8 +56,8 @@ void CCostRow::SetCaptionWidth(int width) { m_caption->setMinimumWidth(width); }
 
 void CCostRow::ShowCost() {
     const double cost = CostOf(m_total, Rate(), m_unit.unit);
-    const std::string text = FormatString(m_unit.costTextId, FormatTotal(m_total).toStdString(),
-                                          FormatMoney(cost, true).toStdString());
+    const std::string text =
+        FormatString(m_unit.costTextId, FormatTotal(m_total).toStdString(), FormatMoney(cost, true).toStdString());
     m_cost->setText(QString::fromStdString(text));
 }
 

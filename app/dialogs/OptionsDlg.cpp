@@ -35,7 +35,8 @@ COptionsDlg::COptionsDlg(IUserInterface& ui, QWidget* parent) : QDialog(parent),
 
 QWidget* COptionsDlg::CreateCountingGroup() {
     auto* group = new QGroupBox(tr("Counting"), this);
-    m_includeObjects = CreateCheckBox(tr("Include text excluded by Microsoft, e.g. text boxes."), "includeObjects", true);
+    m_includeObjects =
+        CreateCheckBox(tr("Include text excluded by Microsoft, e.g. text boxes."), "includeObjects", true);
     m_withSpaces = CreateCheckBox(tr("Include spaces in character count."), "withSpaces", false);
     m_charactersPerLine = new QLineEdit(this);
     m_charactersPerLine->setObjectName(QStringLiteral("charactersPerLine"));

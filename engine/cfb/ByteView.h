@@ -15,8 +15,7 @@ public:
     explicit ByteView(const QByteArray& bytes) : m_data(bytes.constData()), m_size(bytes.size()) {}
 
     qint64 Size() const { return m_size; }
-    bool Contains(qint64 offset, qint64 length) const
-    {
+    bool Contains(qint64 offset, qint64 length) const {
         return offset >= 0 && length >= 0 && offset <= m_size && length <= m_size - offset;
     }
 

@@ -19,7 +19,6 @@ constexpr int kHeaderDifatEntries = 109;
 constexpr int kMiniSectorShift = 6;
 constexpr qint64 kMiniStreamCutoff = 4096;  // fixed by the format
 
-
 struct Header {
     int majorVersion = 3;
     int sectorSize = 512;
@@ -30,14 +29,11 @@ struct Header {
     quint32 difatSectorCount = 0;
 };
 
-Header ReadHeader(const QByteArray& data)
-{
-    if (data.isEmpty())
-        throw DocumentError("The file is empty.");
+Header ReadHeader(const QByteArray& data) {
+    if (data.isEmpty()) throw DocumentError("The file is empty.");
     if (!CompoundFile::LooksLikeCompoundFile(data))
         throw DocumentError("The file is not a compound document (an Office 97-2003 file).");
-    if (data.size() < kHeaderSize)
-        ThrowDamaged("the file is truncated.");
+    if (data.size() < kHeaderSize) ThrowDamaged("the file is truncated.");
     const ByteView view(data);
     Header header;
     header.majorVersion = view.U16(26);
@@ -73,18 +69,15 @@ struct CompoundFile::Container {
     std::vector<quint32> Links(const QByteArray& bytes) const;
 };
 
-CompoundFile::Container::Container(QByteArray bytes) : data(std::move(bytes)), header(ReadHeader(data))
-{
+CompoundFile::Container::Container(QByteArray bytes) : data(std::move(bytes)), header(ReadHeader(data)) {
     const qint64 sectorSize = header.sectorSize;
-    if (data.size() < sectorSize)
-        ThrowDamaged("the file is truncated.");
+    if (data.size() < sectorSize) ThrowDamaged("the file is truncated.");
     // The header fills the first sector; a short last sector still counts (it is checked
     // again when a stream's bytes are taken from it).
     sectorCount = static_cast<quint32>((data.size() - sectorSize + sectorSize - 1) / sectorSize);
 
     QByteArray fatBytes;
-    for (quint32 sector : FatSectors())
-        fatBytes += Sector(sector);
+    for (quint32 sector : FatSectors()) fatBytes += Sector(sector);
     fat = AllocationTable(Links(fatBytes), sectorCount);
 
     const bool version3 = header.majorVersion == 3;
@@ -93,100 +86,78 @@ CompoundFile::Container::Container(QByteArray bytes) : data(std::move(bytes)), h
     const DirectoryEntry& root = directory.Entry(CompoundDirectory::kRoot);
     miniStream = ReadChain(root.startSector, static_cast<qint64>(root.size));
     const quint32 miniSectorCount = static_cast<quint32>((miniStream.size() + 63) >> kMiniSectorShift);
-    const QByteArray miniFatBytes =
-        miniSectorCount ? ReadWholeChain(header.firstMiniFatSector) : QByteArray();
+    const QByteArray miniFatBytes = miniSectorCount ? ReadWholeChain(header.firstMiniFatSector) : QByteArray();
     miniFat = AllocationTable(Links(miniFatBytes), miniSectorCount);
 }
 
-QByteArray CompoundFile::Container::Sector(quint32 index) const
-{
+QByteArray CompoundFile::Container::Sector(quint32 index) const {
     // Chains are checked by the allocation table; only sectors named by the header get here
     // unchecked, and those are missing when the file was cut short.
-    if (index >= sectorCount)
-        ThrowDamaged("the file is truncated.");
+    if (index >= sectorCount) ThrowDamaged("the file is truncated.");
     const qint64 offset = (qint64(index) + 1) * header.sectorSize;
     return data.mid(offset, header.sectorSize);
 }
 
-std::vector<quint32> CompoundFile::Container::Links(const QByteArray& bytes) const
-{
+std::vector<quint32> CompoundFile::Container::Links(const QByteArray& bytes) const {
     const ByteView view(bytes);
     std::vector<quint32> links(static_cast<size_t>(view.Size() / 4));
-    for (size_t i = 0; i < links.size(); ++i)
-        links[i] = view.U32(static_cast<qint64>(4 * i));
+    for (size_t i = 0; i < links.size(); ++i) links[i] = view.U32(static_cast<qint64>(4 * i));
     return links;
 }
 
-std::vector<quint32> CompoundFile::Container::FatSectors() const
-{
+std::vector<quint32> CompoundFile::Container::FatSectors() const {
     if (header.fatSectorCount > sectorCount || header.difatSectorCount > sectorCount)
         ThrowDamaged("its compound-file header is invalid.");
     std::vector<quint32> sectors;
     const auto take = [&](quint32 sector) {
-        if (sector <= cfb::kMaxRegularSector && sectors.size() < header.fatSectorCount)
-            sectors.push_back(sector);
+        if (sector <= cfb::kMaxRegularSector && sectors.size() < header.fatSectorCount) sectors.push_back(sector);
     };
     const ByteView headerView(data);
-    for (int i = 0; i < kHeaderDifatEntries; ++i)
-        take(headerView.U32(76 + 4 * i));
+    for (int i = 0; i < kHeaderDifatEntries; ++i) take(headerView.U32(76 + 4 * i));
 
     // Further FAT sector numbers live in a chain of DIFAT sectors, each ending with a link.
     std::vector<bool> visited(sectorCount, false);
     quint32 difat = header.firstDifatSector;
     for (quint32 n = 0; n < header.difatSectorCount && difat <= cfb::kMaxRegularSector; ++n) {
         const QByteArray sector = Sector(difat);
-        if (visited[difat])
-            ThrowDamaged("a sector chain loops back on itself.");
+        if (visited[difat]) ThrowDamaged("a sector chain loops back on itself.");
         visited[difat] = true;
         const ByteView view(sector);
         const int entries = header.sectorSize / 4 - 1;
-        for (int i = 0; i < entries && view.Contains(4 * i, 4); ++i)
-            take(view.U32(4 * i));
+        for (int i = 0; i < entries && view.Contains(4 * i, 4); ++i) take(view.U32(4 * i));
         difat = view.Contains(4 * entries, 4) ? view.U32(4 * entries) : cfb::kEndOfChain;
     }
     return sectors;
 }
 
-QByteArray CompoundFile::Container::ReadChain(quint32 start, qint64 size) const
-{
-    if (size > data.size())
-        ThrowDamaged("a stream is larger than the whole file.");
-    if (size == 0)
-        return {};
+QByteArray CompoundFile::Container::ReadChain(quint32 start, qint64 size) const {
+    if (size > data.size()) ThrowDamaged("a stream is larger than the whole file.");
+    if (size == 0) return {};
     const qint64 sectorSize = header.sectorSize;
     const std::vector<quint32> chain = fat.Follow(start, (size + sectorSize - 1) / sectorSize);
     QByteArray result;
     result.reserve(size);
-    for (quint32 sector : chain)
-        result += Sector(sector);
-    if (result.size() < size)
-        ThrowDamaged("the file is truncated.");
+    for (quint32 sector : chain) result += Sector(sector);
+    if (result.size() < size) ThrowDamaged("the file is truncated.");
     result.truncate(size);
     return result;
 }
 
-QByteArray CompoundFile::Container::ReadWholeChain(quint32 start) const
-{
+QByteArray CompoundFile::Container::ReadWholeChain(quint32 start) const {
     QByteArray result;
-    for (quint32 sector : fat.Follow(start, sectorCount))
-        result += Sector(sector);
+    for (quint32 sector : fat.Follow(start, sectorCount)) result += Sector(sector);
     return result;
 }
 
-QByteArray CompoundFile::Container::ReadMiniChain(quint32 start, qint64 size) const
-{
-    if (size > miniStream.size())
-        ThrowDamaged("a stream is larger than the space that holds it.");
-    if (size == 0)
-        return {};
+QByteArray CompoundFile::Container::ReadMiniChain(quint32 start, qint64 size) const {
+    if (size > miniStream.size()) ThrowDamaged("a stream is larger than the space that holds it.");
+    if (size == 0) return {};
     constexpr qint64 miniSectorSize = 1 << kMiniSectorShift;
     const std::vector<quint32> chain = miniFat.Follow(start, (size + miniSectorSize - 1) / miniSectorSize);
     QByteArray result;
     result.reserve(size);
-    for (quint32 sector : chain)
-        result += miniStream.mid(qint64(sector) * miniSectorSize, miniSectorSize);
-    if (result.size() < size)
-        ThrowDamaged("the file is truncated.");
+    for (quint32 sector : chain) result += miniStream.mid(qint64(sector) * miniSectorSize, miniSectorSize);
+    if (result.size() < size) ThrowDamaged("the file is truncated.");
     result.truncate(size);
     return result;
 }
@@ -194,77 +165,58 @@ QByteArray CompoundFile::Container::ReadMiniChain(quint32 start, qint64 size) co
 CompoundFile::CompoundFile(QByteArray data) : m_container(std::make_shared<const Container>(std::move(data))) {}
 
 CompoundFile::CompoundFile(std::shared_ptr<const Container> container, int root)
-    : m_container(std::move(container)), m_root(root)
-{
-}
+    : m_container(std::move(container)), m_root(root) {}
 
-CompoundFile CompoundFile::FromFile(const QString& path)
-{
+CompoundFile CompoundFile::FromFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DocumentError("The file cannot be opened.");
-    if (file.size() > limits::kMaxTotalInflated)
-        throw DocumentError("The file is too large.");
+    if (!file.open(QIODevice::ReadOnly)) throw DocumentError("The file cannot be opened.");
+    if (file.size() > limits::kMaxTotalInflated) throw DocumentError("The file is too large.");
     return CompoundFile(file.readAll());
 }
 
-bool CompoundFile::LooksLikeCompoundFile(const QByteArray& data)
-{
+bool CompoundFile::LooksLikeCompoundFile(const QByteArray& data) {
     return data.startsWith(QByteArray::fromRawData(kSignature, 8));
 }
 
-int CompoundFile::FindEntry(const QString& path) const
-{
-    return m_container->directory.Find(m_root, path);
-}
+int CompoundFile::FindEntry(const QString& path) const { return m_container->directory.Find(m_root, path); }
 
-bool CompoundFile::HasStream(const QString& path) const
-{
+bool CompoundFile::HasStream(const QString& path) const {
     const int entry = FindEntry(path);
     return entry >= 0 && m_container->directory.Entry(entry).IsStream();
 }
 
-bool CompoundFile::HasStorage(const QString& path) const
-{
+bool CompoundFile::HasStorage(const QString& path) const {
     const int entry = FindEntry(path);
     return entry >= 0 && m_container->directory.Entry(entry).IsStorage();
 }
 
-QByteArray CompoundFile::ReadEntry(int entry) const
-{
+QByteArray CompoundFile::ReadEntry(int entry) const {
     const DirectoryEntry& stream = m_container->directory.Entry(entry);
     const qint64 size = static_cast<qint64>(std::min<quint64>(stream.size, quint64(limits::kMaxTotalInflated)));
-    if (size < kMiniStreamCutoff)
-        return m_container->ReadMiniChain(stream.startSector, size);
+    if (size < kMiniStreamCutoff) return m_container->ReadMiniChain(stream.startSector, size);
     return m_container->ReadChain(stream.startSector, size);
 }
 
-std::optional<QByteArray> CompoundFile::TryReadStream(const QString& path) const
-{
+std::optional<QByteArray> CompoundFile::TryReadStream(const QString& path) const {
     const int entry = FindEntry(path);
-    if (entry < 0 || !m_container->directory.Entry(entry).IsStream())
-        return std::nullopt;
+    if (entry < 0 || !m_container->directory.Entry(entry).IsStream()) return std::nullopt;
     return ReadEntry(entry);
 }
 
-QByteArray CompoundFile::ReadStream(const QString& path) const
-{
+QByteArray CompoundFile::ReadStream(const QString& path) const {
     std::optional<QByteArray> stream = TryReadStream(path);
-    if (!stream)
-        ThrowDamaged("the stream \"" + path.toStdString() + "\" is missing.");
+    if (!stream) ThrowDamaged("the stream \"" + path.toStdString() + "\" is missing.");
     return *stream;
 }
 
-int CompoundFile::RequireStorage(const QString& path) const
-{
+int CompoundFile::RequireStorage(const QString& path) const {
     const int entry = FindEntry(path);
     if (entry < 0 || !m_container->directory.Entry(entry).IsStorage())
         ThrowDamaged("the storage \"" + path.toStdString() + "\" is missing.");
     return entry;
 }
 
-std::vector<CompoundFile::Child> CompoundFile::Children(const QString& storagePath) const
-{
+std::vector<CompoundFile::Child> CompoundFile::Children(const QString& storagePath) const {
     const CompoundDirectory& directory = m_container->directory;
     std::vector<Child> children;
     for (int index : directory.Entry(RequireStorage(storagePath)).children) {
@@ -274,8 +226,7 @@ std::vector<CompoundFile::Child> CompoundFile::Children(const QString& storagePa
     return children;
 }
 
-void CompoundFile::CollectStreams(int storage, const QString& prefix, QStringList& paths) const
-{
+void CompoundFile::CollectStreams(int storage, const QString& prefix, QStringList& paths) const {
     const CompoundDirectory& directory = m_container->directory;
     for (int index : directory.Entry(storage).children) {
         const DirectoryEntry& entry = directory.Entry(index);
@@ -286,25 +237,21 @@ void CompoundFile::CollectStreams(int storage, const QString& prefix, QStringLis
     }
 }
 
-QStringList CompoundFile::StreamPaths() const
-{
+QStringList CompoundFile::StreamPaths() const {
     QStringList paths;
     CollectStreams(m_root, QString(), paths);
     return paths;
 }
 
-QByteArray CompoundFile::ClassId(const QString& storagePath) const
-{
+QByteArray CompoundFile::ClassId(const QString& storagePath) const {
     return m_container->directory.Entry(RequireStorage(storagePath)).classId;
 }
 
-CompoundFile CompoundFile::Storage(const QString& path) const
-{
+CompoundFile CompoundFile::Storage(const QString& path) const {
     return CompoundFile(m_container, RequireStorage(path));
 }
 
-QByteArray CompoundFile::SaveStorage(const QString& path) const
-{
+QByteArray CompoundFile::SaveStorage(const QString& path) const {
     const CompoundFile storage = Storage(path);
     CompoundFileWriter writer;
     writer.SetClassId(QString(), storage.ClassId());
@@ -318,8 +265,7 @@ QByteArray CompoundFile::SaveStorage(const QString& path) const
         storages.pop_back();
         for (int child : directory.Entry(index).children) {
             const DirectoryEntry& entry = directory.Entry(child);
-            if (!entry.IsStorage())
-                continue;
+            if (!entry.IsStorage()) continue;
             writer.SetClassId(prefix + entry.name, entry.classId);
             storages.emplace_back(child, prefix + entry.name + u'/');
         }

@@ -24,7 +24,7 @@ public:
         qint64 size = 0;  // streams only
     };
 
-    explicit CompoundFile(QByteArray data);           // throws DocumentError
+    explicit CompoundFile(QByteArray data);             // throws DocumentError
     static CompoundFile FromFile(const QString& path);  // throws DocumentError when unreadable
 
     // True when the data starts with the compound-file signature.
@@ -32,7 +32,7 @@ public:
 
     bool HasStream(const QString& path) const;
     bool HasStorage(const QString& path) const;
-    QByteArray ReadStream(const QString& path) const;  // throws DocumentError, also when absent
+    QByteArray ReadStream(const QString& path) const;                    // throws DocumentError, also when absent
     std::optional<QByteArray> TryReadStream(const QString& path) const;  // nullopt when absent
 
     // The storages and streams directly inside a storage ("" for this file's root).

@@ -21,19 +21,15 @@ void PutU16(QByteArray& bytes, int offset, quint16 value) { qToLittleEndian(valu
 void PutU32(QByteArray& bytes, int offset, quint32 value) { qToLittleEndian(value, bytes.data() + offset); }
 void PutU64(QByteArray& bytes, int offset, quint64 value) { qToLittleEndian(value, bytes.data() + offset); }
 
-QByteArray Padded(QByteArray bytes, int unit)
-{
+QByteArray Padded(QByteArray bytes, int unit) {
     const qint64 rest = bytes.size() % unit;
-    if (rest)
-        bytes.append(unit - rest, '\0');
+    if (rest) bytes.append(unit - rest, '\0');
     return bytes;
 }
 
-QByteArray LinksBytes(const std::vector<quint32>& links)
-{
+QByteArray LinksBytes(const std::vector<quint32>& links) {
     QByteArray bytes(static_cast<qsizetype>(links.size() * 4), '\0');
-    for (size_t i = 0; i < links.size(); ++i)
-        PutU32(bytes, static_cast<int>(4 * i), links[i]);
+    for (size_t i = 0; i < links.size(); ++i) PutU32(bytes, static_cast<int>(4 * i), links[i]);
     return bytes;
 }
 
@@ -41,14 +37,11 @@ QByteArray LinksBytes(const std::vector<quint32>& links)
 class ChainAllocator {
 public:
     explicit ChainAllocator(int sectorSize) : m_sectorSize(sectorSize) {}
-    quint32 Allocate(qint64 bytes, quint32 lastLink = cfb::kEndOfChain)
-    {
+    quint32 Allocate(qint64 bytes, quint32 lastLink = cfb::kEndOfChain) {
         const qint64 count = (bytes + m_sectorSize - 1) / m_sectorSize;
-        if (count == 0)
-            return cfb::kEndOfChain;
+        if (count == 0) return cfb::kEndOfChain;
         const auto start = static_cast<quint32>(m_links.size());
-        for (qint64 i = 1; i < count; ++i)
-            m_links.push_back(static_cast<quint32>(m_links.size() + 1));
+        for (qint64 i = 1; i < count; ++i) m_links.push_back(static_cast<quint32>(m_links.size() + 1));
         m_links.push_back(lastLink);
         return start;
     }
@@ -62,10 +55,8 @@ private:
 };
 
 // Directory order of the format: shorter names first, then by upper-cased name.
-bool NameLess(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return a.size() < b.size();
+bool NameLess(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return a.size() < b.size();
     return a.toUpper() < b.toUpper();
 }
 
@@ -81,20 +72,17 @@ struct FlatEntry {
     const QByteArray* data = nullptr;
 };
 
-QByteArray EntryBytes(const FlatEntry& entry)
-{
+QByteArray EntryBytes(const FlatEntry& entry) {
     QByteArray bytes(kEntrySize, '\0');
     const QString name = entry.name.left(31);
-    for (int i = 0; i < name.size(); ++i)
-        PutU16(bytes, 2 * i, name[i].unicode());
+    for (int i = 0; i < name.size(); ++i) PutU16(bytes, 2 * i, name[i].unicode());
     PutU16(bytes, 64, entry.kind ? static_cast<quint16>(2 * (name.size() + 1)) : 0);
     bytes[66] = static_cast<char>(entry.kind);
     bytes[67] = 1;  // black: a balanced tree coloured black is all a reader needs
     PutU32(bytes, 68, entry.left);
     PutU32(bytes, 72, entry.right);
     PutU32(bytes, 76, entry.child);
-    if (entry.classId.size() == 16)
-        bytes.replace(80, 16, entry.classId);
+    if (entry.classId.size() == 16) bytes.replace(80, 16, entry.classId);
     PutU32(bytes, 116, entry.start);
     PutU64(bytes, 120, entry.size);
     return bytes;
@@ -105,15 +93,13 @@ public:
     std::vector<FlatEntry> entries;
 
     template <typename NodeT>
-    void Flatten(const NodeT& root)
-    {
+    void Flatten(const NodeT& root) {
         entries.push_back(Entry(QStringLiteral("Root Entry"), 5, root.classId));
         AddChildren(root, 0);
     }
 
 private:
-    static FlatEntry Entry(const QString& name, quint8 kind, const QByteArray& classId)
-    {
+    static FlatEntry Entry(const QString& name, quint8 kind, const QByteArray& classId) {
         FlatEntry entry;
         entry.name = name;
         entry.kind = kind;
@@ -122,11 +108,9 @@ private:
     }
 
     template <typename NodeT>
-    void AddChildren(const NodeT& storage, size_t storageIndex)
-    {
+    void AddChildren(const NodeT& storage, size_t storageIndex) {
         std::vector<const NodeT*> sorted;
-        for (const NodeT& child : storage.children)
-            sorted.push_back(&child);
+        for (const NodeT& child : storage.children) sorted.push_back(&child);
         std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return NameLess(a->name, b->name); });
         const auto first = static_cast<quint32>(entries.size());
         for (const NodeT* child : sorted) {
@@ -137,15 +121,12 @@ private:
         }
         entries[storageIndex].child = Balance(first, first + static_cast<quint32>(sorted.size()));
         for (size_t i = 0; i < sorted.size(); ++i) {
-            if (sorted[i]->isStorage)
-                AddChildren(*sorted[i], first + i);
+            if (sorted[i]->isStorage) AddChildren(*sorted[i], first + i);
         }
     }
 
-    quint32 Balance(quint32 begin, quint32 end)
-    {
-        if (begin >= end)
-            return cfb::kNoStream;
+    quint32 Balance(quint32 begin, quint32 end) {
+        if (begin >= end) return cfb::kNoStream;
         const quint32 middle = begin + (end - begin) / 2;
         entries[middle].left = Balance(begin, middle);
         entries[middle].right = Balance(middle + 1, end);
@@ -156,8 +137,7 @@ private:
 
 CompoundFileWriter::CompoundFileWriter() { m_root.name = QStringLiteral("Root Entry"); }
 
-CompoundFileWriter::Node& CompoundFileWriter::StorageAt(const QString& path)
-{
+CompoundFileWriter::Node& CompoundFileWriter::StorageAt(const QString& path) {
     Node* current = &m_root;
     for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {
         auto found = std::find_if(current->children.begin(), current->children.end(),
@@ -168,8 +148,7 @@ CompoundFileWriter::Node& CompoundFileWriter::StorageAt(const QString& path)
             current->children.push_back(std::move(storage));
             found = current->children.end() - 1;
         }
-        if (!found->isStorage)
-            throw DocumentError("A stream cannot hold other streams.");
+        if (!found->isStorage) throw DocumentError("A stream cannot hold other streams.");
         current = &*found;
     }
     return *current;
@@ -177,13 +156,11 @@ CompoundFileWriter::Node& CompoundFileWriter::StorageAt(const QString& path)
 
 void CompoundFileWriter::AddStorage(const QString& path) { StorageAt(path); }
 
-void CompoundFileWriter::SetClassId(const QString& storagePath, const QByteArray& classId)
-{
+void CompoundFileWriter::SetClassId(const QString& storagePath, const QByteArray& classId) {
     StorageAt(storagePath).classId = classId;
 }
 
-void CompoundFileWriter::AddStream(const QString& path, const QByteArray& data)
-{
+void CompoundFileWriter::AddStream(const QString& path, const QByteArray& data) {
     const int slash = path.lastIndexOf(u'/');
     Node& storage = StorageAt(slash < 0 ? QString() : path.left(slash));
     Node stream;
@@ -198,8 +175,7 @@ void CompoundFileWriter::AddStream(const QString& path, const QByteArray& data)
         storage.children.push_back(std::move(stream));
 }
 
-QByteArray CompoundFileWriter::Save() const
-{
+QByteArray CompoundFileWriter::Save() const {
     DirectoryFlattener directory;
     directory.Flatten(m_root);
     std::vector<FlatEntry>& entries = directory.entries;
@@ -209,8 +185,7 @@ QByteArray CompoundFileWriter::Save() const
     QByteArray body;
     QByteArray miniStream;
     for (FlatEntry& entry : entries) {
-        if (entry.kind != 2)
-            continue;
+        if (entry.kind != 2) continue;
         if (entry.size < kMiniStreamCutoff) {
             entry.start = miniSectors.Allocate(static_cast<qint64>(entry.size));
             miniStream += Padded(*entry.data, kMiniSectorSize);
@@ -228,8 +203,7 @@ QByteArray CompoundFileWriter::Save() const
     body += miniFat;
 
     QByteArray directoryBytes;
-    for (const FlatEntry& entry : entries)
-        directoryBytes += EntryBytes(entry);
+    for (const FlatEntry& entry : entries) directoryBytes += EntryBytes(entry);
     directoryBytes = Padded(directoryBytes, kSectorSize);
     const quint32 firstDirectory = sectors.Allocate(directoryBytes.size());
     body += directoryBytes;
@@ -240,8 +214,7 @@ QByteArray CompoundFileWriter::Save() const
     for (;;) {
         difatCount =
             std::max<qint64>(0, (fatCount - kHeaderDifatEntries + kLinksPerSector - 2) / (kLinksPerSector - 1));
-        if (fatCount * kLinksPerSector >= sectors.Size() + fatCount + difatCount)
-            break;
+        if (fatCount * kLinksPerSector >= sectors.Size() + fatCount + difatCount) break;
         ++fatCount;
     }
     const quint32 firstFat = sectors.Size();
@@ -254,8 +227,7 @@ QByteArray CompoundFileWriter::Save() const
 
     std::vector<quint32> difat(static_cast<size_t>(kHeaderDifatEntries + difatCount * (kLinksPerSector - 1)),
                                cfb::kFreeSector);
-    for (qint64 i = 0; i < fatCount; ++i)
-        difat[static_cast<size_t>(i)] = firstFat + static_cast<quint32>(i);
+    for (qint64 i = 0; i < fatCount; ++i) difat[static_cast<size_t>(i)] = firstFat + static_cast<quint32>(i);
     for (qint64 d = 0; d < difatCount; ++d) {
         std::vector<quint32> sector(difat.begin() + kHeaderDifatEntries + d * (kLinksPerSector - 1),
                                     difat.begin() + kHeaderDifatEntries + (d + 1) * (kLinksPerSector - 1));
@@ -277,8 +249,7 @@ QByteArray CompoundFileWriter::Save() const
     PutU32(header, 64, static_cast<quint32>(miniFat.size() / kSectorSize));
     PutU32(header, 68, firstDifat);
     PutU32(header, 72, static_cast<quint32>(difatCount));
-    for (int i = 0; i < kHeaderDifatEntries; ++i)
-        PutU32(header, 76 + 4 * i, difat[static_cast<size_t>(i)]);
+    for (int i = 0; i < kHeaderDifatEntries; ++i) PutU32(header, 76 + 4 * i, difat[static_cast<size_t>(i)]);
     return header + body;
 }
 

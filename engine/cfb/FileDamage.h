@@ -6,9 +6,6 @@
 namespace engine {
 
 // Ends the reading of a damaged file; what completes "The file is damaged: ...".
-[[noreturn]] inline void ThrowDamaged(const std::string& what)
-{
-    throw DocumentError("The file is damaged: " + what);
-}
+[[noreturn]] inline void ThrowDamaged(const std::string& what) { throw DocumentError("The file is damaged: " + what); }
 
 }  // namespace engine

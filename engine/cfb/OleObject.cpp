@@ -8,15 +8,13 @@ namespace engine {
 namespace {
 constexpr qint64 kCompObjHeaderSize = 28;
 constexpr qint64 kCompObjClassIdOffset = 12;  // in the header
-constexpr quint32 kMaxProgIdBytes = 256;  // ProgIDs are at most 39 characters
+constexpr quint32 kMaxProgIdBytes = 256;      // ProgIDs are at most 39 characters
 constexpr quint32 kStandardFormatMarkers[] = {0xFFFFFFFF, 0xFFFFFFFE};
 
 // A length-prefixed ANSI string; returns the offset after it.
-qint64 ReadAnsiString(const ByteView& view, qint64 offset, QString* text = nullptr)
-{
+qint64 ReadAnsiString(const ByteView& view, qint64 offset, QString* text = nullptr) {
     const quint32 length = view.U32(offset);
-    if (!view.Contains(offset + 4, length))
-        throw DocumentError("The object's class name is damaged.");
+    if (!view.Contains(offset + 4, length)) throw DocumentError("The object's class name is damaged.");
     if (text && length <= kMaxProgIdBytes) {
         const QByteArray bytes = view.Bytes(offset + 4, length);
         *text = QString::fromLatin1(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));
@@ -43,35 +41,29 @@ constexpr KnownClass kKnownClasses[] = {
 };
 
 // A class identifier in its registry form, {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}.
-QString ClassIdAt(const ByteView& view, qint64 offset)
-{
+QString ClassIdAt(const ByteView& view, qint64 offset) {
     const QByteArray bytes = view.Bytes(offset, 16);
     const auto hex = [&bytes](std::initializer_list<int> indexes) {
         QByteArray digits;
-        for (const int index : indexes)
-            digits += QByteArray(1, bytes[index]).toHex().toUpper();
+        for (const int index : indexes) digits += QByteArray(1, bytes[index]).toHex().toUpper();
         return QString::fromLatin1(digits);
     };
     // The first three groups are little-endian numbers, the last two plain bytes.
-    return u'{' + hex({3, 2, 1, 0}) + u'-' + hex({5, 4}) + u'-' + hex({7, 6}) + u'-' + hex({8, 9}) + u'-'
-         + hex({10, 11, 12, 13, 14, 15}) + u'}';
+    return u'{' + hex({3, 2, 1, 0}) + u'-' + hex({5, 4}) + u'-' + hex({7, 6}) + u'-' + hex({8, 9}) + u'-' +
+           hex({10, 11, 12, 13, 14, 15}) + u'}';
 }
 
-QString ProgIdOfClass(const QString& classId)
-{
+QString ProgIdOfClass(const QString& classId) {
     for (const KnownClass& known : kKnownClasses) {
-        if (classId == QLatin1String(known.classId))
-            return QString::fromLatin1(known.progId);
+        if (classId == QLatin1String(known.classId)) return QString::fromLatin1(known.progId);
     }
     return {};
 }
 }  // namespace
 
-QString CompObjProgId(const CompoundFile& objectStorage)
-{
+QString CompObjProgId(const CompoundFile& objectStorage) {
     const std::optional<QByteArray> stream = objectStorage.TryReadStream(QStringLiteral("\001CompObj"));
-    if (!stream)
-        return {};
+    if (!stream) return {};
     try {
         const ByteView view(*stream);
         qint64 offset = ReadAnsiString(view, kCompObjHeaderSize);  // user type, such as "Microsoft Word Document"
@@ -89,12 +81,10 @@ QString CompObjProgId(const CompoundFile& objectStorage)
     }
 }
 
-EmbeddedObjectPtr EmbeddedObjectFromStorage(const CompoundFile& objectStorage, const QString& fallbackProgId)
-{
+EmbeddedObjectPtr EmbeddedObjectFromStorage(const CompoundFile& objectStorage, const QString& fallbackProgId) {
     auto object = std::make_shared<EmbeddedObject>();
     object->progId = CompObjProgId(objectStorage);
-    if (object->progId.isEmpty())
-        object->progId = fallbackProgId;
+    if (object->progId.isEmpty()) object->progId = fallbackProgId;
     try {
         if (std::optional<QByteArray> package = objectStorage.TryReadStream(QStringLiteral("Package")))
             object->data = std::move(*package);

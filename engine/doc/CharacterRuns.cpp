@@ -11,8 +11,7 @@ namespace engine::doc {
 namespace {
 constexpr int kMaxRunsPerPage = 0x65;
 
-CharacterRun RunProperties(const ByteView& grpprl)
-{
+CharacterRun RunProperties(const ByteView& grpprl) {
     CharacterRun run;
     ForEachSprm(grpprl, [&run](quint16 code, const ByteView& operand) {
         if (code == sprm::kCFRMarkDel)
@@ -30,8 +29,7 @@ CharacterRun RunProperties(const ByteView& grpprl)
 }
 }  // namespace
 
-CharacterRuns CharacterRuns::Read(const Fib& fib, const QByteArray& wordDocument, const QByteArray& table)
-{
+CharacterRuns CharacterRuns::Read(const Fib& fib, const QByteArray& wordDocument, const QByteArray& table) {
     CharacterRuns runs;
     for (const ByteView& page : FormattedDiskPages(fib, TableEntry::PlcfBteChpx, wordDocument, table))
         runs.ReadPage(page);
@@ -44,47 +42,38 @@ CharacterRuns CharacterRuns::Read(const Fib& fib, const QByteArray& wordDocument
     return runs;
 }
 
-void CharacterRuns::ReadPage(const ByteView& page)
-{
+void CharacterRuns::ReadPage(const ByteView& page) {
     const int runCount = page.U8(kFormattedDiskPageSize - 1);
-    if (runCount > kMaxRunsPerPage)
-        return;
+    if (runCount > kMaxRunsPerPage) return;
     const qint64 offsetsAt = 4 * (runCount + 1);
     for (int i = 0; i < runCount; ++i) {
         const qint64 propertiesAt = 2 * qint64(page.U8(offsetsAt + i));
-        if (propertiesAt == 0 || propertiesAt >= kFormattedDiskPageSize - 1)
-            continue;  // no properties of interest
+        if (propertiesAt == 0 || propertiesAt >= kFormattedDiskPageSize - 1) continue;  // no properties of interest
         const qint64 size = page.U8(propertiesAt);
-        if (!page.Contains(propertiesAt + 1, size))
-            continue;
+        if (!page.Contains(propertiesAt + 1, size)) continue;
         CharacterRun run = RunProperties(page.Sub(propertiesAt + 1, size));
         run.byteStart = page.U32(4 * i);
         run.byteEnd = page.U32(4 * (i + 1));
         const bool ofInterest = run.deleted || run.vanish || run.characterStyle != 0 || run.ole2;
-        if (ofInterest && run.byteEnd > run.byteStart)
-            m_runs.push_back(run);
+        if (ofInterest && run.byteEnd > run.byteStart) m_runs.push_back(run);
     }
 }
 
-const CharacterRun* CharacterRuns::At(qint64 byteOffset) const
-{
+const CharacterRun* CharacterRuns::At(qint64 byteOffset) const {
     const auto run = std::upper_bound(m_runs.begin(), m_runs.end(), byteOffset,
                                       [](qint64 value, const CharacterRun& r) { return value < r.byteEnd; });
     return run != m_runs.end() && run->byteStart <= byteOffset ? &*run : nullptr;
 }
 
-bool CharacterRuns::HaveHiddenTextProperty() const
-{
+bool CharacterRuns::HaveHiddenTextProperty() const {
     return std::any_of(m_runs.begin(), m_runs.end(), [](const CharacterRun& run) { return run.vanish.has_value(); });
 }
 
-std::vector<const CharacterRun*> CharacterRuns::Overlapping(qint64 byteStart, qint64 byteEnd) const
-{
+std::vector<const CharacterRun*> CharacterRuns::Overlapping(qint64 byteStart, qint64 byteEnd) const {
     std::vector<const CharacterRun*> result;
     auto run = std::upper_bound(m_runs.begin(), m_runs.end(), byteStart,
                                 [](qint64 value, const CharacterRun& r) { return value < r.byteEnd; });
-    for (; run != m_runs.end() && run->byteStart < byteEnd; ++run)
-        result.push_back(&*run);
+    for (; run != m_runs.end() && run->byteStart < byteEnd; ++run) result.push_back(&*run);
     return result;
 }
 

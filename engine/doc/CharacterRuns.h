@@ -13,11 +13,11 @@ namespace engine::doc {
 struct CharacterRun {
     qint64 byteStart = 0;
     qint64 byteEnd = 0;
-    bool deleted = false;                // a deleted revision: not part of the text
-    std::optional<quint8> vanish;        // its own hidden-text operand (0, 1, 0x80 or 0x81)
-    quint16 characterStyle = 0;          // its character style (istd), 0 for the default
-    bool ole2 = false;         // the special character stands for an OLE object
-    quint32 picLocation = 0;   // with ole2: the number of the object's storage in ObjectPool
+    bool deleted = false;          // a deleted revision: not part of the text
+    std::optional<quint8> vanish;  // its own hidden-text operand (0, 1, 0x80 or 0x81)
+    quint16 characterStyle = 0;    // its character style (istd), 0 for the default
+    bool ole2 = false;             // the special character stands for an OLE object
+    quint32 picLocation = 0;       // with ole2: the number of the object's storage in ObjectPool
 };
 
 // The character properties of the document, read from the formatted disk pages that the

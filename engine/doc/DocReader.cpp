@@ -19,16 +19,14 @@ using doc::TableEntry;
 constexpr qint64 kTextBoxDescriptorSize = 22;
 constexpr qint64 kTextBoxReusableField = 8;
 
-EmbeddedObjectPtr ObjectWithoutData(const QString& progId, bool linked)
-{
+EmbeddedObjectPtr ObjectWithoutData(const QString& progId, bool linked) {
     auto object = std::make_shared<EmbeddedObject>();
     object->progId = progId;
     object->linked = linked;
     return object;
 }
 
-bool HasVisibleText(const QString& text)
-{
+bool HasVisibleText(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c != u'\r'; });
 }
 
@@ -37,17 +35,13 @@ class WordModelReader {
 public:
     WordModelReader(const CompoundFile& file, const doc::Fib& fib, const QByteArray& table,
                     const doc::DocumentText& text)
-        : m_file(file), m_fib(fib), m_table(table), m_stories(text)
-    {
-    }
+        : m_file(file), m_fib(fib), m_table(table), m_stories(text) {}
 
-    WordDocumentModel Read() const
-    {
+    WordDocumentModel Read() const {
         WordDocumentModel model;
         const doc::StoryContent body = ReadStory(Story::Main);
         model.body = body.text;
-        for (const doc::InlineObject& object : body.objects)
-            model.inlineShapes.push_back(InlineShape(object));
+        for (const doc::InlineObject& object : body.objects) model.inlineShapes.push_back(InlineShape(object));
         model.sections = doc::HeaderFooterReader(m_fib, m_table, m_stories).Read();
         model.footnotes = ReadNotes(TableEntry::PlcffndTxt, Story::Footnotes);
         model.endnotes = ReadNotes(TableEntry::PlcfendTxt, Story::Endnotes);
@@ -58,15 +52,13 @@ public:
     }
 
 private:
-    doc::StoryContent ReadStory(Story story) const
-    {
+    doc::StoryContent ReadStory(Story story) const {
         const qint64 start = m_fib.StoryStart(story);
         return m_stories.Read(start, start + m_fib.StoryLength(story));
     }
 
     // Notes follow each other in their story; the last part is the story's closing mark.
-    std::vector<QString> ReadNotes(TableEntry entry, Story story) const
-    {
+    std::vector<QString> ReadNotes(TableEntry entry, Story story) const {
         const doc::Plc parts(m_table, m_fib.Entry(entry), 0);
         std::vector<QString> notes;
         for (qint64 i = 0; i + 1 < parts.Count(); ++i) {
@@ -78,13 +70,11 @@ private:
 
     // Text box stories, one per box, closed by a final part that belongs to no box; boxes
     // marked reusable are deleted ones kept for later use.
-    std::vector<WordShape> ReadTextBoxes(TableEntry entry, Story story) const
-    {
+    std::vector<WordShape> ReadTextBoxes(TableEntry entry, Story story) const {
         const doc::Plc parts(m_table, m_fib.Entry(entry), kTextBoxDescriptorSize);
         std::vector<WordShape> shapes;
         for (qint64 i = 0; i + 1 < parts.Count(); ++i) {
-            if (parts.Data(i).U16(kTextBoxReusableField) != 0)
-                continue;
+            if (parts.Data(i).U16(kTextBoxReusableField) != 0) continue;
             const doc::CpRange range = doc::StoryPart(m_fib, story, parts, i);
             WordShape shape;
             shape.type = kWordShapeTextBox;
@@ -95,11 +85,9 @@ private:
         return shapes;
     }
 
-    WordInlineShape InlineShape(const doc::InlineObject& object) const
-    {
+    WordInlineShape InlineShape(const doc::InlineObject& object) const {
         WordInlineShape shape;
-        if (object.kind == doc::InlineObject::Kind::Picture)
-            return shape;
+        if (object.kind == doc::InlineObject::Kind::Picture) return shape;
         const QString storagePath =
             object.poolStorage ? QStringLiteral("ObjectPool/_%1").arg(*object.poolStorage) : QString();
         const bool stored = !storagePath.isEmpty() && m_file.HasStorage(storagePath);
@@ -115,8 +103,7 @@ private:
         return shape;
     }
 
-    void ReadStoredCounts(WordDocumentModel& model) const
-    {
+    void ReadStoredCounts(WordDocumentModel& model) const {
         const auto properties = [this](const char* stream) {
             return PropertySet::Read(m_file.TryReadStream(QString::fromLatin1(stream)).value_or(QByteArray()));
         };
@@ -134,15 +121,14 @@ private:
 };
 }  // namespace
 
-WordDocumentModel ReadDocDocument(const CompoundFile& file)
-{
+WordDocumentModel ReadDocDocument(const CompoundFile& file) {
     const QByteArray wordDocument = file.ReadStream(QStringLiteral("WordDocument"));
     const doc::Fib fib(wordDocument);
     const QByteArray table = file.ReadStream(fib.TableStreamName());
     doc::PieceTable pieces = doc::PieceTable::Read(fib, table, wordDocument.size());
     doc::CharacterRuns runs = doc::CharacterRuns::Read(fib, wordDocument, table);
-    const doc::HiddenText hidden(doc::StyleSheet::Read(fib, table), doc::ParagraphStyles::Read(fib, wordDocument, table),
-                                 runs);
+    const doc::HiddenText hidden(doc::StyleSheet::Read(fib, table),
+                                 doc::ParagraphStyles::Read(fib, wordDocument, table), runs);
     const doc::DocumentText text(fib, std::move(pieces), std::move(runs), hidden, wordDocument);
     return WordModelReader(file, fib, table, text).Read();
 }

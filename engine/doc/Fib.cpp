@@ -18,21 +18,17 @@ constexpr int kFirstStoryLength = 3;  // index of ccpText among the FIB's 32-bit
 [[noreturn]] void Damaged() { ThrowDamaged("its Word document header is invalid."); }
 }  // namespace
 
-Fib::Fib(const QByteArray& wordDocument)
-{
+Fib::Fib(const QByteArray& wordDocument) {
     const ByteView view(wordDocument);
-    if (view.Size() < kBaseSize + 2)
-        Damaged();
+    if (view.Size() < kBaseSize + 2) Damaged();
     const quint16 ident = view.U16(0);
     const quint16 version = view.U16(2);
     if (ident == kWord6Ident || (ident == kWordIdent && version < kFirstWord97Version))
         throw DocumentError("Word 6.0/95 documents are not supported.");
-    if (ident != kWordIdent)
-        throw DocumentError("The file is not a Word document.");
+    if (ident != kWordIdent) throw DocumentError("The file is not a Word document.");
     const quint16 flags = view.U16(10);
     // An obfuscated document is an encrypted one too: that flag only counts with this one.
-    if (flags & kEncryptedFlag)
-        throw DocumentError("The document is encrypted.");
+    if (flags & kEncryptedFlag) throw DocumentError("The document is encrypted.");
     m_useTable1 = flags & kTable1Flag;
     m_fcMin = view.U32(24);
 
@@ -41,12 +37,10 @@ Fib::Fib(const QByteArray& wordDocument)
     const qint64 longCountAt = shortsAt + 2 * qint64(view.U16(kBaseSize));
     const quint16 longCount = view.U16(longCountAt);
     const qint64 longsAt = longCountAt + 2;
-    if (longCount < kFirstStoryLength + kStoryCount)
-        Damaged();
+    if (longCount < kFirstStoryLength + kStoryCount) Damaged();
     for (int i = 0; i < kStoryCount; ++i) {
         const qint32 length = view.I32(longsAt + 4 * (kFirstStoryLength + i));
-        if (length < 0)
-            Damaged();
+        if (length < 0) Damaged();
         m_storyLengths[static_cast<size_t>(i)] = length;
     }
     const qint64 pairCountAt = longsAt + 4 * qint64(longCount);
@@ -55,22 +49,18 @@ Fib::Fib(const QByteArray& wordDocument)
     m_fcLcb = view.Bytes(pairsAt, qMax<qint64>(0, pairBytes));
 }
 
-qint64 Fib::StoryStart(Story story) const
-{
+qint64 Fib::StoryStart(Story story) const {
     qint64 start = 0;
-    for (int i = 0; i < static_cast<int>(story); ++i)
-        start += m_storyLengths[static_cast<size_t>(i)];
+    for (int i = 0; i < static_cast<int>(story); ++i) start += m_storyLengths[static_cast<size_t>(i)];
     return start;
 }
 
 qint64 Fib::TextLength() const { return StoryStart(Story::HeaderTextBoxes) + StoryLength(Story::HeaderTextBoxes); }
 
-FcLcb Fib::Entry(TableEntry entry) const
-{
+FcLcb Fib::Entry(TableEntry entry) const {
     const ByteView pairs(m_fcLcb);
     const qint64 offset = 8 * static_cast<qint64>(entry);
-    if (!pairs.Contains(offset, 8))
-        return {};
+    if (!pairs.Contains(offset, 8)) return {};
     return {pairs.U32(offset), pairs.U32(offset + 4)};
 }
 

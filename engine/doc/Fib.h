@@ -38,7 +38,7 @@ public:
     QString TableStreamName() const { return m_useTable1 ? QStringLiteral("1Table") : QStringLiteral("0Table"); }
     qint64 StoryStart(Story story) const;
     qint64 StoryLength(Story story) const { return m_storyLengths[static_cast<size_t>(story)]; }
-    qint64 TextLength() const;  // all stories together
+    qint64 TextLength() const;            // all stories together
     FcLcb Entry(TableEntry entry) const;  // zero when the block is too short to hold it
     quint32 FcMin() const { return m_fcMin; }
 

@@ -7,13 +7,11 @@ constexpr quint32 kPageNumberMask = 0x3FFFFF;
 }  // namespace
 
 std::vector<ByteView> FormattedDiskPages(const Fib& fib, TableEntry plcBte, const QByteArray& wordDocument,
-                                         const QByteArray& table)
-{
+                                         const QByteArray& table) {
     std::vector<ByteView> pages;
     const FcLcb plc = fib.Entry(plcBte);
     const ByteView tableView(table);
-    if (plc.lcb < 4 || !tableView.Contains(plc.fc, plc.lcb))
-        return pages;
+    if (plc.lcb < 4 || !tableView.Contains(plc.fc, plc.lcb)) return pages;
     // n+1 file positions, then n page numbers.
     const ByteView view = tableView.Sub(plc.fc, plc.lcb);
     const qint64 count = (view.Size() - 4) / 8;

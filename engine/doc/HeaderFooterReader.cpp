@@ -19,8 +19,7 @@ struct Slot {
 constexpr Slot kSlots[kStoriesPerSection] = {{true, 2}, {true, 0}, {false, 2}, {false, 0}, {true, 1}, {false, 1}};
 }  // namespace
 
-std::vector<WordSection> HeaderFooterReader::Read() const
-{
+std::vector<WordSection> HeaderFooterReader::Read() const {
     const qint64 sectionCount =
         qMax<qint64>(1, Plc(m_table, m_fib.Entry(TableEntry::PlcfSed), kSectionDescriptorSize).Count());
     const Plc stories(m_table, m_fib.Entry(TableEntry::PlcfHdd), 0);

@@ -13,9 +13,7 @@ namespace engine::doc {
 class HeaderFooterReader {
 public:
     HeaderFooterReader(const Fib& fib, const QByteArray& table, const StoryReader& stories)
-        : m_fib(fib), m_table(table), m_stories(stories)
-    {
-    }
+        : m_fib(fib), m_table(table), m_stories(stories) {}
 
     std::vector<WordSection> Read() const;
 

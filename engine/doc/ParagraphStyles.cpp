@@ -12,8 +12,7 @@ namespace {
 constexpr qint64 kBxSize = 13;  // a page's offset of the properties, and 12 bytes of layout cache
 }  // namespace
 
-ParagraphStyles ParagraphStyles::Read(const Fib& fib, const QByteArray& wordDocument, const QByteArray& table)
-{
+ParagraphStyles ParagraphStyles::Read(const Fib& fib, const QByteArray& wordDocument, const QByteArray& table) {
     ParagraphStyles styles;
     for (const ByteView& page : FormattedDiskPages(fib, TableEntry::PlcfBtePapx, wordDocument, table)) {
         try {
@@ -27,12 +26,10 @@ ParagraphStyles ParagraphStyles::Read(const Fib& fib, const QByteArray& wordDocu
     return styles;
 }
 
-void ParagraphStyles::ReadPage(const ByteView& page)
-{
+void ParagraphStyles::ReadPage(const ByteView& page) {
     const int runCount = page.U8(kFormattedDiskPageSize - 1);
     const qint64 bxAt = 4 * (runCount + 1);
-    if (bxAt + kBxSize * runCount > kFormattedDiskPageSize - 1)
-        return;
+    if (bxAt + kBxSize * runCount > kFormattedDiskPageSize - 1) return;
     for (int i = 0; i < runCount; ++i) {
         // The properties start with their size in words (or 0 and the size in the next byte),
         // then the paragraph's style.
@@ -44,17 +41,14 @@ void ParagraphStyles::ReadPage(const ByteView& page)
         }
         const qint64 start = page.U32(4 * i);
         const qint64 end = page.U32(4 * (i + 1));
-        if (end > start)
-            m_runs.push_back({start, end, istd});
+        if (end > start) m_runs.push_back({start, end, istd});
     }
 }
 
-quint16 ParagraphStyles::StyleAt(qint64 byteOffset) const
-{
+quint16 ParagraphStyles::StyleAt(qint64 byteOffset) const {
     auto run = std::upper_bound(m_runs.begin(), m_runs.end(), byteOffset,
                                 [](qint64 value, const Run& r) { return value < r.byteStart; });
-    if (run == m_runs.begin())
-        return 0;
+    if (run == m_runs.begin()) return 0;
     --run;
     return byteOffset < run->byteEnd ? run->istd : 0;
 }

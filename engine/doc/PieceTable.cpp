@@ -17,8 +17,7 @@ constexpr quint32 kFcMask = 0x3FFFFFFF;
 
 }  // namespace
 
-PieceTable PieceTable::Read(const Fib& fib, const QByteArray& table, qint64 wordDocumentSize)
-{
+PieceTable PieceTable::Read(const Fib& fib, const QByteArray& table, qint64 wordDocumentSize) {
     PieceTable pieces;
     const FcLcb clx = fib.Entry(TableEntry::Clx);
     if (clx.lcb == 0) {
@@ -26,32 +25,27 @@ PieceTable PieceTable::Read(const Fib& fib, const QByteArray& table, qint64 word
         return pieces;
     }
     const ByteView tableView(table);
-    if (!tableView.Contains(clx.fc, clx.lcb))
-        ThrowDamaged("the document's piece table lies outside its stream.");
+    if (!tableView.Contains(clx.fc, clx.lcb)) ThrowDamaged("the document's piece table lies outside its stream.");
     const ByteView view = tableView.Sub(clx.fc, clx.lcb);
     // Property modifiers (Prc) come first; the piece table (Pcdt) ends the structure.
     qint64 offset = 0;
     while (offset < view.Size() && view.U8(offset) == kPrcMarker) {
         const auto grpprlSize = static_cast<qint16>(view.U16(offset + 1));
-        if (grpprlSize < 0)
-            ThrowDamaged("the document has no valid piece table.");
+        if (grpprlSize < 0) ThrowDamaged("the document has no valid piece table.");
         offset += 3 + grpprlSize;
     }
     if (!view.Contains(offset, 5) || view.U8(offset) != kPcdtMarker)
         ThrowDamaged("the document has no valid piece table.");
     const qint64 length = view.U32(offset + 1);
-    if (!view.Contains(offset + 5, length))
-        ThrowDamaged("the document's piece table lies outside its stream.");
+    if (!view.Contains(offset + 5, length)) ThrowDamaged("the document's piece table lies outside its stream.");
     pieces.ReadPlcPcd(view.Bytes(offset + 5, length), wordDocumentSize);
     return pieces;
 }
 
-void PieceTable::ReadPlcPcd(const QByteArray& plcPcd, qint64 wordDocumentSize)
-{
+void PieceTable::ReadPlcPcd(const QByteArray& plcPcd, qint64 wordDocumentSize) {
     const ByteView view(plcPcd);
     const qint64 count = (view.Size() - 4) / (4 + kPcdSize);
-    if (count <= 0)
-        ThrowDamaged("the document has no valid piece table.");
+    if (count <= 0) ThrowDamaged("the document has no valid piece table.");
     const qint64 descriptorsAt = 4 * (count + 1);
     for (qint64 i = 0; i < count; ++i) {
         const qint64 cpStart = view.U32(4 * i);
@@ -63,8 +57,7 @@ void PieceTable::ReadPlcPcd(const QByteArray& plcPcd, qint64 wordDocumentSize)
     }
 }
 
-void PieceTable::Add(const Piece& piece, qint64 wordDocumentSize)
-{
+void PieceTable::Add(const Piece& piece, qint64 wordDocumentSize) {
     const qint64 expectedStart = Length();
     if (piece.cpStart != expectedStart || piece.cpEnd < piece.cpStart)
         ThrowDamaged("the document's piece table is out of order.");
@@ -74,14 +67,11 @@ void PieceTable::Add(const Piece& piece, qint64 wordDocumentSize)
     // Pieces never share bytes, so together they hold no more than the stream: this keeps
     // a table of pieces that all point at the same bytes from multiplying the text.
     m_storedBytes += bytes;
-    if (m_storedBytes > wordDocumentSize)
-        ThrowDamaged("the document's pieces overlap.");
-    if (piece.cpEnd > piece.cpStart)
-        m_pieces.push_back(piece);
+    if (m_storedBytes > wordDocumentSize) ThrowDamaged("the document's pieces overlap.");
+    if (piece.cpEnd > piece.cpStart) m_pieces.push_back(piece);
 }
 
-const Piece* PieceTable::PieceAt(qint64 cp) const
-{
+const Piece* PieceTable::PieceAt(qint64 cp) const {
     const auto found = std::upper_bound(m_pieces.begin(), m_pieces.end(), cp,
                                         [](qint64 value, const Piece& piece) { return value < piece.cpEnd; });
     return found == m_pieces.end() || cp < found->cpStart ? nullptr : &*found;

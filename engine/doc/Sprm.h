@@ -7,11 +7,11 @@ namespace engine::doc {
 
 // Property modifiers (sprms) that the reader looks at.
 namespace sprm {
-constexpr quint16 kCFRMarkDel = 0x0800;   // deleted revision
+constexpr quint16 kCFRMarkDel = 0x0800;    // deleted revision
 constexpr quint16 kCPicLocation = 0x6A03;  // picture data, or with fOle2 the object's storage number
-constexpr quint16 kCFOle2 = 0x080A;       // the character stands for an OLE object
-constexpr quint16 kCFVanish = 0x083C;     // hidden text
-constexpr quint16 kCIstd = 0x4A30;        // the character style
+constexpr quint16 kCFOle2 = 0x080A;        // the character stands for an OLE object
+constexpr quint16 kCFVanish = 0x083C;      // hidden text
+constexpr quint16 kCIstd = 0x4A30;         // the character style
 }  // namespace sprm
 
 // Calls visit(sprm, operand) for each property modifier of a list; stops at the first one

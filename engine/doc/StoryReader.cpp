@@ -17,33 +17,30 @@ constexpr int kMaxFieldCode = 1024;  // enough for the field type and class name
 // The model's form of a character, or nothing for characters that are not text: object
 // and drawing anchors, note and comment reference marks (the model counts the notes
 // themselves, not their numbers), optional hyphens and the note separators.
-std::optional<QChar> ModelCharacter(QChar c)
-{
+std::optional<QChar> ModelCharacter(QChar c) {
     switch (c.unicode()) {
-    case 0x07:  // end of a table cell or row
-    case 0x0D:
-        return QChar(u'\r');
-    case 0x0B:
-        return QChar(u'\v');
-    case 0x0C:  // page or section break
-    case 0x0E:  // column break
-        return QChar(u'\f');
-    case 0x09:
-        return QChar(u'\t');
-    case 0x1E:
-        return QChar(u'\u2011');  // non-breaking hyphen
-    default:
-        if (c.unicode() < 0x20)
-            return std::nullopt;
-        return c;
+        case 0x07:  // end of a table cell or row
+        case 0x0D:
+            return QChar(u'\r');
+        case 0x0B:
+            return QChar(u'\v');
+        case 0x0C:  // page or section break
+        case 0x0E:  // column break
+            return QChar(u'\f');
+        case 0x09:
+            return QChar(u'\t');
+        case 0x1E:
+            return QChar(u'\u2011');  // non-breaking hyphen
+        default:
+            if (c.unicode() < 0x20) return std::nullopt;
+            return c;
     }
 }
 
 QStringList CodeWords(const QString& code) { return code.simplified().split(u' ', Qt::SkipEmptyParts); }
 }  // namespace
 
-StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const
-{
+StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const {
     StoryContent content;
     // Written through the buffer and cut to length at the end: appending one character at a
     // time costs several times more.
@@ -53,8 +50,7 @@ StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const
     std::vector<OpenField> fields;
     int fieldsInCode = 0;  // text is kept only while no open field is in its code part
     for (qint64 cp = cpStart; cp < cpEnd; ++cp) {
-        if (m_text.IsLeftOut(cp))
-            continue;
+        if (m_text.IsLeftOut(cp)) continue;
         const QChar c = m_text.At(cp);
         if (c == kFieldBegin) {
             if (fields.size() >= static_cast<size_t>(limits::kMaxNesting))
@@ -69,8 +65,7 @@ StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const
             fieldsInCode -= fields.back().inResult ? 0 : 1;
             fields.pop_back();
         } else if (fieldsInCode > 0) {
-            if (!fields.back().inResult && fields.back().code.size() < kMaxFieldCode)
-                fields.back().code.append(c);
+            if (!fields.back().inResult && fields.back().code.size() < kMaxFieldCode) fields.back().code.append(c);
         } else if (c == kObjectAnchor) {
             content.objects.push_back(ObjectAt(cp, fields.empty() ? nullptr : &fields.back()));
         } else if (const std::optional<QChar> mapped = ModelCharacter(c)) {
@@ -81,8 +76,7 @@ StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const
     return content;
 }
 
-InlineObject StoryReader::ObjectAt(qint64 cp, const OpenField* field) const
-{
+InlineObject StoryReader::ObjectAt(qint64 cp, const OpenField* field) const {
     InlineObject object;
     const QStringList words = field ? CodeWords(field->code) : QStringList();
     const QString type = words.value(0).toUpper();

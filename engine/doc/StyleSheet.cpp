@@ -13,24 +13,20 @@ constexpr quint16 kNoBase = 0x0FFF;
 constexpr quint8 kSameAsStyle = 0x80;
 constexpr quint8 kOppositeOfStyle = 0x81;
 
-std::optional<quint8> VanishOperand(const ByteView& grpprl)
-{
+std::optional<quint8> VanishOperand(const ByteView& grpprl) {
     std::optional<quint8> operand;
     ForEachSprm(grpprl, [&operand](quint16 code, const ByteView& data) {
-        if (code == sprm::kCFVanish)
-            operand = data.U8(0);
+        if (code == sprm::kCFVanish) operand = data.U8(0);
     });
     return operand;
 }
 }  // namespace
 
-StyleSheet StyleSheet::Read(const Fib& fib, const QByteArray& table)
-{
+StyleSheet StyleSheet::Read(const Fib& fib, const QByteArray& table) {
     StyleSheet sheet;
     const FcLcb entry = fib.Entry(TableEntry::Stshf);
     const ByteView view(table);
-    if (entry.lcb < 4 || !view.Contains(entry.fc, entry.lcb))
-        return sheet;
+    if (entry.lcb < 4 || !view.Contains(entry.fc, entry.lcb)) return sheet;
     try {
         const ByteView stsh = view.Sub(entry.fc, entry.lcb);
         const qint64 headerSize = stsh.U16(0);
@@ -40,8 +36,7 @@ StyleSheet StyleSheet::Read(const Fib& fib, const QByteArray& table)
         for (quint16 istd = 0; istd < count; ++istd) {
             const qint64 size = stsh.U16(at);
             Style& style = sheet.m_styles.emplace_back();
-            if (size > 0)
-                style = ReadStyle(stsh.Sub(at + 2, size), baseSize);
+            if (size > 0) style = ReadStyle(stsh.Sub(at + 2, size), baseSize);
             at += 2 + size;
         }
     } catch (const DocumentError&) {
@@ -55,15 +50,13 @@ StyleSheet StyleSheet::Read(const Fib& fib, const QByteArray& table)
     return sheet;
 }
 
-StyleSheet::Style StyleSheet::ReadStyle(const ByteView& std, qint64 baseSize)
-{
+StyleSheet::Style StyleSheet::ReadStyle(const ByteView& std, qint64 baseSize) {
     Style style;
     const quint16 kindAndBase = std.U16(2);
     const quint8 kind = kindAndBase & 0x000F;
     style.kind = kind == 1 ? Kind::Paragraph : kind == 2 ? Kind::Character : Kind::None;
     style.base = kindAndBase >> 4;
-    if (style.kind == Kind::None)
-        return style;
+    if (style.kind == Kind::None) return style;
     // The name, then the property groups (UPX), each at an even offset: a paragraph style has
     // its paragraph properties and then its character properties, a character style only these.
     const qint64 nameLength = std.U16(baseSize);
@@ -77,47 +70,37 @@ StyleSheet::Style StyleSheet::ReadStyle(const ByteView& std, qint64 baseSize)
     return style;
 }
 
-bool StyleSheet::CanHide() const
-{
+bool StyleSheet::CanHide() const {
     return std::any_of(m_styles.begin(), m_styles.end(), [](const Style& style) {
         return style.operand == quint8(1) || style.operand == kOppositeOfStyle;
     });
 }
 
-const StyleSheet::Style* StyleSheet::Find(quint16 istd) const
-{
+const StyleSheet::Style* StyleSheet::Find(quint16 istd) const {
     return istd < m_styles.size() ? &m_styles[istd] : nullptr;
 }
 
-bool StyleSheet::Hides(quint16 istd, int depth) const
-{
+bool StyleSheet::Hides(quint16 istd, int depth) const {
     const Style* style = Find(istd);
-    if (!style || style->kind != Kind::Paragraph || depth > limits::kMaxNesting)
-        return false;
+    if (!style || style->kind != Kind::Paragraph || depth > limits::kMaxNesting) return false;
     const bool base = style->base != kNoBase && Hides(style->base, depth + 1);
-    if (!style->operand || *style->operand == kSameAsStyle)
-        return base;
+    if (!style->operand || *style->operand == kSameAsStyle) return base;
     return *style->operand == kOppositeOfStyle ? !base : *style->operand == 1;
 }
 
-bool StyleSheet::ParagraphStyleHides(quint16 istd) const
-{
+bool StyleSheet::ParagraphStyleHides(quint16 istd) const {
     const Style* style = Find(istd);
     return style && style->paragraphHides;
 }
 
-std::optional<quint8> StyleSheet::Operand(quint16 istd, int depth) const
-{
+std::optional<quint8> StyleSheet::Operand(quint16 istd, int depth) const {
     const Style* style = Find(istd);
-    if (!style || style->kind != Kind::Character || depth > limits::kMaxNesting)
-        return std::nullopt;
-    if (style->operand && *style->operand != kSameAsStyle)
-        return style->operand;
+    if (!style || style->kind != Kind::Character || depth > limits::kMaxNesting) return std::nullopt;
+    if (style->operand && *style->operand != kSameAsStyle) return style->operand;
     return style->base != kNoBase ? Operand(style->base, depth + 1) : std::nullopt;
 }
 
-std::optional<quint8> StyleSheet::CharacterStyleOperand(quint16 istd) const
-{
+std::optional<quint8> StyleSheet::CharacterStyleOperand(quint16 istd) const {
     const Style* style = Find(istd);
     return style ? style->characterOperand : std::nullopt;
 }

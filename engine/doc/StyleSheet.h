@@ -31,8 +31,8 @@ private:
     enum class Kind : quint8 { None, Paragraph, Character };
     struct Style {
         Kind kind = Kind::None;
-        quint16 base = 0x0FFF;           // istdBase; 0x0FFF for none
-        std::optional<quint8> operand;   // its own sprmCFVanish, if it has one
+        quint16 base = 0x0FFF;          // istdBase; 0x0FFF for none
+        std::optional<quint8> operand;  // its own sprmCFVanish, if it has one
         // Resolved through the base styles once, as every character of the text asks.
         bool paragraphHides = false;
         std::optional<quint8> characterOperand;

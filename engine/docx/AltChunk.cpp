@@ -15,12 +15,11 @@ namespace {
 
 enum class ChunkFormat { Unknown, WordProcessing, Html, PlainText, Rtf };
 
-ChunkFormat FormatOfContentType(const QString& contentType)
-{
+ChunkFormat FormatOfContentType(const QString& contentType) {
     const QString type = contentType.toLower();
-    if (type.endsWith(u"wordprocessingml.document.main+xml") || type.endsWith(u"wordprocessingml.template.main+xml")
-        || type.endsWith(u"ms-word.document.macroenabled.main+xml")
-        || type.endsWith(u"ms-word.template.macroenabledtemplate.main+xml")) {
+    if (type.endsWith(u"wordprocessingml.document.main+xml") || type.endsWith(u"wordprocessingml.template.main+xml") ||
+        type.endsWith(u"ms-word.document.macroenabled.main+xml") ||
+        type.endsWith(u"ms-word.template.macroenabledtemplate.main+xml")) {
         return ChunkFormat::WordProcessing;
     }
     if (type == u"text/html" || type == u"application/xhtml+xml") {
@@ -36,8 +35,7 @@ ChunkFormat FormatOfContentType(const QString& contentType)
 }
 
 // A part declared only by a generic content type is known by its extension.
-ChunkFormat FormatOf(const QString& contentType, const QString& partName)
-{
+ChunkFormat FormatOf(const QString& contentType, const QString& partName) {
     const ChunkFormat declared = FormatOfContentType(contentType);
     if (declared != ChunkFormat::Unknown) {
         return declared;
@@ -53,8 +51,7 @@ ChunkFormat FormatOf(const QString& contentType, const QString& partName)
 }
 
 // Text with paragraph marks for its line ends, and one after its last line.
-QString AsParagraphs(QString text)
-{
+QString AsParagraphs(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     text.replace(u'\n', u'\r');
     if (!text.isEmpty() && !text.endsWith(u'\r')) {
@@ -63,8 +60,7 @@ QString AsParagraphs(QString text)
     return text;
 }
 
-QString DecodeText(const QByteArray& bytes)
-{
+QString DecodeText(const QByteArray& bytes) {
     CTextDecoder decoder;
     QString text;
     decoder.Decode(bytes, text);
@@ -75,24 +71,23 @@ QString DecodeText(const QByteArray& bytes)
 }  // namespace
 
 QString ReadAltChunkText(const OpcPackage& package, const QString& partName, const HiddenTextStyles& styles,
-                         int chunkDepth)
-{
+                         int chunkDepth) {
     xml::CheckNesting(chunkDepth);
     const std::optional<QByteArray> bytes = partName.isEmpty() ? std::nullopt : package.Zip().TryRead(partName);
     if (!bytes) {
         return {};
     }
     switch (FormatOf(package.ContentType(partName), partName)) {
-    case ChunkFormat::WordProcessing:
-        return WordStoryReader(package, partName, styles, chunkDepth).Read(*bytes, {u"document"}).text;
-    case ChunkFormat::Html:
-        return AsParagraphs(CHtmlText().PageText(*bytes));
-    case ChunkFormat::PlainText:
-        return AsParagraphs(DecodeText(*bytes));
-    case ChunkFormat::Rtf:
-        return ReadRtfDocument(*bytes).body;
-    case ChunkFormat::Unknown:
-        break;
+        case ChunkFormat::WordProcessing:
+            return WordStoryReader(package, partName, styles, chunkDepth).Read(*bytes, {u"document"}).text;
+        case ChunkFormat::Html:
+            return AsParagraphs(CHtmlText().PageText(*bytes));
+        case ChunkFormat::PlainText:
+            return AsParagraphs(DecodeText(*bytes));
+        case ChunkFormat::Rtf:
+            return ReadRtfDocument(*bytes).body;
+        case ChunkFormat::Unknown:
+            break;
     }
     return {};
 }

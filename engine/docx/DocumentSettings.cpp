@@ -7,8 +7,7 @@
 
 namespace engine::docx {
 
-DocumentSettings DocumentSettings::Read(const OpcPackage& package, const QString& mainPart)
-{
+DocumentSettings DocumentSettings::Read(const OpcPackage& package, const QString& mainPart) {
     DocumentSettings settings;
     const std::optional<RelatedPart> part = RelatedPart::Read(package, mainPart, QStringLiteral("/settings"));
     if (!part) {

@@ -20,8 +20,7 @@ using docx::StoryContent;
 // Reads the parts around the main document part with the same style sheet.
 class DocxParts {
 public:
-    DocxParts(const OpcPackage& package, QString mainPart) : m_package(package), m_mainPart(std::move(mainPart))
-    {
+    DocxParts(const OpcPackage& package, QString mainPart) : m_package(package), m_mainPart(std::move(mainPart)) {
         if (const auto styles = docx::RelatedPart::Read(package, m_mainPart, QStringLiteral("/styles"))) {
             m_styles = docx::HiddenTextStyles::Read(styles->bytes, styles->name);
         }
@@ -29,22 +28,19 @@ public:
 
     const QString& MainPart() const { return m_mainPart; }
 
-    StoryContent Read(const QString& partName, std::initializer_list<QStringView> rootNames) const
-    {
+    StoryContent Read(const QString& partName, std::initializer_list<QStringView> rootNames) const {
         return Read(partName, m_package.Zip().Read(partName), rootNames);
     }
 
     // A part related to the main part by type; empty content when there is none.
-    StoryContent ReadRelated(const QString& typeSuffix, QStringView rootName) const
-    {
+    StoryContent ReadRelated(const QString& typeSuffix, QStringView rootName) const {
         const std::optional<docx::RelatedPart> part = docx::RelatedPart::Read(m_package, m_mainPart, typeSuffix);
         return part ? Read(part->name, part->bytes, {rootName}) : StoryContent();
     }
 
 private:
     StoryContent Read(const QString& partName, const QByteArray& bytes,
-                      std::initializer_list<QStringView> rootNames) const
-    {
+                      std::initializer_list<QStringView> rootNames) const {
         return docx::WordStoryReader(m_package, partName, m_styles).Read(bytes, rootNames);
     }
 
@@ -59,8 +55,7 @@ class HeaderFooterParts {
 public:
     HeaderFooterParts(const OpcPackage& package, const DocxParts& parts) : m_package(package), m_parts(parts) {}
 
-    QString TextOf(const QString& relationshipId)
-    {
+    QString TextOf(const QString& relationshipId) {
         const QString partName = m_package.TargetOfId(m_parts.MainPart(), relationshipId);
         if (partName.isEmpty() || !m_package.Zip().Contains(partName)) {
             return {};
@@ -88,8 +83,7 @@ private:
 // The notes of a notes part in the order the main text refers to them; notes that nothing
 // refers to are not shown by the word processor and are left out, as are the separators.
 std::vector<QString> NotesInReferenceOrder(const std::vector<QString>& referenceIds,
-                                           const QHash<QString, QString>& notes)
-{
+                                           const QHash<QString, QString>& notes) {
     std::vector<QString> ordered;
     QSet<QString> taken;
     for (const QString& id : referenceIds) {
@@ -104,8 +98,7 @@ std::vector<QString> NotesInReferenceOrder(const std::vector<QString>& reference
 
 }  // namespace
 
-WordDocumentModel ReadDocxDocument(const OpcPackage& package)
-{
+WordDocumentModel ReadDocxDocument(const OpcPackage& package) {
     const QString mainPart = package.MainPart();
     if (mainPart.isEmpty() || !package.Zip().Contains(mainPart)) {
         throw DocumentError("The document is damaged (its main document part is missing).");
@@ -125,8 +118,8 @@ WordDocumentModel ReadDocxDocument(const OpcPackage& package)
     model.sections = sections.Build(main.sections);
     model.headerFooterShapes = headerFooterParts.TakeShapes();
 
-    model.footnotes = NotesInReferenceOrder(
-        main.footnoteIds, parts.ReadRelated(QStringLiteral("/footnotes"), u"footnotes").footnotes);
+    model.footnotes = NotesInReferenceOrder(main.footnoteIds,
+                                            parts.ReadRelated(QStringLiteral("/footnotes"), u"footnotes").footnotes);
     model.endnotes =
         NotesInReferenceOrder(main.endnoteIds, parts.ReadRelated(QStringLiteral("/endnotes"), u"endnotes").endnotes);
 
@@ -137,8 +130,7 @@ WordDocumentModel ReadDocxDocument(const OpcPackage& package)
     return model;
 }
 
-WordDocumentModel ReadDocxDocument(const QByteArray& fileBytes)
-{
+WordDocumentModel ReadDocxDocument(const QByteArray& fileBytes) {
     if (CompoundFile::LooksLikeCompoundFile(fileBytes)) {
         if (CompoundFile(fileBytes).HasStream(QStringLiteral("EncryptionInfo"))) {
             throw DocumentError("The document is password-protected (encrypted).");

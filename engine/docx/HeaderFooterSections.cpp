@@ -3,12 +3,9 @@
 namespace engine::docx {
 
 HeaderFooterSections::HeaderFooterSections(bool evenAndOddHeaders, PartText partText)
-    : m_evenAndOddHeaders(evenAndOddHeaders), m_partText(std::move(partText))
-{
-}
+    : m_evenAndOddHeaders(evenAndOddHeaders), m_partText(std::move(partText)) {}
 
-std::vector<WordSection> HeaderFooterSections::Build(const std::vector<SectionProperties>& sections) const
-{
+std::vector<WordSection> HeaderFooterSections::Build(const std::vector<SectionProperties>& sections) const {
     const std::vector<SectionProperties> atLeastOne = sections.empty() ? std::vector<SectionProperties>(1) : sections;
     std::vector<WordSection> result;
     result.reserve(atLeastOne.size());
@@ -22,22 +19,20 @@ std::vector<WordSection> HeaderFooterSections::Build(const std::vector<SectionPr
     return result;
 }
 
-bool HeaderFooterSections::Exists(int index, const SectionProperties& section) const
-{
+bool HeaderFooterSections::Exists(int index, const SectionProperties& section) const {
     switch (index) {
-    case 1:
-        return section.titlePage;
-    case 2:
-        return m_evenAndOddHeaders;
-    default:
-        return true;
+        case 1:
+            return section.titlePage;
+        case 2:
+            return m_evenAndOddHeaders;
+        default:
+            return true;
     }
 }
 
 void HeaderFooterSections::Fill(std::array<WordHeaderFooter, 3>& items, const std::array<QString, 3>& ids,
                                 const SectionProperties& section,
-                                const std::array<WordHeaderFooter, 3>* previous) const
-{
+                                const std::array<WordHeaderFooter, 3>* previous) const {
     for (int index = 0; index < 3; ++index) {
         WordHeaderFooter& item = items[index];
         item.exists = Exists(index, section);

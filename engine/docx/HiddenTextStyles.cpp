@@ -9,8 +9,7 @@ namespace engine::docx {
 namespace {
 
 // The vanish setting of the document defaults (w:docDefaults/w:rPrDefault/w:rPr).
-std::optional<bool> DefaultVanish(xml::XmlStreamReader& reader)
-{
+std::optional<bool> DefaultVanish(xml::XmlStreamReader& reader) {
     std::optional<bool> vanish;
     while (xml::NextChild(reader)) {
         if (!xml::Is(reader, u"rPrDefault")) {
@@ -30,8 +29,7 @@ std::optional<bool> DefaultVanish(xml::XmlStreamReader& reader)
 
 }  // namespace
 
-HiddenTextStyles HiddenTextStyles::Read(const QByteArray& stylesXml, const QString& partName)
-{
+HiddenTextStyles HiddenTextStyles::Read(const QByteArray& stylesXml, const QString& partName) {
     HiddenTextStyles styles;
     xml::XmlStreamReader reader(stylesXml);
     if (xml::NextChild(reader)) {  // w:styles
@@ -64,21 +62,18 @@ HiddenTextStyles HiddenTextStyles::Read(const QByteArray& stylesXml, const QStri
     return styles;
 }
 
-bool HiddenTextStyles::ParagraphHidden(const QString& paragraphStyleId) const
-{
+bool HiddenTextStyles::ParagraphHidden(const QString& paragraphStyleId) const {
     return Vanish(paragraphStyleId.isEmpty() ? m_defaultParagraphStyle : paragraphStyleId).value_or(m_defaultHidden);
 }
 
-bool HiddenTextStyles::RunHidden(const RunProperties& properties, bool paragraphHidden) const
-{
+bool HiddenTextStyles::RunHidden(const RunProperties& properties, bool paragraphHidden) const {
     if (properties.vanish) {
         return *properties.vanish;
     }
     return Vanish(properties.characterStyle).value_or(paragraphHidden);
 }
 
-std::optional<bool> HiddenTextStyles::Vanish(const QString& styleId) const
-{
+std::optional<bool> HiddenTextStyles::Vanish(const QString& styleId) const {
     // A basedOn chain is at most as long as the style sheet; a longer walk means a cycle.
     QString id = styleId;
     for (qsizetype step = 0; step <= m_styles.size() && !id.isEmpty(); ++step) {

@@ -4,8 +4,7 @@
 
 namespace engine::docx {
 
-void NestingDepth::Enter()
-{
+void NestingDepth::Enter() {
     if (m_depth >= limits::kMaxNesting) {
         throw DocumentError("The document is nested too deeply (tables or shapes inside each other).");
     }

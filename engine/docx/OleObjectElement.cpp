@@ -10,8 +10,7 @@ namespace engine::docx {
 
 namespace {
 
-void ReadOleElement(const xml::XmlStreamReader& reader, std::optional<OleObjectElement>& object)
-{
+void ReadOleElement(const xml::XmlStreamReader& reader, std::optional<OleObjectElement>& object) {
     const Vocabulary vocabulary = VocabularyOf(reader.namespaceUri());
     const QStringView name = reader.name();
     if (vocabulary == Vocabulary::VmlOffice && name == u"OLEObject") {
@@ -27,17 +26,15 @@ void ReadOleElement(const xml::XmlStreamReader& reader, std::optional<OleObjectE
     }
 }
 
-bool MakesFloating(const xml::XmlStreamReader& reader)
-{
+bool MakesFloating(const xml::XmlStreamReader& reader) {
     const Vocabulary vocabulary = VocabularyOf(reader.namespaceUri());
-    return (vocabulary == Vocabulary::Vml && IsAbsolutelyPositioned(xml::Attribute(reader, u"style")))
-        || (vocabulary == Vocabulary::WordDrawing && reader.name() == u"anchor");
+    return (vocabulary == Vocabulary::Vml && IsAbsolutelyPositioned(xml::Attribute(reader, u"style"))) ||
+           (vocabulary == Vocabulary::WordDrawing && reader.name() == u"anchor");
 }
 
 }  // namespace
 
-std::optional<OleObjectElement> OleObjectElement::Read(xml::XmlStreamReader& reader)
-{
+std::optional<OleObjectElement> OleObjectElement::Read(xml::XmlStreamReader& reader) {
     std::optional<OleObjectElement> object;
     bool floating = false;
     for (int depth = 1; depth > 0 && !reader.atEnd();) {
@@ -56,8 +53,7 @@ std::optional<OleObjectElement> OleObjectElement::Read(xml::XmlStreamReader& rea
     return object;
 }
 
-EmbeddedObjectPtr OleObjectElement::Load(const OpcPackage& package, const QString& partName) const
-{
+EmbeddedObjectPtr OleObjectElement::Load(const OpcPackage& package, const QString& partName) const {
     auto object = std::make_shared<EmbeddedObject>();
     object->progId = progId;
     object->linked = linked;

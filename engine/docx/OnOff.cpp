@@ -4,14 +4,12 @@
 
 namespace engine::docx {
 
-bool IsOn(const xml::XmlStreamReader& reader)
-{
+bool IsOn(const xml::XmlStreamReader& reader) {
     const QString value = xml::Attribute(reader, u"val");
     return value.isEmpty() || xml::IsTrue(value);
 }
 
-bool IsOn(const xml::XmlStreamReader& reader, QStringView attribute)
-{
+bool IsOn(const xml::XmlStreamReader& reader, QStringView attribute) {
     return xml::IsTrue(xml::Attribute(reader, attribute));
 }
 

@@ -5,8 +5,7 @@
 namespace engine::docx {
 
 std::optional<RelatedPart> RelatedPart::Read(const OpcPackage& package, const QString& source,
-                                             const QString& typeSuffix)
-{
+                                             const QString& typeSuffix) {
     const QString name = package.TargetOfType(source, typeSuffix);
     std::optional<QByteArray> bytes = name.isEmpty() ? std::nullopt : package.Zip().TryRead(name);
     if (!bytes) {

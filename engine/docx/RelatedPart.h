@@ -15,8 +15,7 @@ struct RelatedPart {
     QString name;
     QByteArray bytes;
 
-    static std::optional<RelatedPart> Read(const OpcPackage& package, const QString& source,
-                                           const QString& typeSuffix);
+    static std::optional<RelatedPart> Read(const OpcPackage& package, const QString& source, const QString& typeSuffix);
 };
 
 }  // namespace engine::docx

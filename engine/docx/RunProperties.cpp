@@ -5,8 +5,7 @@
 
 namespace engine::docx {
 
-RunProperties RunProperties::Read(xml::XmlStreamReader& reader)
-{
+RunProperties RunProperties::Read(xml::XmlStreamReader& reader) {
     RunProperties properties;
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"vanish")) {

@@ -8,8 +8,7 @@ namespace engine::docx {
 namespace {
 
 // Index of a header or footer reference by its w:type; the default when the type is missing.
-int ReferenceIndex(QStringView type)
-{
+int ReferenceIndex(QStringView type) {
     if (type == u"first") {
         return 1;
     }
@@ -21,8 +20,7 @@ int ReferenceIndex(QStringView type)
 
 }  // namespace
 
-SectionProperties SectionProperties::Read(xml::XmlStreamReader& reader)
-{
+SectionProperties SectionProperties::Read(xml::XmlStreamReader& reader) {
     SectionProperties section;
     while (xml::NextChild(reader)) {
         const bool header = xml::Is(reader, u"headerReference");

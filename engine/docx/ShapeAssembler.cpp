@@ -4,8 +4,7 @@ namespace engine::docx {
 
 namespace {
 
-bool HoldsText(const QString& text)
-{
+bool HoldsText(const QString& text) {
     for (QChar character : text) {
         if (character != u'\r') {
             return true;
@@ -16,13 +15,9 @@ bool HoldsText(const QString& text)
 
 }  // namespace
 
-void ShapeAssembler::BeginPlacement(bool floating)
-{
-    m_placements.push_back({floating, false});
-}
+void ShapeAssembler::BeginPlacement(bool floating) { m_placements.push_back({floating, false}); }
 
-void ShapeAssembler::EndPlacement()
-{
+void ShapeAssembler::EndPlacement() {
     if (m_placements.empty()) {
         return;
     }
@@ -35,8 +30,7 @@ void ShapeAssembler::EndPlacement()
     }
 }
 
-void ShapeAssembler::BeginShape(int type, std::optional<bool> floating)
-{
+void ShapeAssembler::BeginShape(int type, std::optional<bool> floating) {
     const bool inGroup = !m_open.empty() && m_open.back().shape.type == kWordShapeGroup;
     OpenShape open;
     open.shape.type = type;
@@ -49,8 +43,7 @@ void ShapeAssembler::BeginShape(int type, std::optional<bool> floating)
     m_open.push_back(std::move(open));
 }
 
-void ShapeAssembler::EndShape()
-{
+void ShapeAssembler::EndShape() {
     if (m_open.empty()) {
         return;
     }
@@ -70,16 +63,14 @@ void ShapeAssembler::EndShape()
     Place(std::move(shape), open.floating, carriesText);
 }
 
-void ShapeAssembler::AddObject(EmbeddedObjectPtr object, bool floating)
-{
+void ShapeAssembler::AddObject(EmbeddedObjectPtr object, bool floating) {
     WordShape shape;
     shape.type = object->linked ? kWordShapeLinkedOle : kWordShapeEmbeddedOle;
     shape.ole = std::move(object);
     Place(std::move(shape), floating, false);
 }
 
-void ShapeAssembler::Place(WordShape shape, bool floating, bool carriesText)
-{
+void ShapeAssembler::Place(WordShape shape, bool floating, bool carriesText) {
     const bool object = shape.type == kWordShapeEmbeddedOle || shape.type == kWordShapeLinkedOle;
     if (floating || carriesText) {
         m_floating.push_back(std::move(shape));

@@ -8,8 +8,7 @@ namespace engine::docx {
 
 namespace {
 
-std::optional<int> ReadCount(xml::XmlStreamReader& reader)
-{
+std::optional<int> ReadCount(xml::XmlStreamReader& reader) {
     bool valid = false;
     const int value = reader.readElementText().trimmed().toInt(&valid);
     return valid && value >= 0 ? std::optional<int>(value) : std::nullopt;
@@ -17,8 +16,7 @@ std::optional<int> ReadCount(xml::XmlStreamReader& reader)
 
 }  // namespace
 
-StoredStatistics StoredStatistics::Read(const OpcPackage& package)
-{
+StoredStatistics StoredStatistics::Read(const OpcPackage& package) {
     StoredStatistics statistics;
     const std::optional<RelatedPart> part =
         RelatedPart::Read(package, QString(), QStringLiteral("/extended-properties"));

@@ -4,8 +4,7 @@
 
 namespace engine::docx {
 
-bool IsAbsolutelyPositioned(QStringView style)
-{
+bool IsAbsolutelyPositioned(QStringView style) {
     for (QStringView declaration : style.split(u';')) {
         const qsizetype colon = declaration.indexOf(u':');
         if (colon > 0 && declaration.left(colon).trimmed() == u"position") {

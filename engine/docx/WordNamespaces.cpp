@@ -40,16 +40,14 @@ constexpr std::array<QStringView, 5> kUnderstoodExtensions{
 
 }  // namespace
 
-Vocabulary VocabularyOf(QStringView namespaceUri)
-{
+Vocabulary VocabularyOf(QStringView namespaceUri) {
     return LookUpNamespace(kVocabularies, namespaceUri, Vocabulary::Other);
 }
 
-bool IsUnderstoodNamespace(QStringView namespaceUri)
-{
-    return VocabularyOf(namespaceUri) != Vocabulary::Other
-        || std::find(kUnderstoodExtensions.begin(), kUnderstoodExtensions.end(), namespaceUri)
-               != kUnderstoodExtensions.end();
+bool IsUnderstoodNamespace(QStringView namespaceUri) {
+    return VocabularyOf(namespaceUri) != Vocabulary::Other ||
+           std::find(kUnderstoodExtensions.begin(), kUnderstoodExtensions.end(), namespaceUri) !=
+               kUnderstoodExtensions.end();
 }
 
 }  // namespace engine::docx

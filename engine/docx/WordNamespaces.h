@@ -9,17 +9,17 @@ namespace engine::docx {
 // local name, so that a DrawingML a:t or a:p never reads as WordprocessingML text.
 enum class Vocabulary {
     Other,
-    Word,            // WordprocessingML, transitional or strict
-    WordDrawing,     // wp: placement of a drawing (inline or anchored)
-    Drawing,         // a: DrawingML main
-    Picture,         // pic:
-    WordShape,       // wps:
-    WordGroup,       // wpg:
-    WordCanvas,      // wpc:
-    Vml,             // v:
-    VmlOffice,       // o:
-    Compatibility,   // mc:
-    Math,            // m:
+    Word,           // WordprocessingML, transitional or strict
+    WordDrawing,    // wp: placement of a drawing (inline or anchored)
+    Drawing,        // a: DrawingML main
+    Picture,        // pic:
+    WordShape,      // wps:
+    WordGroup,      // wpg:
+    WordCanvas,     // wpc:
+    Vml,            // v:
+    VmlOffice,      // o:
+    Compatibility,  // mc:
+    Math,           // m:
 };
 
 Vocabulary VocabularyOf(QStringView namespaceUri);
@@ -27,8 +27,7 @@ Vocabulary VocabularyOf(QStringView namespaceUri);
 // The value that a table of namespaces gives for a namespace; fallback when it is not listed.
 template <typename Value, size_t size>
 Value LookUpNamespace(const std::array<std::pair<QStringView, Value>, size>& table, QStringView namespaceUri,
-                      Value fallback)
-{
+                      Value fallback) {
     for (const auto& [uri, value] : table) {
         if (uri == namespaceUri) {
             return value;

@@ -21,19 +21,35 @@ constexpr QChar kOptionalHyphen = QChar(0x00AD);
 // Word elements with no text of the story in them: properties, field codes, deleted
 // revisions, the marks that stand for a note's number, form field settings, ruby guide text.
 constexpr std::array<QStringView, 21> kElementsWithoutStoryText{
-    u"tblPr", u"tblGrid", u"trPr", u"tcPr", u"tblPrEx", u"sdtPr", u"sdtEndPr", u"customXmlPr", u"smartTagPr",
-    u"instrText", u"delText", u"delInstrText", u"del", u"moveFrom", u"ffData", u"rt", u"footnoteRef",
-    u"endnoteRef", u"separator", u"continuationSeparator", u"commentReference",
+    u"tblPr",
+    u"tblGrid",
+    u"trPr",
+    u"tcPr",
+    u"tblPrEx",
+    u"sdtPr",
+    u"sdtEndPr",
+    u"customXmlPr",
+    u"smartTagPr",
+    u"instrText",
+    u"delText",
+    u"delInstrText",
+    u"del",
+    u"moveFrom",
+    u"ffData",
+    u"rt",
+    u"footnoteRef",
+    u"endnoteRef",
+    u"separator",
+    u"continuationSeparator",
+    u"commentReference",
 };
 
-bool HoldsNoStoryText(QStringView name)
-{
-    return std::find(kElementsWithoutStoryText.begin(), kElementsWithoutStoryText.end(), name)
-        != kElementsWithoutStoryText.end();
+bool HoldsNoStoryText(QStringView name) {
+    return std::find(kElementsWithoutStoryText.begin(), kElementsWithoutStoryText.end(), name) !=
+           kElementsWithoutStoryText.end();
 }
 
-bool IsSeparatorNote(QStringView type)
-{
+bool IsSeparatorNote(QStringView type) {
     return type == u"separator" || type == u"continuationSeparator" || type == u"continuationNotice";
 }
 
@@ -41,12 +57,9 @@ bool IsSeparatorNote(QStringView type)
 
 WordStoryReader::WordStoryReader(const OpcPackage& package, QString partName, const HiddenTextStyles& styles,
                                  int chunkDepth)
-    : m_package(package), m_partName(std::move(partName)), m_styles(styles), m_chunkDepth(chunkDepth)
-{
-}
+    : m_package(package), m_partName(std::move(partName)), m_styles(styles), m_chunkDepth(chunkDepth) {}
 
-StoryContent WordStoryReader::Read(const QByteArray& partXml, std::initializer_list<QStringView> rootNames)
-{
+StoryContent WordStoryReader::Read(const QByteArray& partXml, std::initializer_list<QStringView> rootNames) {
     m_xml.setData(partXml);
     m_texts.emplace_back();
     m_open.push_back({});
@@ -66,8 +79,7 @@ StoryContent WordStoryReader::Read(const QByteArray& partXml, std::initializer_l
     return std::move(m_content);
 }
 
-void WordStoryReader::EnterRoot(std::initializer_list<QStringView> rootNames)
-{
+void WordStoryReader::EnterRoot(std::initializer_list<QStringView> rootNames) {
     if (!xml::NextChild(m_xml)) {
         xml::ThrowIfError(m_xml, m_partName);
     }
@@ -77,8 +89,7 @@ void WordStoryReader::EnterRoot(std::initializer_list<QStringView> rootNames)
     OnStartElement();
 }
 
-Vocabulary WordStoryReader::CurrentVocabulary()
-{
+Vocabulary WordStoryReader::CurrentVocabulary() {
     // Neighbouring elements nearly always share a namespace.
     const QStringView uri = m_xml.namespaceUri();
     if (uri != m_lastNamespace) {
@@ -88,60 +99,56 @@ Vocabulary WordStoryReader::CurrentVocabulary()
     return m_lastVocabulary;
 }
 
-void WordStoryReader::Push(Frame frame)
-{
+void WordStoryReader::Push(Frame frame) {
     OpenElement element;
     element.frame = frame;
     element.hidden = m_open.back().hidden;
     m_open.push_back(element);
 }
 
-void WordStoryReader::PushNested(Frame frame)
-{
+void WordStoryReader::PushNested(Frame frame) {
     m_nesting.Enter();
     Push(frame);
 }
 
-void WordStoryReader::OnStartElement()
-{
+void WordStoryReader::OnStartElement() {
     const Vocabulary vocabulary = CurrentVocabulary();
     const QStringView name = m_xml.name();
     switch (vocabulary) {
-    case Vocabulary::Word:
-        OnWordElement(name);
-        return;
-    case Vocabulary::WordDrawing:
-    case Vocabulary::Drawing:
-    case Vocabulary::Picture:
-    case Vocabulary::WordShape:
-    case Vocabulary::WordGroup:
-    case Vocabulary::WordCanvas:
-        OnDrawingElement(vocabulary, name);
-        return;
-    case Vocabulary::Vml:
-        OnVmlElement(name);
-        return;
-    case Vocabulary::VmlOffice:
-        Skip();
-        return;
-    case Vocabulary::Compatibility:
-        OnCompatibilityElement(name);
-        return;
-    case Vocabulary::Math:
-        if (name == u"t") {
-            ReadText();
-        } else {
+        case Vocabulary::Word:
+            OnWordElement(name);
+            return;
+        case Vocabulary::WordDrawing:
+        case Vocabulary::Drawing:
+        case Vocabulary::Picture:
+        case Vocabulary::WordShape:
+        case Vocabulary::WordGroup:
+        case Vocabulary::WordCanvas:
+            OnDrawingElement(vocabulary, name);
+            return;
+        case Vocabulary::Vml:
+            OnVmlElement(name);
+            return;
+        case Vocabulary::VmlOffice:
+            Skip();
+            return;
+        case Vocabulary::Compatibility:
+            OnCompatibilityElement(name);
+            return;
+        case Vocabulary::Math:
+            if (name == u"t") {
+                ReadText();
+            } else {
+                Push(Frame::Transparent);
+            }
+            return;
+        case Vocabulary::Other:
             Push(Frame::Transparent);
-        }
-        return;
-    case Vocabulary::Other:
-        Push(Frame::Transparent);
-        return;
+            return;
     }
 }
 
-void WordStoryReader::OnWordElement(QStringView name)
-{
+void WordStoryReader::OnWordElement(QStringView name) {
     if (name == u"t") {
         ReadText();
     } else if (name == u"r") {
@@ -193,8 +200,7 @@ void WordStoryReader::OnWordElement(QStringView name)
     }
 }
 
-void WordStoryReader::OnDrawingElement(Vocabulary vocabulary, QStringView name)
-{
+void WordStoryReader::OnDrawingElement(Vocabulary vocabulary, QStringView name) {
     if (vocabulary == Vocabulary::WordDrawing && (name == u"anchor" || name == u"inline")) {
         Push(Frame::Placement);
         m_shapes.BeginPlacement(name == u"anchor");
@@ -214,8 +220,8 @@ void WordStoryReader::OnDrawingElement(Vocabulary vocabulary, QStringView name)
         Skip();
     } else if (vocabulary == Vocabulary::WordShape && name == u"txbx") {
         Push(Frame::Transparent);
-    } else if ((vocabulary == Vocabulary::WordGroup && (name == u"wgp" || name == u"grpSp"))
-               || (vocabulary == Vocabulary::WordCanvas && name == u"wpc")) {
+    } else if ((vocabulary == Vocabulary::WordGroup && (name == u"wgp" || name == u"grpSp")) ||
+               (vocabulary == Vocabulary::WordCanvas && name == u"wpc")) {
         // A drawing canvas holds its shapes as a group does, and is read as one.
         PushNested(Frame::Shape);
         m_shapes.BeginShape(kWordShapeGroup);
@@ -224,15 +230,14 @@ void WordStoryReader::OnDrawingElement(Vocabulary vocabulary, QStringView name)
     }
 }
 
-void WordStoryReader::OnVmlElement(QStringView name)
-{
+void WordStoryReader::OnVmlElement(QStringView name) {
     if (name == u"shapetype") {
         if (xml::Attribute(m_xml, u"spt") == u"202") {
             m_textBoxShapeTypes.insert(xml::Attribute(m_xml, u"id"));
         }
         Skip();
-    } else if (name == u"group" || name == u"shape" || name == u"rect" || name == u"roundrect" || name == u"oval"
-               || name == u"line" || name == u"polyline" || name == u"arc" || name == u"curve" || name == u"image") {
+    } else if (name == u"group" || name == u"shape" || name == u"rect" || name == u"roundrect" || name == u"oval" ||
+               name == u"line" || name == u"polyline" || name == u"arc" || name == u"curve" || name == u"image") {
         BeginVmlShape(name);
     } else if (name == u"textbox") {
         Push(Frame::Transparent);
@@ -244,8 +249,7 @@ void WordStoryReader::OnVmlElement(QStringView name)
     }
 }
 
-void WordStoryReader::BeginVmlShape(QStringView name)
-{
+void WordStoryReader::BeginVmlShape(QStringView name) {
     int type = kWordShapeAutoShape;
     if (name == u"group") {
         type = kWordShapeGroup;
@@ -253,8 +257,8 @@ void WordStoryReader::BeginVmlShape(QStringView name)
         type = kWordShapePicture;
     } else if (name == u"shape") {
         const QString shapeType = xml::Attribute(m_xml, u"type");
-        if (xml::Attribute(m_xml, u"spt") == u"202"
-            || (shapeType.startsWith(u'#') && m_textBoxShapeTypes.contains(shapeType.mid(1)))) {
+        if (xml::Attribute(m_xml, u"spt") == u"202" ||
+            (shapeType.startsWith(u'#') && m_textBoxShapeTypes.contains(shapeType.mid(1)))) {
             type = kWordShapeTextBox;
         }
     }
@@ -262,8 +266,7 @@ void WordStoryReader::BeginVmlShape(QStringView name)
     m_shapes.BeginShape(type, IsAbsolutelyPositioned(xml::Attribute(m_xml, u"style")));
 }
 
-void WordStoryReader::OnCompatibilityElement(QStringView name)
-{
+void WordStoryReader::OnCompatibilityElement(QStringView name) {
     OpenElement& parent = m_open.back();
     if (name == u"AlternateContent") {
         Push(Frame::AlternateContent);
@@ -281,8 +284,7 @@ void WordStoryReader::OnCompatibilityElement(QStringView name)
 
 // mc:Choice names the namespaces it requires by prefix, in an attribute value: each must be
 // one this reader understands.
-bool WordStoryReader::ChoiceUnderstood() const
-{
+bool WordStoryReader::ChoiceUnderstood() const {
     const QString required = xml::Attribute(m_xml, u"Requires");
     for (QStringView prefix : QStringView(required).split(u' ', Qt::SkipEmptyParts)) {
         if (!IsUnderstoodNamespace(m_xml.namespaceForPrefix(prefix))) {
@@ -292,52 +294,49 @@ bool WordStoryReader::ChoiceUnderstood() const
     return true;
 }
 
-void WordStoryReader::OnEndElement()
-{
+void WordStoryReader::OnEndElement() {
     if (m_open.size() <= 1) {
         return;
     }
     const OpenElement element = m_open.back();
     m_open.pop_back();
     switch (element.frame) {
-    case Frame::Paragraph:
-        Text().EndParagraph();
-        break;
-    case Frame::Cell:
-        Text().EndCellSince(element.start);
-        break;
-    case Frame::Table:
-        m_nesting.Leave();
-        break;
-    case Frame::Shape:
-        m_nesting.Leave();
-        m_shapes.EndShape();
-        break;
-    case Frame::Placement:
-        m_shapes.EndPlacement();
-        break;
-    case Frame::TextBoxContent:
-        EndTextBoxContent();
-        break;
-    case Frame::Note:
-        EndNote();
-        break;
-    case Frame::Transparent:
-    case Frame::Run:
-    case Frame::AlternateContent:
-        break;
+        case Frame::Paragraph:
+            Text().EndParagraph();
+            break;
+        case Frame::Cell:
+            Text().EndCellSince(element.start);
+            break;
+        case Frame::Table:
+            m_nesting.Leave();
+            break;
+        case Frame::Shape:
+            m_nesting.Leave();
+            m_shapes.EndShape();
+            break;
+        case Frame::Placement:
+            m_shapes.EndPlacement();
+            break;
+        case Frame::TextBoxContent:
+            EndTextBoxContent();
+            break;
+        case Frame::Note:
+            EndNote();
+            break;
+        case Frame::Transparent:
+        case Frame::Run:
+        case Frame::AlternateContent:
+            break;
     }
 }
 
-void WordStoryReader::AppendVisible(QChar character)
-{
+void WordStoryReader::AppendVisible(QChar character) {
     if (TextVisible()) {
         Text().Append(character);
     }
 }
 
-void WordStoryReader::ReadText()
-{
+void WordStoryReader::ReadText() {
     if (TextVisible()) {
         Text().Append(m_xml.readElementText());
     } else {
@@ -345,16 +344,14 @@ void WordStoryReader::ReadText()
     }
 }
 
-void WordStoryReader::ReadBreak()
-{
+void WordStoryReader::ReadBreak() {
     const QString type = xml::Attribute(m_xml, u"type");
     const bool pageOrColumn = m_xml.name() == u"br" && (type == u"page" || type == u"column");
     AppendVisible(pageOrColumn ? u'\f' : u'\v');
     Skip();
 }
 
-void WordStoryReader::ReadSymbol()
-{
+void WordStoryReader::ReadSymbol() {
     // w:char is a hexadecimal code; symbol fonts use the private-use codes U+F020..U+F0FF,
     // which stay what they are: one character each.
     bool valid = false;
@@ -365,8 +362,7 @@ void WordStoryReader::ReadSymbol()
     Skip();
 }
 
-void WordStoryReader::ReadFieldCharacter()
-{
+void WordStoryReader::ReadFieldCharacter() {
     const QString type = xml::Attribute(m_xml, u"fldCharType");
     if (type == u"begin") {
         Text().BeginField();
@@ -378,8 +374,7 @@ void WordStoryReader::ReadFieldCharacter()
     Skip();
 }
 
-void WordStoryReader::ReadParagraphProperties()
-{
+void WordStoryReader::ReadParagraphProperties() {
     const bool ownParagraph = m_open.back().frame == Frame::Paragraph;
     while (xml::NextChild(m_xml)) {
         if (xml::Is(m_xml, u"pStyle") && ownParagraph) {
@@ -393,8 +388,7 @@ void WordStoryReader::ReadParagraphProperties()
     }
 }
 
-void WordStoryReader::ReadRunProperties()
-{
+void WordStoryReader::ReadRunProperties() {
     const RunProperties properties = RunProperties::Read(m_xml);
     OpenElement& run = m_open.back();
     if (run.frame == Frame::Run) {
@@ -402,16 +396,14 @@ void WordStoryReader::ReadRunProperties()
     }
 }
 
-void WordStoryReader::ReadObject()
-{
+void WordStoryReader::ReadObject() {
     const std::optional<OleObjectElement> object = OleObjectElement::Read(m_xml);
     if (object && TextVisible()) {
         m_shapes.AddObject(object->Load(m_package, m_partName), object->floating);
     }
 }
 
-void WordStoryReader::ReadAltChunk()
-{
+void WordStoryReader::ReadAltChunk() {
     const QString id = xml::RelationshipAttribute(m_xml, u"id");
     Skip();
     if (TextVisible()) {
@@ -419,8 +411,7 @@ void WordStoryReader::ReadAltChunk()
     }
 }
 
-void WordStoryReader::BeginNote(bool footnote)
-{
+void WordStoryReader::BeginNote(bool footnote) {
     if (IsSeparatorNote(xml::Attribute(m_xml, u"type"))) {
         Skip();
         return;
@@ -431,8 +422,7 @@ void WordStoryReader::BeginNote(bool footnote)
     m_texts.emplace_back();
 }
 
-void WordStoryReader::EndTextBoxContent()
-{
+void WordStoryReader::EndTextBoxContent() {
     QString text = m_texts.back().Take();
     m_texts.pop_back();
     if (m_shapes.InShape()) {
@@ -440,8 +430,7 @@ void WordStoryReader::EndTextBoxContent()
     }
 }
 
-void WordStoryReader::EndNote()
-{
+void WordStoryReader::EndNote() {
     QString text = m_texts.back().Take();
     m_texts.pop_back();
     const auto [footnote, id] = m_openNotes.back();

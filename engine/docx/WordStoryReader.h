@@ -23,13 +23,13 @@ namespace engine::docx {
 
 // What one part of a word-processing document holds.
 struct StoryContent {
-    QString text;                              // the part's own story
-    std::vector<WordShape> shapes;             // floating shapes, and text boxes wherever they sit
+    QString text;                               // the part's own story
+    std::vector<WordShape> shapes;              // floating shapes, and text boxes wherever they sit
     std::vector<WordInlineShape> inlineShapes;  // pictures and objects in the line of the story
-    std::vector<SectionProperties> sections;   // the main document's sections, in order
-    std::vector<QString> footnoteIds;          // note references in the order of the text
+    std::vector<SectionProperties> sections;    // the main document's sections, in order
+    std::vector<QString> footnoteIds;           // note references in the order of the text
     std::vector<QString> endnoteIds;
-    QHash<QString, QString> footnotes;         // a notes part's notes by id, separators left out
+    QHash<QString, QString> footnotes;  // a notes part's notes by id, separators left out
     QHash<QString, QString> endnotes;
 };
 
@@ -63,9 +63,9 @@ private:
     };
     struct OpenElement {
         Frame frame = Frame::Transparent;
-        bool hidden = false;   // text in it is hidden
-        bool chosen = false;   // mc:AlternateContent: a branch was taken
-        qsizetype start = 0;   // table cell: length of the text where it began
+        bool hidden = false;  // text in it is hidden
+        bool chosen = false;  // mc:AlternateContent: a branch was taken
+        qsizetype start = 0;  // table cell: length of the text where it began
     };
 
     void EnterRoot(std::initializer_list<QStringView> rootNames);
@@ -104,7 +104,7 @@ private:
     int m_chunkDepth;
     xml::XmlStreamReader m_xml;
     std::vector<OpenElement> m_open;
-    std::vector<StoryText> m_texts;  // the story, then each text box or note being read
+    std::vector<StoryText> m_texts;                     // the story, then each text box or note being read
     std::vector<std::pair<bool, QString>> m_openNotes;  // footnote?, id
     ShapeAssembler m_shapes;
     QSet<QString> m_textBoxShapeTypes;  // ids of v:shapetype elements that define text boxes

@@ -17,16 +17,14 @@ class ShapeTreeReader {
 public:
     explicit ShapeTreeReader(xml::XmlStreamReader& reader) : m_reader(reader) {}
 
-    void ReadChildren(int depth, std::vector<DrawingShape>& shapes)
-    {
+    void ReadChildren(int depth, std::vector<DrawingShape>& shapes) {
         while (xml::NextChild(m_reader)) {
             ReadItem(depth, shapes);
         }
     }
 
 private:
-    void ReadItem(int depth, std::vector<DrawingShape>& shapes)
-    {
+    void ReadItem(int depth, std::vector<DrawingShape>& shapes) {
         xml::CheckNesting(depth);
         if (xml::Is(m_reader, u"sp")) {
             shapes.push_back(ReadShape(Kind::Shape, depth));
@@ -47,15 +45,13 @@ private:
         }
     }
 
-    bool IsAnchor() const
-    {
-        return xml::Is(m_reader, u"twoCellAnchor") || xml::Is(m_reader, u"oneCellAnchor")
-            || xml::Is(m_reader, u"absoluteAnchor");
+    bool IsAnchor() const {
+        return xml::Is(m_reader, u"twoCellAnchor") || xml::Is(m_reader, u"oneCellAnchor") ||
+               xml::Is(m_reader, u"absoluteAnchor");
     }
 
     // Reads sp, grpSp, pic, cxnSp and graphicFrame alike: their parts share local names.
-    DrawingShape ReadShape(Kind kind, int depth)
-    {
+    DrawingShape ReadShape(Kind kind, int depth) {
         DrawingShape shape;
         shape.kind = kind;
         while (xml::NextChild(m_reader)) {
@@ -75,8 +71,7 @@ private:
         return shape;
     }
 
-    void ReadNonVisualProperties(DrawingShape& shape)
-    {
+    void ReadNonVisualProperties(DrawingShape& shape) {
         while (xml::NextChild(m_reader)) {
             if (xml::Is(m_reader, u"cNvPr")) {
                 shape.name = xml::Attribute(m_reader, u"name");
@@ -95,8 +90,7 @@ private:
         }
     }
 
-    void ReadGraphic(DrawingShape& shape, int depth)
-    {
+    void ReadGraphic(DrawingShape& shape, int depth) {
         while (xml::NextChild(m_reader)) {
             if (!xml::Is(m_reader, u"graphicData")) {
                 m_reader.skipCurrentElement();
@@ -109,8 +103,7 @@ private:
         }
     }
 
-    static Kind KindOfGraphic(const QString& uri)
-    {
+    static Kind KindOfGraphic(const QString& uri) {
         if (uri.endsWith(u"/chart") || uri.contains(u"chartex")) {
             return Kind::Chart;
         }
@@ -123,8 +116,7 @@ private:
         return uri.endsWith(u"/ole") ? Kind::OleObject : Kind::Other;
     }
 
-    void ReadGraphicContent(DrawingShape& shape, int depth)
-    {
+    void ReadGraphicContent(DrawingShape& shape, int depth) {
         xml::CheckNesting(depth);
         if (xml::Is(m_reader, u"tbl")) {
             shape.kind = Kind::Table;
@@ -139,8 +131,7 @@ private:
         }
     }
 
-    void ReadTable(DrawingShape& table)
-    {
+    void ReadTable(DrawingShape& table) {
         while (xml::NextChild(m_reader)) {
             if (!xml::Is(m_reader, u"tr")) {
                 m_reader.skipCurrentElement();
@@ -157,8 +148,7 @@ private:
         }
     }
 
-    DrawingShape ReadTableCell()
-    {
+    DrawingShape ReadTableCell() {
         DrawingShape cell;
         cell.hasTextBody = true;  // every cell has a text frame, even an empty one
         while (xml::NextChild(m_reader)) {
@@ -171,8 +161,7 @@ private:
         return cell;
     }
 
-    void ReadOleObject(DrawingShape& shape)
-    {
+    void ReadOleObject(DrawingShape& shape) {
         shape.oleProgId = xml::Attribute(m_reader, u"progId");
         shape.oleRelationshipId = xml::RelationshipAttribute(m_reader, u"id");
         while (xml::NextChild(m_reader)) {
@@ -186,8 +175,7 @@ private:
 
 }  // namespace
 
-std::vector<DrawingShape> ReadShapeTree(xml::XmlStreamReader& reader)
-{
+std::vector<DrawingShape> ReadShapeTree(xml::XmlStreamReader& reader) {
     std::vector<DrawingShape> shapes;
     ShapeTreeReader(reader).ReadChildren(0, shapes);
     return shapes;

@@ -13,8 +13,8 @@ struct DrawingShape {
 
     Kind kind = Kind::Shape;
     QString name;
-    bool textBox = false;      // drawn with the text box tool
-    bool placeholder = false;  // takes its place and format from the layout
+    bool textBox = false;       // drawn with the text box tool
+    bool placeholder = false;   // takes its place and format from the layout
     bool legacyMirror = false;  // stands in for a legacy (VML) object: an OLE object or a form control
     bool hasTextBody = false;
     QString text;                                      // see ReadTextBody

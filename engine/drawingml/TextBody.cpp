@@ -8,8 +8,7 @@ namespace engine::drawingml {
 
 namespace {
 
-void ReadRunText(xml::XmlStreamReader& reader, QString& text)
-{
+void ReadRunText(xml::XmlStreamReader& reader, QString& text) {
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"t")) {
             text += reader.readElementText();
@@ -19,8 +18,7 @@ void ReadRunText(xml::XmlStreamReader& reader, QString& text)
     }
 }
 
-void ReadParagraphChild(xml::XmlStreamReader& reader, QString& text, int depth)
-{
+void ReadParagraphChild(xml::XmlStreamReader& reader, QString& text, int depth) {
     xml::CheckNesting(depth);
     if (xml::Is(reader, u"r") || xml::Is(reader, u"fld")) {
         ReadRunText(reader, text);
@@ -35,8 +33,7 @@ void ReadParagraphChild(xml::XmlStreamReader& reader, QString& text, int depth)
     }
 }
 
-QString ReadParagraph(xml::XmlStreamReader& reader)
-{
+QString ReadParagraph(xml::XmlStreamReader& reader) {
     QString text;
     while (xml::NextChild(reader)) {
         ReadParagraphChild(reader, text, 0);
@@ -46,8 +43,7 @@ QString ReadParagraph(xml::XmlStreamReader& reader)
 
 }  // namespace
 
-QString ReadTextBody(xml::XmlStreamReader& reader)
-{
+QString ReadTextBody(xml::XmlStreamReader& reader) {
     QStringList paragraphs;
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"p")) {

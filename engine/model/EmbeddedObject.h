@@ -8,9 +8,9 @@ namespace engine {
 // An OLE object found in a document: its class name and, when embedded, its stored data
 // (an Office Open XML package, or a compound file holding the object's native data).
 struct EmbeddedObject {
-    QString progId;      // class name such as "Word.Document.12" or "Excel.Sheet.8"; empty when unknown
+    QString progId;       // class name such as "Word.Document.12" or "Excel.Sheet.8"; empty when unknown
     bool linked = false;  // a linked object keeps its data outside the document
-    QByteArray data;     // the stored object; empty for linked objects or when the data is missing
+    QByteArray data;      // the stored object; empty for linked objects or when the data is missing
 };
 
 using EmbeddedObjectPtr = std::shared_ptr<EmbeddedObject>;

@@ -57,12 +57,12 @@ struct WordSection {
 };
 
 struct WordDocumentModel {
-    QString body;                              // main story, tables included
-    std::vector<WordShape> shapes;             // floating shapes anchored in the main story
+    QString body;                               // main story, tables included
+    std::vector<WordShape> shapes;              // floating shapes anchored in the main story
     std::vector<WordInlineShape> inlineShapes;  // inline objects of the main story
-    std::vector<WordSection> sections;         // at least one
+    std::vector<WordSection> sections;          // at least one
     std::vector<WordShape> headerFooterShapes;  // every shape of every header and footer
-    std::vector<QString> footnotes;            // without the separator notes
+    std::vector<QString> footnotes;             // without the separator notes
     std::vector<QString> endnotes;
     // Stored by the file, when it stores them.
     std::optional<int> storedLines;

@@ -12,7 +12,7 @@ struct Cell {
     int column = 1;  // 1-based
     CellKind kind = CellKind::String;
     bool hasFormula = false;
-    QString text;     // the string value for String cells
+    QString text;       // the string value for String cells
     double number = 0;  // the value of Number and Boolean cells
 };
 
@@ -35,7 +35,7 @@ struct SheetShape {
 
 struct Worksheet {
     QString name;
-    std::vector<Cell> cells;  // in row order, left to right within a row
+    std::vector<Cell> cells;         // in row order, left to right within a row
     std::vector<SheetShape> shapes;  // drawing shapes, then comments
 };
 

@@ -10,8 +10,7 @@ namespace {
 // text:display is "true" (shown), "none" (hidden) or "condition" (hidden only while a
 // condition holds, which this reader cannot evaluate: shown, as the word processor shows
 // such text until the condition is set).
-std::optional<bool> HiddenByTextProperties(const xml::XmlStreamReader& reader)
-{
+std::optional<bool> HiddenByTextProperties(const xml::XmlStreamReader& reader) {
     const QString display = xml::Attribute(reader, u"display");
     if (display.isEmpty()) {
         return std::nullopt;
@@ -21,13 +20,11 @@ std::optional<bool> HiddenByTextProperties(const xml::XmlStreamReader& reader)
 
 }  // namespace
 
-QString OdfHiddenStyles::Key(QStringView family, QStringView name)
-{
+QString OdfHiddenStyles::Key(QStringView family, QStringView name) {
     return family.toString() + QChar(u'\n') + name.toString();
 }
 
-void OdfHiddenStyles::ReadStyles(xml::XmlStreamReader& reader)
-{
+void OdfHiddenStyles::ReadStyles(xml::XmlStreamReader& reader) {
     while (xml::NextChild(reader)) {
         if (!xml::Is(reader, u"style")) {
             reader.skipCurrentElement();
@@ -46,15 +43,13 @@ void OdfHiddenStyles::ReadStyles(xml::XmlStreamReader& reader)
     }
 }
 
-void OdfHiddenStyles::Add(const OdfHiddenStyles& other)
-{
+void OdfHiddenStyles::Add(const OdfHiddenStyles& other) {
     for (auto style = other.m_styles.constBegin(); style != other.m_styles.constEnd(); ++style) {
         m_styles.insert(style.key(), style.value());
     }
 }
 
-std::optional<bool> OdfHiddenStyles::Hidden(QStringView family, const QString& name) const
-{
+std::optional<bool> OdfHiddenStyles::Hidden(QStringView family, const QString& name) const {
     QString current = name;
     // Parents are followed a bounded number of steps, so a cycle of styles ends.
     for (int step = 0; step < limits::kMaxNesting && !current.isEmpty(); ++step) {
@@ -70,8 +65,7 @@ std::optional<bool> OdfHiddenStyles::Hidden(QStringView family, const QString& n
     return std::nullopt;
 }
 
-OdfStyleSheets OdfStyleSheets::Read(const QByteArray& stylesXml)
-{
+OdfStyleSheets OdfStyleSheets::Read(const QByteArray& stylesXml) {
     OdfStyleSheets sheets;
     OdfHiddenStyles automatic;
     xml::XmlStreamReader reader(stylesXml);

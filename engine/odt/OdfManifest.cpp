@@ -10,15 +10,13 @@ namespace {
 
 const QString kManifestPart = QStringLiteral("META-INF/manifest.xml");
 
-QString WithoutTrailingSlash(const QString& path)
-{
+QString WithoutTrailingSlash(const QString& path) {
     return path.endsWith(u'/') && path.size() > 1 ? path.chopped(1) : path;
 }
 
 }  // namespace
 
-OdfManifest OdfManifest::Read(const ZipArchive& zip)
-{
+OdfManifest OdfManifest::Read(const ZipArchive& zip) {
     OdfManifest manifest;
     const std::optional<QByteArray> bytes = zip.TryRead(kManifestPart);
     if (!bytes) {
@@ -40,9 +38,6 @@ OdfManifest OdfManifest::Read(const ZipArchive& zip)
     return manifest;
 }
 
-QString OdfManifest::MediaType(const QString& path) const
-{
-    return m_mediaTypes.value(WithoutTrailingSlash(path));
-}
+QString OdfManifest::MediaType(const QString& path) const { return m_mediaTypes.value(WithoutTrailingSlash(path)); }
 
 }  // namespace engine::odt

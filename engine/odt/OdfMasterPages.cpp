@@ -11,8 +11,7 @@ namespace {
 const QString kStylesPart = QStringLiteral("styles.xml");
 
 // The header or footer that a master page's child element defines, and its kind.
-WordHeaderFooter* HeaderFooterOf(WordSection& section, QStringView name)
-{
+WordHeaderFooter* HeaderFooterOf(WordSection& section, QStringView name) {
     const bool header = name.startsWith(u"header");
     if (!header && !name.startsWith(u"footer")) {
         return nullptr;
@@ -29,8 +28,7 @@ WordHeaderFooter* HeaderFooterOf(WordSection& section, QStringView name)
 }
 
 // The default header and footer always exist, as in the word processor, even when empty.
-WordSection NewSection()
-{
+WordSection NewSection() {
     WordSection section;
     section.headers[0].exists = true;
     section.footers[0].exists = true;
@@ -40,8 +38,7 @@ WordSection NewSection()
 }  // namespace
 
 OdfMasterPages OdfMasterPages::Read(const QByteArray& stylesXml, const ZipArchive& zip, const OdfManifest& manifest,
-                                    const OdfHiddenStyles& styles, qint64& spaceBudget)
-{
+                                    const OdfHiddenStyles& styles, qint64& spaceBudget) {
     OdfMasterPages pages;
     xml::XmlStreamReader reader(stylesXml);
     xml::EnterRoot(reader, u"document-styles", kStylesPart);
@@ -76,8 +73,7 @@ OdfMasterPages OdfMasterPages::Read(const QByteArray& stylesXml, const ZipArchiv
     return pages.sections.empty() ? WithoutStyles() : pages;
 }
 
-OdfMasterPages OdfMasterPages::WithoutStyles()
-{
+OdfMasterPages OdfMasterPages::WithoutStyles() {
     OdfMasterPages pages;
     pages.sections.push_back(NewSection());
     return pages;

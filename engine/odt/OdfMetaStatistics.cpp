@@ -7,8 +7,7 @@ namespace engine::odt {
 
 namespace {
 
-std::optional<int> Count(const xml::XmlStreamReader& reader, QStringView attribute)
-{
+std::optional<int> Count(const xml::XmlStreamReader& reader, QStringView attribute) {
     bool valid = false;
     const int value = xml::Attribute(reader, attribute).toInt(&valid);
     return valid && value >= 0 ? std::optional<int>(value) : std::nullopt;
@@ -16,8 +15,7 @@ std::optional<int> Count(const xml::XmlStreamReader& reader, QStringView attribu
 
 }  // namespace
 
-OdfMetaStatistics OdfMetaStatistics::Read(const QByteArray& metaXml)
-{
+OdfMetaStatistics OdfMetaStatistics::Read(const QByteArray& metaXml) {
     OdfMetaStatistics statistics;
     xml::XmlStreamReader reader(metaXml);
     while (!reader.atEnd()) {

@@ -20,8 +20,7 @@ constexpr std::array kVocabularies{
 
 }  // namespace
 
-OdfVocabulary OdfVocabularyOf(QStringView namespaceUri)
-{
+OdfVocabulary OdfVocabularyOf(QStringView namespaceUri) {
     return docx::LookUpNamespace(kVocabularies, namespaceUri, OdfVocabulary::Other);
 }
 

@@ -9,13 +9,11 @@ namespace engine::odt {
 
 namespace {
 
-bool LeavesThePackage(const QString& href)
-{
+bool LeavesThePackage(const QString& href) {
     return href.contains(u"://") || href.startsWith(u'/') || href.startsWith(u"../");
 }
 
-QString PackagePath(const QString& href)
-{
+QString PackagePath(const QString& href) {
     QString path = href.startsWith(u"./") ? href.mid(2) : href;
     while (path.endsWith(u'/')) {
         path.chop(1);
@@ -23,8 +21,7 @@ QString PackagePath(const QString& href)
     return path;
 }
 
-EmbeddedObjectPtr LoadOleObject(const ZipArchive& zip, const QString& path, const QString& mediaType)
-{
+EmbeddedObjectPtr LoadOleObject(const ZipArchive& zip, const QString& path, const QString& mediaType) {
     QByteArray data;
     try {
         data = zip.TryRead(path).value_or(QByteArray());
@@ -43,8 +40,7 @@ EmbeddedObjectPtr LoadOleObject(const ZipArchive& zip, const QString& path, cons
 }  // namespace
 
 EmbeddedObjectPtr LoadOdfObject(const ZipArchive& zip, const OdfManifest& manifest, const QString& href,
-                                bool oleObject)
-{
+                                bool oleObject) {
     if (LeavesThePackage(href)) {
         auto object = std::make_shared<EmbeddedObject>();
         object->linked = true;

@@ -15,20 +15,19 @@ namespace {
 // word processor does not count generated numbers), deleted changes, declarations, the
 // phonetic guide of ruby text, hidden text fields.
 constexpr std::array<QStringView, 12> kTextWithoutStory{
-    u"number", u"note-citation", u"tracked-changes", u"sequence-decls", u"variable-decls", u"user-field-decls",
-    u"dde-connection-decls", u"ruby-text", u"hidden-text", u"hidden-paragraph", u"soft-page-break",
-    u"section-source",
+    u"number",         u"note-citation",    u"tracked-changes",      u"sequence-decls",
+    u"variable-decls", u"user-field-decls", u"dde-connection-decls", u"ruby-text",
+    u"hidden-text",    u"hidden-paragraph", u"soft-page-break",      u"section-source",
 };
 
 // Drawing shapes: their text, if any, is in paragraphs of their own.
 constexpr std::array<QStringView, 13> kDrawingShapes{
-    u"rect", u"line", u"polyline", u"polygon", u"regular-polygon", u"path", u"circle", u"ellipse", u"connector",
-    u"caption", u"measure", u"custom-shape", u"control",
+    u"rect",    u"line",      u"polyline", u"polygon", u"regular-polygon", u"path",    u"circle",
+    u"ellipse", u"connector", u"caption",  u"measure", u"custom-shape",    u"control",
 };
 
 template <size_t size>
-bool Contains(const std::array<QStringView, size>& names, QStringView name)
-{
+bool Contains(const std::array<QStringView, size>& names, QStringView name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -36,12 +35,9 @@ bool Contains(const std::array<QStringView, size>& names, QStringView name)
 
 OdfStoryReader::OdfStoryReader(xml::XmlStreamReader& reader, const ZipArchive& zip, const OdfManifest& manifest,
                                const OdfHiddenStyles& styles, qint64& spaceBudget)
-    : m_reader(reader), m_zip(zip), m_manifest(manifest), m_styles(styles), m_spaceBudget(spaceBudget)
-{
-}
+    : m_reader(reader), m_zip(zip), m_manifest(manifest), m_styles(styles), m_spaceBudget(spaceBudget) {}
 
-OdfStory OdfStoryReader::Read()
-{
+OdfStory OdfStoryReader::Read() {
     BeginStory();
     m_open.push_back({});
     Push(Frame::Transparent);  // the container itself
@@ -61,59 +57,52 @@ OdfStory OdfStoryReader::Read()
     return std::move(m_story);
 }
 
-void OdfStoryReader::Push(Frame frame)
-{
-    m_open.push_back({frame, false, !m_open.empty() && m_open.back().hidden, 0});
-}
+void OdfStoryReader::Push(Frame frame) { m_open.push_back({frame, false, !m_open.empty() && m_open.back().hidden, 0}); }
 
 // A paragraph or span whose style hides (or shows) its text.
-void OdfStoryReader::HideByStyle(QStringView family)
-{
+void OdfStoryReader::HideByStyle(QStringView family) {
     const QString name = xml::Attribute(m_reader, u"style-name");
     if (const std::optional<bool> hidden = name.isEmpty() ? std::nullopt : m_styles.Hidden(family, name)) {
         m_open.back().hidden = *hidden;
     }
 }
 
-void OdfStoryReader::PushNested(Frame frame)
-{
+void OdfStoryReader::PushNested(Frame frame) {
     m_nesting.Enter();
     Push(frame);
 }
 
-void OdfStoryReader::OnStartElement()
-{
+void OdfStoryReader::OnStartElement() {
     const QStringView name = m_reader.name();
     switch (OdfVocabularyOf(m_reader.namespaceUri())) {
-    case OdfVocabulary::Text:
-        OnTextElement(name);
-        return;
-    case OdfVocabulary::Table:
-        OnTableElement(name);
-        return;
-    case OdfVocabulary::Drawing:
-        OnDrawingElement(name);
-        return;
-    case OdfVocabulary::Office:
-        // Annotations, forms and scripts are not part of the text.
-        Skip();
-        return;
-    case OdfVocabulary::Svg:      // alternative texts: titles and descriptions
-    case OdfVocabulary::Scene3d:  // 3D scenes hold no text
-        Skip();
-        return;
-    case OdfVocabulary::Style:
-    case OdfVocabulary::Other:
-        Push(Frame::Transparent);
-        return;
+        case OdfVocabulary::Text:
+            OnTextElement(name);
+            return;
+        case OdfVocabulary::Table:
+            OnTableElement(name);
+            return;
+        case OdfVocabulary::Drawing:
+            OnDrawingElement(name);
+            return;
+        case OdfVocabulary::Office:
+            // Annotations, forms and scripts are not part of the text.
+            Skip();
+            return;
+        case OdfVocabulary::Svg:      // alternative texts: titles and descriptions
+        case OdfVocabulary::Scene3d:  // 3D scenes hold no text
+            Skip();
+            return;
+        case OdfVocabulary::Style:
+        case OdfVocabulary::Other:
+            Push(Frame::Transparent);
+            return;
     }
 }
 
 // White space in a paragraph's character data collapses: a run of spaces, tabs and line
 // feeds is one space, and none at the paragraph's start. Spaces that count are written as
 // text:s, tabs as text:tab, line breaks as text:line-break.
-void OdfStoryReader::OnCharacters()
-{
+void OdfStoryReader::OnCharacters() {
     Story& story = m_stories.back();
     if (story.openParagraphs == 0 || !TextVisible()) {
         return;
@@ -132,8 +121,7 @@ void OdfStoryReader::OnCharacters()
     story.text.Append(text);
 }
 
-void OdfStoryReader::AppendSpecial(QChar character)
-{
+void OdfStoryReader::AppendSpecial(QChar character) {
     if (TextVisible()) {
         Text().Append(character);
         m_stories.back().afterSpace = false;
@@ -141,8 +129,7 @@ void OdfStoryReader::AppendSpecial(QChar character)
     Skip();
 }
 
-void OdfStoryReader::OnTextElement(QStringView name)
-{
+void OdfStoryReader::OnTextElement(QStringView name) {
     if (name == u"p" || name == u"h") {
         Push(Frame::Paragraph);
         HideByStyle(u"paragraph");
@@ -165,31 +152,29 @@ void OdfStoryReader::OnTextElement(QStringView name)
         m_open.back().endnote = endnote;
         m_open.back().hidden = false;
         BeginStory();
-    } else if (Contains(kTextWithoutStory, name) || name.endsWith(u"-source")
-               || (name == u"section" && xml::Attribute(m_reader, u"display") == u"none")) {
+    } else if (Contains(kTextWithoutStory, name) || name.endsWith(u"-source") ||
+               (name == u"section" && xml::Attribute(m_reader, u"display") == u"none")) {
         Skip();
     } else {
         Push(Frame::Transparent);
     }
 }
 
-void OdfStoryReader::OnTableElement(QStringView name)
-{
+void OdfStoryReader::OnTableElement(QStringView name) {
     if (name == u"table") {
         PushNested(Frame::Table);
     } else if (name == u"table-cell" || name == u"covered-table-cell") {
         Push(Frame::Cell);
         m_open.back().start = Text().Length();
-    } else if (name == u"table-row" || name == u"table-rows" || name == u"table-header-rows"
-               || name == u"table-row-group") {
+    } else if (name == u"table-row" || name == u"table-rows" || name == u"table-header-rows" ||
+               name == u"table-row-group") {
         Push(Frame::Transparent);
     } else {
         Skip();
     }
 }
 
-void OdfStoryReader::OnDrawingElement(QStringView name)
-{
+void OdfStoryReader::OnDrawingElement(QStringView name) {
     if (name == u"frame" || Contains(kDrawingShapes, name)) {
         BeginShape(kWordShapeAutoShape);
     } else if (name == u"g") {
@@ -211,35 +196,33 @@ void OdfStoryReader::OnDrawingElement(QStringView name)
     }
 }
 
-void OdfStoryReader::OnEndElement()
-{
+void OdfStoryReader::OnEndElement() {
     const OpenElement element = m_open.back();
     m_open.pop_back();
     switch (element.frame) {
-    case Frame::Paragraph:
-        Text().EndParagraph();
-        --m_stories.back().openParagraphs;
-        break;
-    case Frame::Cell:
-        Text().EndCellSince(element.start);
-        break;
-    case Frame::Table:
-        m_nesting.Leave();
-        break;
-    case Frame::Shape:
-        EndShape();
-        break;
-    case Frame::NoteBody:
-        EndNoteBody(element.endnote);
-        break;
-    case Frame::Transparent:
-    case Frame::Note:
-        break;
+        case Frame::Paragraph:
+            Text().EndParagraph();
+            --m_stories.back().openParagraphs;
+            break;
+        case Frame::Cell:
+            Text().EndCellSince(element.start);
+            break;
+        case Frame::Table:
+            m_nesting.Leave();
+            break;
+        case Frame::Shape:
+            EndShape();
+            break;
+        case Frame::NoteBody:
+            EndNoteBody(element.endnote);
+            break;
+        case Frame::Transparent:
+        case Frame::Note:
+            break;
     }
 }
 
-void OdfStoryReader::ReadSpaces()
-{
+void OdfStoryReader::ReadSpaces() {
     if (!TextVisible()) {
         Skip();
         return;
@@ -253,22 +236,19 @@ void OdfStoryReader::ReadSpaces()
     Skip();
 }
 
-void OdfStoryReader::BeginNote()
-{
+void OdfStoryReader::BeginNote() {
     Push(Frame::Note);
     m_open.back().endnote = xml::Attribute(m_reader, u"note-class") == u"endnote";
 }
 
-void OdfStoryReader::BeginShape(int type)
-{
+void OdfStoryReader::BeginShape(int type) {
     PushNested(Frame::Shape);
     m_open.back().hidden = false;
     m_shapes.BeginShape(type, xml::Attribute(m_reader, u"anchor-type") != u"as-char");
     BeginStory();
 }
 
-void OdfStoryReader::ReadObject(bool oleObject)
-{
+void OdfStoryReader::ReadObject(bool oleObject) {
     EmbeddedObjectPtr object = LoadOdfObject(m_zip, m_manifest, xml::Attribute(m_reader, u"href"), oleObject);
     WordShape& frame = m_shapes.Current();
     frame.type = object->linked ? kWordShapeLinkedOle : kWordShapeEmbeddedOle;
@@ -276,22 +256,19 @@ void OdfStoryReader::ReadObject(bool oleObject)
     Skip();
 }
 
-QString OdfStoryReader::EndStory()
-{
+QString OdfStoryReader::EndStory() {
     QString text = m_stories.back().text.Take();
     m_stories.pop_back();
     return text;
 }
 
-void OdfStoryReader::EndShape()
-{
+void OdfStoryReader::EndShape() {
     m_shapes.Current().text = EndStory();
     m_shapes.EndShape();
     m_nesting.Leave();
 }
 
-void OdfStoryReader::EndNoteBody(bool endnote)
-{
+void OdfStoryReader::EndNoteBody(bool endnote) {
     (endnote ? m_story.endnotes : m_story.footnotes).push_back(EndStory());
 }
 

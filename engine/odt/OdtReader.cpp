@@ -22,8 +22,7 @@ constexpr qint64 kSpacesPerByte = 16;
 
 // Moves the reader into the child of the element it stands on that has this local name;
 // false when there is none.
-bool EnterChild(xml::XmlStreamReader& reader, QStringView name)
-{
+bool EnterChild(xml::XmlStreamReader& reader, QStringView name) {
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, name)) {
             return true;
@@ -35,8 +34,7 @@ bool EnterChild(xml::XmlStreamReader& reader, QStringView name)
 
 // Moves the reader into office:body, taking in the automatic styles on the way; false when
 // there is no body.
-bool EnterBody(xml::XmlStreamReader& reader, odt::OdfHiddenStyles& styles)
-{
+bool EnterBody(xml::XmlStreamReader& reader, odt::OdfHiddenStyles& styles) {
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"body")) {
             return true;
@@ -51,8 +49,7 @@ bool EnterBody(xml::XmlStreamReader& reader, odt::OdfHiddenStyles& styles)
 }
 
 OdfStory ReadBody(const QByteArray& contentXml, const ZipArchive& zip, const odt::OdfManifest& manifest,
-                  odt::OdfHiddenStyles styles, qint64& spaceBudget)
-{
+                  odt::OdfHiddenStyles styles, qint64& spaceBudget) {
     xml::XmlStreamReader reader(contentXml);
     xml::EnterRoot(reader, u"document-content", kContentPart);
     if (!EnterBody(reader, styles) || !EnterChild(reader, u"text")) {
@@ -66,8 +63,7 @@ OdfStory ReadBody(const QByteArray& contentXml, const ZipArchive& zip, const odt
 
 }  // namespace
 
-WordDocumentModel ReadOdtDocument(const ZipArchive& zip)
-{
+WordDocumentModel ReadOdtDocument(const ZipArchive& zip) {
     const odt::OdfManifest manifest = odt::OdfManifest::Read(zip);
     if (manifest.Encrypted()) {
         throw DocumentError("The document is encrypted.");
@@ -89,8 +85,9 @@ WordDocumentModel ReadOdtDocument(const ZipArchive& zip)
     model.footnotes = std::move(body.footnotes);
     model.endnotes = std::move(body.endnotes);
 
-    odt::OdfMasterPages pages = styles ? odt::OdfMasterPages::Read(*styles, zip, manifest, styleSheets.forHeadersAndFooters, spaceBudget)
-                                       : odt::OdfMasterPages::WithoutStyles();
+    odt::OdfMasterPages pages =
+        styles ? odt::OdfMasterPages::Read(*styles, zip, manifest, styleSheets.forHeadersAndFooters, spaceBudget)
+               : odt::OdfMasterPages::WithoutStyles();
     model.sections = std::move(pages.sections);
     model.headerFooterShapes = std::move(pages.shapes);
 
@@ -102,9 +99,6 @@ WordDocumentModel ReadOdtDocument(const ZipArchive& zip)
     return model;
 }
 
-WordDocumentModel ReadOdtDocument(const QByteArray& fileBytes)
-{
-    return ReadOdtDocument(ZipArchive(fileBytes));
-}
+WordDocumentModel ReadOdtDocument(const QByteArray& fileBytes) { return ReadOdtDocument(ZipArchive(fileBytes)); }
 
 }  // namespace engine

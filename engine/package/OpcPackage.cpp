@@ -11,14 +11,12 @@ namespace {
 
 const QString kContentTypesPart = QStringLiteral("[Content_Types].xml");
 
-QString FolderOf(const QString& partName)
-{
+QString FolderOf(const QString& partName) {
     const qsizetype slash = partName.lastIndexOf(u'/');
     return slash < 0 ? QString() : partName.left(slash + 1);
 }
 
-QString RelationshipsPartOf(const QString& partName)
-{
+QString RelationshipsPartOf(const QString& partName) {
     const QString name = partName.startsWith(u'/') ? partName.mid(1) : partName;
     const qsizetype slash = name.lastIndexOf(u'/');
     return name.left(slash + 1) + QStringLiteral("_rels/") + name.mid(slash + 1) + QStringLiteral(".rels");
@@ -26,8 +24,7 @@ QString RelationshipsPartOf(const QString& partName)
 
 // Resolves a relative reference against the folder of the source part, dropping "." and
 // ".." steps; ".." never climbs above the package root.
-QString ResolveTarget(const QString& sourcePart, const QString& target)
-{
+QString ResolveTarget(const QString& sourcePart, const QString& target) {
     QString path = target;
     const qsizetype fragment = path.indexOf(u'#');
     if (fragment >= 0) {
@@ -53,8 +50,7 @@ QString ResolveTarget(const QString& sourcePart, const QString& target)
 
 OpcPackage::OpcPackage(ZipArchive zip) : m_zip(std::move(zip)) {}
 
-std::vector<OpcPackage::Relationship> OpcPackage::Relationships(const QString& partName) const
-{
+std::vector<OpcPackage::Relationship> OpcPackage::Relationships(const QString& partName) const {
     std::vector<Relationship> relationships;
     const QString relsPart = partName.isEmpty() ? QStringLiteral("_rels/.rels") : RelationshipsPartOf(partName);
     const std::optional<QByteArray> bytes = m_zip.TryRead(relsPart);
@@ -79,8 +75,7 @@ std::vector<OpcPackage::Relationship> OpcPackage::Relationships(const QString& p
     return relationships;
 }
 
-QString OpcPackage::ExistingPartName(const QString& resolved) const
-{
+QString OpcPackage::ExistingPartName(const QString& resolved) const {
     // Targets are URIs, so a part whose zip name holds spaces or non-ASCII letters is named
     // percent-encoded; a literal '%' in a zip name is rarer, so the name as written goes first.
     if (m_zip.Contains(resolved)) {
@@ -90,8 +85,7 @@ QString OpcPackage::ExistingPartName(const QString& resolved) const
     return m_zip.Contains(decoded) ? decoded : resolved;
 }
 
-QString OpcPackage::TargetOfType(const QString& partName, const QString& typeSuffix) const
-{
+QString OpcPackage::TargetOfType(const QString& partName, const QString& typeSuffix) const {
     for (const Relationship& relationship : Relationships(partName)) {
         if (relationship.type.endsWith(typeSuffix, Qt::CaseInsensitive)) {
             return relationship.target;
@@ -100,8 +94,7 @@ QString OpcPackage::TargetOfType(const QString& partName, const QString& typeSuf
     return {};
 }
 
-QString OpcPackage::TargetOfId(const QString& partName, const QString& id) const
-{
+QString OpcPackage::TargetOfId(const QString& partName, const QString& id) const {
     for (const Relationship& relationship : Relationships(partName)) {
         if (relationship.id == id) {
             return relationship.target;
@@ -110,13 +103,9 @@ QString OpcPackage::TargetOfId(const QString& partName, const QString& id) const
     return {};
 }
 
-QString OpcPackage::MainPart() const
-{
-    return TargetOfType(QString(), QStringLiteral("/officeDocument"));
-}
+QString OpcPackage::MainPart() const { return TargetOfType(QString(), QStringLiteral("/officeDocument")); }
 
-QString OpcPackage::ContentType(const QString& partName) const
-{
+QString OpcPackage::ContentType(const QString& partName) const {
     const std::optional<QByteArray> bytes = m_zip.TryRead(kContentTypesPart);
     if (!bytes) {
         return {};
@@ -133,8 +122,8 @@ QString OpcPackage::ContentType(const QString& partName) const
             if (QStringView(name).mid(name.startsWith(u'/') ? 1 : 0).compare(wanted, Qt::CaseInsensitive) == 0) {
                 return xml::Attribute(reader, u"ContentType");
             }
-        } else if (xml::Is(reader, u"Default") && byExtension.isEmpty()
-                   && xml::Attribute(reader, u"Extension").compare(extension, Qt::CaseInsensitive) == 0) {
+        } else if (xml::Is(reader, u"Default") && byExtension.isEmpty() &&
+                   xml::Attribute(reader, u"Extension").compare(extension, Qt::CaseInsensitive) == 0) {
             byExtension = xml::Attribute(reader, u"ContentType");
         }
     }

@@ -33,8 +33,7 @@ constexpr qint64 kRatioCheckFloor = 1024 * 1024;
 constexpr qint64 kZlibSlice = 1LL << 30;
 constexpr qint64 kInflateGrowStep = 1LL << 20;
 
-[[noreturn]] void ThrowDamaged(const char* detail)
-{
+[[noreturn]] void ThrowDamaged(const char* detail) {
     throw DocumentError(std::string("The document is damaged (") + detail + ").");
 }
 
@@ -43,8 +42,7 @@ class ByteReader {
 public:
     explicit ByteReader(const QByteArray& data) : m_data(data) {}
 
-    bool Has(qint64 offset, qint64 length) const
-    {
+    bool Has(qint64 offset, qint64 length) const {
         return offset >= 0 && length >= 0 && offset <= m_data.size() && length <= m_data.size() - offset;
     }
     quint16 U16(qint64 offset) const { return static_cast<quint16>(Unsigned(offset, 2)); }
@@ -53,8 +51,7 @@ public:
     const char* At(qint64 offset) const { return m_data.constData() + offset; }
 
 private:
-    quint64 Unsigned(qint64 offset, int width) const
-    {
+    quint64 Unsigned(qint64 offset, int width) const {
         if (!Has(offset, width)) {
             ThrowDamaged("unexpected end of archive");
         }
@@ -68,16 +65,14 @@ private:
     const QByteArray& m_data;
 };
 
-qint64 ToOffset(quint64 value)
-{
+qint64 ToOffset(quint64 value) {
     if (value > static_cast<quint64>(std::numeric_limits<qint64>::max())) {
         ThrowDamaged("size out of range");
     }
     return static_cast<qint64>(value);
 }
 
-QString NormalizedName(const QString& name)
-{
+QString NormalizedName(const QString& name) {
     QString key = name.startsWith(u'/') ? name.mid(1) : name;
     return key.toCaseFolded();
 }
@@ -87,8 +82,7 @@ struct DirectoryLocation {
     qint64 size = 0;
 };
 
-qint64 FindEndOfDirectory(const ByteReader& bytes, qint64 archiveSize)
-{
+qint64 FindEndOfDirectory(const ByteReader& bytes, qint64 archiveSize) {
     const qint64 lowest = std::max<qint64>(0, archiveSize - kEndOfDirectorySize - kMaxCommentSize);
     for (qint64 pos = archiveSize - kEndOfDirectorySize; pos >= lowest; --pos) {
         if (bytes.U32(pos) == kEndOfDirectorySignature) {
@@ -98,8 +92,7 @@ qint64 FindEndOfDirectory(const ByteReader& bytes, qint64 archiveSize)
     ThrowDamaged("no zip directory");
 }
 
-DirectoryLocation LocateDirectory(const ByteReader& bytes, qint64 archiveSize)
-{
+DirectoryLocation LocateDirectory(const ByteReader& bytes, qint64 archiveSize) {
     const qint64 end = FindEndOfDirectory(bytes, archiveSize);
     DirectoryLocation location{bytes.U32(end + 16), bytes.U32(end + 12)};
     const bool zip64 = location.offset == 0xFFFFFFFF || location.size == 0xFFFFFFFF || bytes.U16(end + 10) == 0xFFFF;
@@ -120,8 +113,7 @@ DirectoryLocation LocateDirectory(const ByteReader& bytes, qint64 archiveSize)
 
 class Inflater {
 public:
-    Inflater()
-    {
+    Inflater() {
         if (inflateInit2(&m_stream, -MAX_WBITS) != Z_OK) {
             throw DocumentError("Out of memory while unpacking the document.");
         }
@@ -131,8 +123,7 @@ public:
     Inflater& operator=(const Inflater&) = delete;
 
     // Inflates exactly expectedSize bytes; any other amount means a damaged entry.
-    QByteArray Inflate(const char* input, qint64 inputSize, qint64 expectedSize)
-    {
+    QByteArray Inflate(const char* input, qint64 inputSize, qint64 expectedSize) {
         QByteArray output;
         qint64 produced = 0;
         qint64 consumed = 0;
@@ -173,8 +164,7 @@ private:
     z_stream m_stream{};
 };
 
-quint32 Crc32(const QByteArray& bytes)
-{
+quint32 Crc32(const QByteArray& bytes) {
     uLong crc = crc32(0L, Z_NULL, 0);
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 slice = std::min<qint64>(bytes.size() - done, kZlibSlice);
@@ -186,8 +176,7 @@ quint32 Crc32(const QByteArray& bytes)
 
 }  // namespace
 
-ZipArchive::ZipArchive(QByteArray data) : m_data(std::move(data))
-{
+ZipArchive::ZipArchive(QByteArray data) : m_data(std::move(data)) {
     const ByteReader bytes(m_data);
     if (m_data.size() < kEndOfDirectorySize) {
         ThrowDamaged("file too short for a zip archive");
@@ -196,8 +185,8 @@ ZipArchive::ZipArchive(QByteArray data) : m_data(std::move(data))
     const qint64 directoryEnd = directory.offset + directory.size;
     qint64 pos = directory.offset;
     while (pos < directoryEnd) {
-        if (!bytes.Has(pos, kCentralHeaderSize) || pos + kCentralHeaderSize > directoryEnd
-            || bytes.U32(pos) != kCentralHeaderSignature) {
+        if (!bytes.Has(pos, kCentralHeaderSize) || pos + kCentralHeaderSize > directoryEnd ||
+            bytes.U32(pos) != kCentralHeaderSignature) {
             ThrowDamaged("bad zip directory entry");
         }
         const qint64 nameLength = bytes.U16(pos + 28);
@@ -228,8 +217,7 @@ ZipArchive::ZipArchive(QByteArray data) : m_data(std::move(data))
     }
 }
 
-void ZipArchive::ApplyZip64Extra(Entry& entry, qint64 extraOffset, qint64 extraLength) const
-{
+void ZipArchive::ApplyZip64Extra(Entry& entry, qint64 extraOffset, qint64 extraLength) const {
     const ByteReader bytes(m_data);
     const qint64 extraEnd = extraOffset + extraLength;
     for (qint64 field = extraOffset; field + 4 <= extraEnd;) {
@@ -251,8 +239,7 @@ void ZipArchive::ApplyZip64Extra(Entry& entry, qint64 extraOffset, qint64 extraL
     }
 }
 
-ZipArchive ZipArchive::FromFile(const QString& path)
-{
+ZipArchive ZipArchive::FromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw DocumentError("The document cannot be opened.");
@@ -263,19 +250,14 @@ ZipArchive ZipArchive::FromFile(const QString& path)
     return ZipArchive(file.readAll());
 }
 
-const ZipArchive::Entry* ZipArchive::Find(const QString& name) const
-{
+const ZipArchive::Entry* ZipArchive::Find(const QString& name) const {
     const auto found = m_index.find(NormalizedName(name));
     return found == m_index.end() ? nullptr : &m_entries[found.value()];
 }
 
-bool ZipArchive::Contains(const QString& name) const
-{
-    return Find(name) != nullptr;
-}
+bool ZipArchive::Contains(const QString& name) const { return Find(name) != nullptr; }
 
-QStringList ZipArchive::Names() const
-{
+QStringList ZipArchive::Names() const {
     QStringList names;
     names.reserve(static_cast<qsizetype>(m_entries.size()));
     for (const Entry& entry : m_entries) {
@@ -284,8 +266,7 @@ QStringList ZipArchive::Names() const
     return names;
 }
 
-QByteArray ZipArchive::Read(const QString& name) const
-{
+QByteArray ZipArchive::Read(const QString& name) const {
     std::optional<QByteArray> bytes = TryRead(name);
     if (!bytes) {
         throw DocumentError("The document is damaged (part " + name.toStdString() + " is missing).");
@@ -293,8 +274,7 @@ QByteArray ZipArchive::Read(const QString& name) const
     return std::move(*bytes);
 }
 
-std::optional<QByteArray> ZipArchive::TryRead(const QString& name) const
-{
+std::optional<QByteArray> ZipArchive::TryRead(const QString& name) const {
     const Entry* entry = Find(name);
     if (entry == nullptr) {
         return std::nullopt;
@@ -322,8 +302,7 @@ std::optional<QByteArray> ZipArchive::TryRead(const QString& name) const
     return bytes;
 }
 
-void ZipArchive::CheckSizeLimits(const Entry& entry) const
-{
+void ZipArchive::CheckSizeLimits(const Entry& entry) const {
     const qint64 size = entry.uncompressedSize;
     const bool ratioTooHigh =
         size > kRatioCheckFloor && size / std::max<qint64>(entry.compressedSize, 1) > limits::kMaxCompressionRatio;
@@ -333,8 +312,7 @@ void ZipArchive::CheckSizeLimits(const Entry& entry) const
     m_totalInflated += size;
 }
 
-qint64 ZipArchive::DataOffset(const Entry& entry) const
-{
+qint64 ZipArchive::DataOffset(const Entry& entry) const {
     const ByteReader bytes(m_data);
     const qint64 header = entry.localHeaderOffset;
     if (!bytes.Has(header, kLocalHeaderSize) || bytes.U32(header) != kLocalHeaderSignature) {
@@ -347,8 +325,7 @@ qint64 ZipArchive::DataOffset(const Entry& entry) const
     return dataOffset;
 }
 
-bool ZipArchive::LooksLikeZip(const QByteArray& data)
-{
+bool ZipArchive::LooksLikeZip(const QByteArray& data) {
     return data.startsWith("PK\x03\x04") || data.startsWith("PK\x05\x06") || data.startsWith("PK\x07\x08");
 }
 

@@ -13,11 +13,11 @@ namespace engine {
 // archive ends in DocumentError, never in a crash, a hang or unbounded memory.
 class ZipArchive {
 public:
-    explicit ZipArchive(QByteArray data);  // throws DocumentError when there is no valid directory
+    explicit ZipArchive(QByteArray data);             // throws DocumentError when there is no valid directory
     static ZipArchive FromFile(const QString& path);  // throws DocumentError when unreadable
 
     bool Contains(const QString& name) const;
-    QByteArray Read(const QString& name) const;  // inflated; throws DocumentError
+    QByteArray Read(const QString& name) const;                    // inflated; throws DocumentError
     std::optional<QByteArray> TryRead(const QString& name) const;  // nullopt when absent
     QStringList Names() const;
 

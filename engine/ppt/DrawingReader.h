@@ -15,11 +15,8 @@ namespace engine::ppt {
 // OLE objects through the presentation's ExObjList. Fields show what fields says.
 class DrawingReader {
 public:
-    DrawingReader(const std::vector<TextWithFields>& outlineTexts, const ExternalObjects& objects,
-                  SlideFields fields)
-        : m_outlineTexts(outlineTexts), m_objects(objects), m_fields(std::move(fields))
-    {
-    }
+    DrawingReader(const std::vector<TextWithFields>& outlineTexts, const ExternalObjects& objects, SlideFields fields)
+        : m_outlineTexts(outlineTexts), m_objects(objects), m_fields(std::move(fields)) {}
 
     // slideOrNotes: a Slide or Notes container. Throws DocumentError when damaged.
     std::vector<SlideShape> Read(const Record& slideOrNotes) const;

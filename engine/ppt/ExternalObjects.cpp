@@ -15,10 +15,8 @@ constexpr quint16 kCompressedInstance = 1;
 
 // The storage bytes of an ExOleObjStg record, inflated when compressed. The inflated size is
 // bounded by the engine's limits, absolutely and relative to the stored size.
-QByteArray StorageBytes(const Record& storage)
-{
-    if (storage.instance != kCompressedInstance)
-        return storage.data.Bytes(0, storage.data.Size());
+QByteArray StorageBytes(const Record& storage) {
+    if (storage.instance != kCompressedInstance) return storage.data.Bytes(0, storage.data.Size());
     const qint64 size = storage.data.U32(0);
     const qint64 compressed = storage.data.Size() - 4;
     if (size > limits::kMaxPartSize || size > compressed * limits::kMaxCompressionRatio)
@@ -33,21 +31,17 @@ QByteArray StorageBytes(const Record& storage)
 }
 }  // namespace
 
-ExternalObjects::ExternalObjects(const Record& exObjList, const ByteView& document, const PersistDirectory& persists)
-{
+ExternalObjects::ExternalObjects(const Record& exObjList, const ByteView& document, const PersistDirectory& persists) {
     for (const Record& child : Children(exObjList)) {
-        if (child.type != rt::kExOleEmbed && child.type != rt::kExOleLink)
-            continue;
+        if (child.type != rt::kExOleEmbed && child.type != rt::kExOleLink) continue;
         const std::vector<Record> parts = Children(child);
         const Record* atom = FindChild(parts, rt::kExOleObjAtom);
-        if (atom)
-            m_objects[atom->data.U32(8)] = ReadObject(child, child.type == rt::kExOleLink, document, persists);
+        if (atom) m_objects[atom->data.U32(8)] = ReadObject(child, child.type == rt::kExOleLink, document, persists);
     }
 }
 
 EmbeddedObjectPtr ExternalObjects::ReadObject(const Record& container, bool linked, const ByteView& document,
-                                              const PersistDirectory& persists) const
-{
+                                              const PersistDirectory& persists) const {
     const std::vector<Record> parts = Children(container);
     const Record* progIdRecord = FindChild(parts, rt::kCString, kProgIdInstance);
     const QString progId = progIdRecord ? TextOfAtom({rt::kTextCharsAtom, 0, progIdRecord->data}) : QString();
@@ -67,8 +61,7 @@ EmbeddedObjectPtr ExternalObjects::ReadObject(const Record& container, bool link
     return object;
 }
 
-EmbeddedObjectPtr ExternalObjects::Find(quint32 id) const
-{
+EmbeddedObjectPtr ExternalObjects::Find(quint32 id) const {
     const auto found = m_objects.find(id);
     return found == m_objects.end() ? nullptr : found->second;
 }

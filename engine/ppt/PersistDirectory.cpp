@@ -16,13 +16,10 @@ constexpr qint64 kUserEditWithoutEncryption = 28;
 [[noreturn]] void Damaged() { ThrowDamaged("the presentation's list of edits is invalid."); }
 }  // namespace
 
-PersistDirectory::PersistDirectory(const QByteArray& currentUser, const ByteView& document)
-{
+PersistDirectory::PersistDirectory(const QByteArray& currentUser, const ByteView& document) {
     const Record user = RecordAt(ByteView(currentUser), 0);
-    if (user.type != rt::kCurrentUserAtom)
-        Damaged();
-    if (user.data.U32(4) == kEncryptedToken)
-        throw DocumentError("The presentation is encrypted.");
+    if (user.type != rt::kCurrentUserAtom) Damaged();
+    if (user.data.U32(4) == kEncryptedToken) throw DocumentError("The presentation is encrypted.");
     if (user.data.U16(14) != kPowerPoint97Version)
         throw DocumentError("PowerPoint 95 and earlier presentations are not supported.");
 
@@ -31,26 +28,20 @@ PersistDirectory::PersistDirectory(const QByteArray& currentUser, const ByteView
     bool newest = true;
     for (qint64 offset = user.data.U32(8); visited.insert(offset).second;) {
         const Record edit = RecordAt(document, offset);
-        if (edit.type != rt::kUserEditAtom)
-            Damaged();
-        if (edit.data.Size() > kUserEditWithoutEncryption)
-            throw DocumentError("The presentation is encrypted.");
-        if (newest)
-            m_documentPersistId = edit.data.U32(16);
+        if (edit.type != rt::kUserEditAtom) Damaged();
+        if (edit.data.Size() > kUserEditWithoutEncryption) throw DocumentError("The presentation is encrypted.");
+        if (newest) m_documentPersistId = edit.data.U32(16);
         newest = false;
         ReadDirectory(document, edit.data.U32(12));
         const qint64 previous = edit.data.U32(8);
-        if (previous == 0)
-            break;
+        if (previous == 0) break;
         offset = previous;
     }
 }
 
-void PersistDirectory::ReadDirectory(const ByteView& document, qint64 offset)
-{
+void PersistDirectory::ReadDirectory(const ByteView& document, qint64 offset) {
     const Record directory = RecordAt(document, offset);
-    if (directory.type != rt::kPersistDirectoryAtom)
-        Damaged();
+    if (directory.type != rt::kPersistDirectoryAtom) Damaged();
     const ByteView& data = directory.data;
     for (qint64 at = 0; at + 4 <= data.Size();) {
         const quint32 entry = data.U32(at);
@@ -62,11 +53,9 @@ void PersistDirectory::ReadDirectory(const ByteView& document, qint64 offset)
     }
 }
 
-std::optional<qint64> PersistDirectory::Offset(quint32 persistId) const
-{
+std::optional<qint64> PersistDirectory::Offset(quint32 persistId) const {
     const auto found = m_offsets.find(persistId);
-    if (found == m_offsets.end())
-        return std::nullopt;
+    if (found == m_offsets.end()) return std::nullopt;
     return found->second;
 }
 

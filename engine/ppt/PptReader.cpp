@@ -24,12 +24,10 @@ struct ListedSlide {
     std::vector<ppt::TextWithFields> texts;
 };
 
-std::vector<ListedSlide> ReadSlideList(const std::vector<Record>& documentParts, int instance)
-{
+std::vector<ListedSlide> ReadSlideList(const std::vector<Record>& documentParts, int instance) {
     std::vector<ListedSlide> slides;
     const Record* list = ppt::FindChild(documentParts, rt::kSlideListWithText, instance);
-    if (!list)
-        return slides;
+    if (!list) return slides;
     for (const Record& part : ppt::Children(*list)) {
         if (part.type == rt::kSlidePersistAtom)
             slides.push_back({part.data.U32(0), part.data.U32(12), {}});
@@ -44,12 +42,9 @@ std::vector<ListedSlide> ReadSlideList(const std::vector<Record>& documentParts,
 class PresentationReader {
 public:
     PresentationReader(const QByteArray& stream, const QByteArray& currentUser)
-        : m_document(stream), m_persists(currentUser, m_document)
-    {
-    }
+        : m_document(stream), m_persists(currentUser, m_document) {}
 
-    PresentationModel Read()
-    {
+    PresentationModel Read() {
         const Record document = Persisted(m_persists.DocumentPersistId(), rt::kDocument);
         const std::vector<Record> parts = ppt::Children(document);
         if (const Record* list = ppt::FindChild(parts, rt::kExObjList))
@@ -88,10 +83,8 @@ private:
     // unless it has placeholders of its own; the Office Open XML formats keep such text on
     // the slide, so it becomes a placeholder of the slide here.
     static void AddSettingsPlaceholder(std::vector<SlideShape>& shapes, const Record& slide, quint8 placement,
-                                       const QString& text)
-    {
-        if (text.isEmpty() || ppt::HasPlaceholder(slide, placement))
-            return;
+                                       const QString& text) {
+        if (text.isEmpty() || ppt::HasPlaceholder(slide, placement)) return;
         SlideShape& shape = shapes.emplace_back();
         shape.type = kSlideShapePlaceholder;
         shape.hasTextFrame = true;
@@ -99,19 +92,16 @@ private:
     }
 
     // The number of the first slide, which the document atom keeps (1 when it has none).
-    static int FirstSlideNumber(const std::vector<Record>& documentParts)
-    {
+    static int FirstSlideNumber(const std::vector<Record>& documentParts) {
         constexpr qint64 kFirstSlideNumberOffset = 32;
         const Record* atom = ppt::FindChild(documentParts, rt::kDocumentAtom);
         return atom && atom->data.Contains(kFirstSlideNumberOffset, 2) ? atom->data.U16(kFirstSlideNumberOffset) : 1;
     }
 
-    Record Persisted(quint32 persistId, quint16 type) const
-    {
+    Record Persisted(quint32 persistId, quint16 type) const {
         const std::optional<qint64> offset = m_persists.Offset(persistId);
         const Record record = offset ? ppt::RecordAt(m_document, *offset) : Record();
-        if (!offset || record.type != type)
-            ThrowDamaged("a slide or the presentation's main record is missing.");
+        if (!offset || record.type != type) ThrowDamaged("a slide or the presentation's main record is missing.");
         return record;
     }
 
@@ -121,8 +111,7 @@ private:
 };
 }  // namespace
 
-PresentationModel ReadPptPresentation(const CompoundFile& file)
-{
+PresentationModel ReadPptPresentation(const CompoundFile& file) {
     const QByteArray stream = file.ReadStream(QStringLiteral("PowerPoint Document"));
     const QByteArray currentUser = file.ReadStream(QStringLiteral("Current User"));
     return PresentationReader(stream, currentUser).Read();

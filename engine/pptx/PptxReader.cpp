@@ -10,8 +10,7 @@ namespace engine {
 namespace {
 
 // Relationship ids of the slides, in presentation order.
-QStringList ReadSlideIds(const QByteArray& xml, const QString& partName)
-{
+QStringList ReadSlideIds(const QByteArray& xml, const QString& partName) {
     xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, u"presentation", partName);
     QStringList ids;
@@ -33,8 +32,7 @@ QStringList ReadSlideIds(const QByteArray& xml, const QString& partName)
 
 }  // namespace
 
-PresentationModel ReadPptxPresentation(const OpcPackage& package)
-{
+PresentationModel ReadPptxPresentation(const OpcPackage& package) {
     const QString presentationPart = package.MainPart();
     const std::optional<QByteArray> presentationXml =
         presentationPart.isEmpty() ? std::nullopt : package.Zip().TryRead(presentationPart);
@@ -57,8 +55,7 @@ PresentationModel ReadPptxPresentation(const OpcPackage& package)
     return presentation;
 }
 
-PresentationModel ReadPptxPresentation(const QByteArray& packageBytes)
-{
+PresentationModel ReadPptxPresentation(const QByteArray& packageBytes) {
     return ReadPptxPresentation(OpcPackage(ZipArchive(packageBytes)));
 }
 

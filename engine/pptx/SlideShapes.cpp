@@ -13,8 +13,7 @@ namespace {
 
 using drawingml::DrawingShape;
 
-std::vector<DrawingShape> ReadShapeTreeOf(const QByteArray& xml, const QString& partName, QStringView rootName)
-{
+std::vector<DrawingShape> ReadShapeTreeOf(const QByteArray& xml, const QString& partName, QStringView rootName) {
     xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, rootName, partName);
     std::vector<DrawingShape> shapes;
@@ -39,12 +38,9 @@ std::vector<DrawingShape> ReadShapeTreeOf(const QByteArray& xml, const QString& 
 class SlideShapeMapper {
 public:
     SlideShapeMapper(const OpcPackage& package, const QString& partName)
-        : m_package(package), m_relationships(package.Relationships(partName))
-    {
-    }
+        : m_package(package), m_relationships(package.Relationships(partName)) {}
 
-    SlideShape Map(const DrawingShape& drawing) const
-    {
+    SlideShape Map(const DrawingShape& drawing) const {
         SlideShape shape;
         shape.name = drawing.name;
         shape.hasTextFrame = drawing.hasTextBody;
@@ -67,35 +63,33 @@ public:
     }
 
 private:
-    static int TypeOf(const DrawingShape& drawing)
-    {
+    static int TypeOf(const DrawingShape& drawing) {
         switch (drawing.kind) {
-        case DrawingShape::Kind::Shape:
-            return drawing.placeholder ? kSlideShapePlaceholder
-                : drawing.textBox      ? kSlideShapeTextBox
-                                       : kSlideShapeAutoShape;
-        case DrawingShape::Kind::Group:
-            return kSlideShapeGroup;
-        case DrawingShape::Kind::Picture:
-            return drawing.placeholder ? kSlideShapePlaceholder : kSlideShapePicture;
-        case DrawingShape::Kind::Table:
-            return kSlideShapeTable;
-        case DrawingShape::Kind::Chart:
-            return drawingml::kOfficeShapeChart;
-        case DrawingShape::Kind::Connector:
-            return drawingml::kOfficeShapeLine;
-        case DrawingShape::Kind::Diagram:
-            return drawingml::kOfficeShapeSmartArt;
-        case DrawingShape::Kind::OleObject:
-            return kSlideShapeEmbeddedOle;
-        case DrawingShape::Kind::Other:
-            break;
+            case DrawingShape::Kind::Shape:
+                return drawing.placeholder ? kSlideShapePlaceholder
+                       : drawing.textBox   ? kSlideShapeTextBox
+                                           : kSlideShapeAutoShape;
+            case DrawingShape::Kind::Group:
+                return kSlideShapeGroup;
+            case DrawingShape::Kind::Picture:
+                return drawing.placeholder ? kSlideShapePlaceholder : kSlideShapePicture;
+            case DrawingShape::Kind::Table:
+                return kSlideShapeTable;
+            case DrawingShape::Kind::Chart:
+                return drawingml::kOfficeShapeChart;
+            case DrawingShape::Kind::Connector:
+                return drawingml::kOfficeShapeLine;
+            case DrawingShape::Kind::Diagram:
+                return drawingml::kOfficeShapeSmartArt;
+            case DrawingShape::Kind::OleObject:
+                return kSlideShapeEmbeddedOle;
+            case DrawingShape::Kind::Other:
+                break;
         }
         return drawingml::kOfficeShapeUnknown;
     }
 
-    EmbeddedObjectPtr OleObjectOf(const DrawingShape& drawing) const
-    {
+    EmbeddedObjectPtr OleObjectOf(const DrawingShape& drawing) const {
         auto object = std::make_shared<EmbeddedObject>();
         object->progId = drawing.oleProgId;
         object->linked = drawing.oleLinked;
@@ -118,8 +112,7 @@ private:
 
 }  // namespace
 
-std::vector<SlideShape> ReadSlideShapes(const OpcPackage& package, const QString& partName, QStringView rootName)
-{
+std::vector<SlideShape> ReadSlideShapes(const OpcPackage& package, const QString& partName, QStringView rootName) {
     const std::vector<DrawingShape> drawings = ReadShapeTreeOf(package.Zip().Read(partName), partName, rootName);
     const SlideShapeMapper mapper(package, partName);
     std::vector<SlideShape> shapes;

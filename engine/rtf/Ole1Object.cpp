@@ -14,8 +14,7 @@ class Ole1HeaderReader {
 public:
     explicit Ole1HeaderReader(QByteArrayView bytes) : m_bytes(bytes) {}
 
-    std::optional<quint32> ReadUInt32()
-    {
+    std::optional<quint32> ReadUInt32() {
         if (m_bytes.size() - m_pos < 4) {
             return std::nullopt;
         }
@@ -25,8 +24,7 @@ public:
     }
 
     // A length-prefixed ANSI string; the length counts the terminating zero.
-    std::optional<QByteArray> ReadString()
-    {
+    std::optional<QByteArray> ReadString() {
         const auto length = ReadUInt32();
         if (!length || *length > static_cast<quint64>(m_bytes.size() - m_pos)) {
             return std::nullopt;
@@ -41,8 +39,7 @@ public:
     }
 
     // Up to size bytes, fewer when the data ends first.
-    QByteArray ReadBytes(quint32 size)
-    {
+    QByteArray ReadBytes(quint32 size) {
         const qsizetype available = std::min<qsizetype>(size, m_bytes.size() - m_pos);
         QByteArray data = m_bytes.sliced(m_pos, available).toByteArray();
         m_pos += available;
@@ -56,8 +53,7 @@ private:
 
 }  // namespace
 
-std::optional<Ole1Object> ParseOle1Object(QByteArrayView bytes)
-{
+std::optional<Ole1Object> ParseOle1Object(QByteArrayView bytes) {
     Ole1HeaderReader reader(bytes);
     const auto version = reader.ReadUInt32();
     const auto format = reader.ReadUInt32();

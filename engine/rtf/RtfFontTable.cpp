@@ -4,15 +4,13 @@
 
 namespace engine {
 
-void RtfFontTable::SetDocumentCodePage(int codePage)
-{
+void RtfFontTable::SetDocumentCodePage(int codePage) {
     if (codePage > 0) {
         m_documentCodePage = codePage;
     }
 }
 
-void RtfFontTable::SetCharset(int charset)
-{
+void RtfFontTable::SetCharset(int charset) {
     if (m_fontBeingDefined == kDefaultFont) {
         return;
     }
@@ -24,15 +22,13 @@ void RtfFontTable::SetCharset(int charset)
     }
 }
 
-void RtfFontTable::SetCodePage(int codePage)
-{
+void RtfFontTable::SetCodePage(int codePage) {
     if (m_fontBeingDefined != kDefaultFont && codePage > 0) {
         m_codePages.insert(m_fontBeingDefined, codePage);
     }
 }
 
-int RtfFontTable::CodePageOf(int font) const
-{
+int RtfFontTable::CodePageOf(int font) const {
     return m_codePages.value(font == kDefaultFont ? m_defaultFont : font, m_documentCodePage);
 }
 

@@ -12,25 +12,13 @@ using Kind = RtfKeywordKind;
 using Dest = RtfDestinationKind;
 using Prop = RtfPropertyKind;
 
-constexpr RtfKeyword Character(char16_t unit)
-{
-    return {Kind::Character, unit};
-}
+constexpr RtfKeyword Character(char16_t unit) { return {Kind::Character, unit}; }
 
-constexpr RtfKeyword Break(char16_t unit)
-{
-    return {Kind::StoryBreak, unit};
-}
+constexpr RtfKeyword Break(char16_t unit) { return {Kind::StoryBreak, unit}; }
 
-constexpr RtfKeyword Destination(Dest kind)
-{
-    return {Kind::Destination, static_cast<int>(kind)};
-}
+constexpr RtfKeyword Destination(Dest kind) { return {Kind::Destination, static_cast<int>(kind)}; }
 
-constexpr RtfKeyword Property(Prop kind)
-{
-    return {Kind::Property, static_cast<int>(kind)};
-}
+constexpr RtfKeyword Property(Prop kind) { return {Kind::Property, static_cast<int>(kind)}; }
 
 constexpr RtfKeyword kSkipped{Kind::Skipped, 0};
 
@@ -184,8 +172,7 @@ constexpr std::pair<std::string_view, RtfKeyword> kKeywords[] = {
 // open-addressing table with a cheap hash keeps that fast.
 class KeywordTable {
 public:
-    KeywordTable()
-    {
+    KeywordTable() {
         for (const auto& entry : kKeywords) {
             size_t slot = Hash(entry.first);
             while (m_slots[slot]) {
@@ -195,8 +182,7 @@ public:
         }
     }
 
-    const RtfKeyword* Find(std::string_view word) const
-    {
+    const RtfKeyword* Find(std::string_view word) const {
         for (size_t slot = Hash(word); m_slots[slot]; slot = (slot + 1) % kSlots) {
             if (m_slots[slot]->first == word) {
                 return &m_slots[slot]->second;
@@ -208,8 +194,7 @@ public:
 private:
     static constexpr size_t kSlots = 512;  // a power of two, well above the number of keywords
 
-    static size_t Hash(std::string_view word)
-    {
+    static size_t Hash(std::string_view word) {
         uint32_t hash = 2166136261u;  // FNV-1a
         for (const char c : word) {
             hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -222,8 +207,7 @@ private:
 
 }  // namespace
 
-const RtfKeyword* FindRtfKeyword(std::string_view word)
-{
+const RtfKeyword* FindRtfKeyword(std::string_view word) {
     static const KeywordTable table;
     return table.Find(word);
 }

@@ -5,15 +5,15 @@ namespace engine {
 
 // What a control word does for a reader that wants the text of a document.
 enum class RtfKeywordKind {
-    Character,      // text content: left out when hidden or deleted
-    StoryBreak,     // a paragraph or cell end: kept even when hidden, so words never join
-    Destination,    // a group of a special kind: see RtfDestinationKind
-    Skipped,        // a group whose content is never text of the document
-    Property,       // see RtfPropertyKind
+    Character,    // text content: left out when hidden or deleted
+    StoryBreak,   // a paragraph or cell end: kept even when hidden, so words never join
+    Destination,  // a group of a special kind: see RtfDestinationKind
+    Skipped,      // a group whose content is never text of the document
+    Property,     // see RtfPropertyKind
 };
 
 enum class RtfDestinationKind {
-    PassThrough,    // fields, field results, picture containers: their content is read as usual
+    PassThrough,  // fields, field results, picture containers: their content is read as usual
     FontTable,
     Footnote,
     HeaderPrimary,
@@ -24,18 +24,18 @@ enum class RtfDestinationKind {
     FooterEven,
     Shape,
     ShapeGroup,
-    NoText,             // no text of its own, but groups in it may hold text (shape instructions) or
-                        // properties (document information)
+    NoText,  // no text of its own, but groups in it may hold text (shape instructions) or
+             // properties (document information)
     ShapeText,
-    DrawingObject,      // the drawing objects of older word processors
+    DrawingObject,  // the drawing objects of older word processors
     DrawingText,
     Object,
     ObjectClass,
     ObjectData,
     ObjectResult,
     Picture,
-    UnicodePair,        // \upr: ANSI text followed by its Unicode form
-    UnicodeForm,        // \ud
+    UnicodePair,  // \upr: ANSI text followed by its Unicode form
+    UnicodeForm,  // \ud
 };
 
 enum class RtfPropertyKind {

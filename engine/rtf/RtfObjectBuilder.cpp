@@ -6,8 +6,7 @@
 
 namespace engine {
 
-void RtfObjectBuilder::AppendHexDigits(QByteArrayView digits)
-{
+void RtfObjectBuilder::AppendHexDigits(QByteArrayView digits) {
     for (const char c : digits) {
         const int value = RtfHexDigitValue(static_cast<unsigned char>(c));
         if (value < 0) {
@@ -23,21 +22,18 @@ void RtfObjectBuilder::AppendHexDigits(QByteArrayView digits)
     CheckSize();
 }
 
-void RtfObjectBuilder::AppendBinary(QByteArrayView bytes)
-{
+void RtfObjectBuilder::AppendBinary(QByteArrayView bytes) {
     m_data.append(bytes);
     CheckSize();
 }
 
-void RtfObjectBuilder::CheckSize() const
-{
+void RtfObjectBuilder::CheckSize() const {
     if (m_data.size() > limits::kMaxPartSize) {
         throw DocumentError("An embedded object of the document is too large.");
     }
 }
 
-EmbeddedObjectPtr RtfObjectBuilder::Build() const
-{
+EmbeddedObjectPtr RtfObjectBuilder::Build() const {
     auto object = std::make_shared<EmbeddedObject>();
     object->progId = QString::fromLatin1(m_className).trimmed();
     object->linked = m_linked;

@@ -17,8 +17,7 @@ constexpr int kPrimarySlot = 0;
 constexpr int kFirstPageSlot = 1;
 constexpr int kEvenPagesSlot = 2;
 
-bool StartsLikeRtf(QByteArrayView bytes)
-{
+bool StartsLikeRtf(QByteArrayView bytes) {
     qsizetype start = 0;
     while (start < bytes.size() && QChar::isSpace(static_cast<unsigned char>(bytes[start]))) {
         ++start;
@@ -28,20 +27,15 @@ bool StartsLikeRtf(QByteArrayView bytes)
 
 }  // namespace
 
-WordDocumentModel ReadRtfDocument(const QByteArray& bytes)
-{
-    return RtfReader(bytes).Read();
-}
+WordDocumentModel ReadRtfDocument(const QByteArray& bytes) { return RtfReader(bytes).Read(); }
 
-RtfReader::RtfReader(QByteArrayView bytes) : m_tokenizer(bytes), m_stories(m_decoder)
-{
+RtfReader::RtfReader(QByteArrayView bytes) : m_tokenizer(bytes), m_stories(m_decoder) {
     if (!StartsLikeRtf(bytes)) {
         throw DocumentError("The file is not an RTF document.");
     }
 }
 
-WordDocumentModel RtfReader::Read()
-{
+WordDocumentModel RtfReader::Read() {
     // Text after the document's closing brace is not part of it.
     while (!m_rootClosed) {
         const RtfToken token = m_tokenizer.Next();
@@ -61,8 +55,7 @@ WordDocumentModel RtfReader::Read()
     return std::move(m_model);
 }
 
-void RtfReader::ReadToken(RtfToken token)
-{
+void RtfReader::ReadToken(RtfToken token) {
     if (m_skipDepth > 0) {
         SkipToken(token);
         return;
@@ -75,57 +68,55 @@ void RtfReader::ReadToken(RtfToken token)
         return;
     }
     switch (token.type) {
-    case RtfTokenType::GroupStart:
-        OpenGroup();
-        break;
-    case RtfTokenType::GroupEnd:
-        CloseGroup();
-        break;
-    case RtfTokenType::ControlWord:
-        OnControlWord(token, ignorable);
-        break;
-    case RtfTokenType::ControlSymbol:
-        OnControlSymbol(token.symbol);
-        break;
-    case RtfTokenType::HexByte:
-        EmitBytes(QByteArrayView(&token.byte, 1));
-        break;
-    case RtfTokenType::Text:
-        EmitBytes(token.data);
-        break;
-    case RtfTokenType::Binary:
-        if (State().sink == Sink::ObjectData && m_object) {
-            m_object->builder.AppendBinary(token.data);
-        }
-        break;
-    case RtfTokenType::End:
-        break;
+        case RtfTokenType::GroupStart:
+            OpenGroup();
+            break;
+        case RtfTokenType::GroupEnd:
+            CloseGroup();
+            break;
+        case RtfTokenType::ControlWord:
+            OnControlWord(token, ignorable);
+            break;
+        case RtfTokenType::ControlSymbol:
+            OnControlSymbol(token.symbol);
+            break;
+        case RtfTokenType::HexByte:
+            EmitBytes(QByteArrayView(&token.byte, 1));
+            break;
+        case RtfTokenType::Text:
+            EmitBytes(token.data);
+            break;
+        case RtfTokenType::Binary:
+            if (State().sink == Sink::ObjectData && m_object) {
+                m_object->builder.AppendBinary(token.data);
+            }
+            break;
+        case RtfTokenType::End:
+            break;
     }
 }
 
 // The characters after \u that stand in for it in readers without Unicode. A text run counts
 // byte by byte, every other token as one; a group boundary ends the fallback.
-bool RtfReader::ConsumeUnicodeFallback(RtfToken& token)
-{
+bool RtfReader::ConsumeUnicodeFallback(RtfToken& token) {
     switch (token.type) {
-    case RtfTokenType::GroupStart:
-    case RtfTokenType::GroupEnd:
-        m_unicodeFallback = 0;
-        return false;
-    case RtfTokenType::Text: {
-        const qsizetype skipped = std::min<qsizetype>(m_unicodeFallback, token.data.size());
-        m_unicodeFallback -= static_cast<int>(skipped);
-        token.data = token.data.sliced(skipped);
-        return token.data.isEmpty();
-    }
-    default:
-        --m_unicodeFallback;
-        return true;
+        case RtfTokenType::GroupStart:
+        case RtfTokenType::GroupEnd:
+            m_unicodeFallback = 0;
+            return false;
+        case RtfTokenType::Text: {
+            const qsizetype skipped = std::min<qsizetype>(m_unicodeFallback, token.data.size());
+            m_unicodeFallback -= static_cast<int>(skipped);
+            token.data = token.data.sliced(skipped);
+            return token.data.isEmpty();
+        }
+        default:
+            --m_unicodeFallback;
+            return true;
     }
 }
 
-void RtfReader::SkipToken(const RtfToken& token)
-{
+void RtfReader::SkipToken(const RtfToken& token) {
     if (token.type == RtfTokenType::GroupStart) {
         ++m_skipDepth;
     } else if (token.type == RtfTokenType::GroupEnd && --m_skipDepth == 0) {
@@ -133,8 +124,7 @@ void RtfReader::SkipToken(const RtfToken& token)
     }
 }
 
-void RtfReader::OpenGroup()
-{
+void RtfReader::OpenGroup() {
     if (m_groups.empty()) {
         GroupState root;
         root.story = RtfStoryStack::kBody;
@@ -146,8 +136,7 @@ void RtfReader::OpenGroup()
     }
 }
 
-void RtfReader::CloseGroup()
-{
+void RtfReader::CloseGroup() {
     if (m_overflowDepth > 0) {
         --m_overflowDepth;
         return;
@@ -163,8 +152,7 @@ void RtfReader::CloseGroup()
     m_rootClosed = m_groups.empty();
 }
 
-void RtfReader::OnControlWord(const RtfToken& token, bool ignorable)
-{
+void RtfReader::OnControlWord(const RtfToken& token, bool ignorable) {
     const RtfKeyword* keyword = FindRtfKeyword(token.word);
     if (!keyword) {
         if (ignorable) {
@@ -173,152 +161,148 @@ void RtfReader::OnControlWord(const RtfToken& token, bool ignorable)
         return;
     }
     switch (keyword->kind) {
-    case RtfKeywordKind::Destination:
-        if (m_overflowDepth > 0) {
-            StartSkipping();  // too deep to keep track of another story
-        } else {
-            OpenDestination(static_cast<RtfDestinationKind>(keyword->code));
-        }
-        return;
-    case RtfKeywordKind::Skipped:
-        StartSkipping();
-        return;
-    default:
-        break;
+        case RtfKeywordKind::Destination:
+            if (m_overflowDepth > 0) {
+                StartSkipping();  // too deep to keep track of another story
+            } else {
+                OpenDestination(static_cast<RtfDestinationKind>(keyword->code));
+            }
+            return;
+        case RtfKeywordKind::Skipped:
+            StartSkipping();
+            return;
+        default:
+            break;
     }
     if (ignorable) {
         StartSkipping();  // \* before a word that is no destination: one we do not know
         return;
     }
     switch (keyword->kind) {
-    case RtfKeywordKind::Character:
-        EmitCharacter(static_cast<char16_t>(keyword->code));
-        break;
-    case RtfKeywordKind::StoryBreak:
-        EmitBreak(static_cast<char16_t>(keyword->code));
-        break;
-    case RtfKeywordKind::Property:
-        ApplyProperty(static_cast<RtfPropertyKind>(keyword->code), token);
-        break;
-    default:
-        break;
+        case RtfKeywordKind::Character:
+            EmitCharacter(static_cast<char16_t>(keyword->code));
+            break;
+        case RtfKeywordKind::StoryBreak:
+            EmitBreak(static_cast<char16_t>(keyword->code));
+            break;
+        case RtfKeywordKind::Property:
+            ApplyProperty(static_cast<RtfPropertyKind>(keyword->code), token);
+            break;
+        default:
+            break;
     }
 }
 
-void RtfReader::OnControlSymbol(char symbol)
-{
+void RtfReader::OnControlSymbol(char symbol) {
     switch (symbol) {
-    case '*':
-        m_ignorableNext = true;
-        break;
-    case '~':
-        EmitCharacter(u'\u00A0');
-        break;
-    case '_':
-        EmitCharacter(u'\u2011');
-        break;
-    case '\n':
-        EmitBreak(u'\r');
-        break;
-    case '\\':
-    case '{':
-    case '}':
-        // Bytes of the code page: in double-byte text they may be the second byte of a character.
-        EmitBytes(QByteArrayView(&symbol, 1));
-        break;
-    default:
-        break;  // \- (optional hyphen), \: (index subentry), \| (formula): nothing to count
+        case '*':
+            m_ignorableNext = true;
+            break;
+        case '~':
+            EmitCharacter(u'\u00A0');
+            break;
+        case '_':
+            EmitCharacter(u'\u2011');
+            break;
+        case '\n':
+            EmitBreak(u'\r');
+            break;
+        case '\\':
+        case '{':
+        case '}':
+            // Bytes of the code page: in double-byte text they may be the second byte of a character.
+            EmitBytes(QByteArrayView(&symbol, 1));
+            break;
+        default:
+            break;  // \- (optional hyphen), \: (index subentry), \| (formula): nothing to count
     }
 }
 
-void RtfReader::OpenDestination(RtfDestinationKind kind)
-{
+void RtfReader::OpenDestination(RtfDestinationKind kind) {
     GroupState& state = State();
     switch (kind) {
-    case RtfDestinationKind::PassThrough:
-        break;
-    case RtfDestinationKind::FontTable:
-        state.sink = Sink::FontTable;
-        break;
-    case RtfDestinationKind::NoText:
-        state.story = kNoStory;
-        break;
-    case RtfDestinationKind::Footnote:
-        CountItem();
-        WriteTo(m_stories.OpenNote(Depth()));
-        break;
-    case RtfDestinationKind::HeaderPrimary:
-    case RtfDestinationKind::FooterPrimary:
-        StartHeaderFooter(kind == RtfDestinationKind::FooterPrimary, kPrimarySlot);
-        break;
-    case RtfDestinationKind::HeaderFirst:
-    case RtfDestinationKind::FooterFirst:
-        StartHeaderFooter(kind == RtfDestinationKind::FooterFirst, kFirstPageSlot);
-        break;
-    case RtfDestinationKind::HeaderEven:
-    case RtfDestinationKind::FooterEven:
-        StartHeaderFooter(kind == RtfDestinationKind::FooterEven, kEvenPagesSlot);
-        break;
-    case RtfDestinationKind::Shape:
-    case RtfDestinationKind::DrawingObject:
-        StartShape(kWordShapeAutoShape);
-        break;
-    case RtfDestinationKind::ShapeGroup:
-        StartShape(kWordShapeGroup);
-        break;
-    case RtfDestinationKind::ShapeText:
-    case RtfDestinationKind::DrawingText:
-        StartShapeText();
-        break;
-    case RtfDestinationKind::Object:
-        StartObject();
-        break;
-    case RtfDestinationKind::ObjectClass:
-    case RtfDestinationKind::ObjectData:
-        if (m_object) {
-            state.sink = kind == RtfDestinationKind::ObjectClass ? Sink::ObjectClass : Sink::ObjectData;
-        } else {
+        case RtfDestinationKind::PassThrough:
+            break;
+        case RtfDestinationKind::FontTable:
+            state.sink = Sink::FontTable;
+            break;
+        case RtfDestinationKind::NoText:
+            state.story = kNoStory;
+            break;
+        case RtfDestinationKind::Footnote:
+            CountItem();
+            WriteTo(m_stories.OpenNote(Depth()));
+            break;
+        case RtfDestinationKind::HeaderPrimary:
+        case RtfDestinationKind::FooterPrimary:
+            StartHeaderFooter(kind == RtfDestinationKind::FooterPrimary, kPrimarySlot);
+            break;
+        case RtfDestinationKind::HeaderFirst:
+        case RtfDestinationKind::FooterFirst:
+            StartHeaderFooter(kind == RtfDestinationKind::FooterFirst, kFirstPageSlot);
+            break;
+        case RtfDestinationKind::HeaderEven:
+        case RtfDestinationKind::FooterEven:
+            StartHeaderFooter(kind == RtfDestinationKind::FooterEven, kEvenPagesSlot);
+            break;
+        case RtfDestinationKind::Shape:
+        case RtfDestinationKind::DrawingObject:
+            StartShape(kWordShapeAutoShape);
+            break;
+        case RtfDestinationKind::ShapeGroup:
+            StartShape(kWordShapeGroup);
+            break;
+        case RtfDestinationKind::ShapeText:
+        case RtfDestinationKind::DrawingText:
+            StartShapeText();
+            break;
+        case RtfDestinationKind::Object:
+            StartObject();
+            break;
+        case RtfDestinationKind::ObjectClass:
+        case RtfDestinationKind::ObjectData:
+            if (m_object) {
+                state.sink = kind == RtfDestinationKind::ObjectClass ? Sink::ObjectClass : Sink::ObjectData;
+            } else {
+                StartSkipping();
+            }
+            break;
+        case RtfDestinationKind::ObjectResult:
+            // What an object shows in the text; the object is counted from its own data.
             StartSkipping();
-        }
-        break;
-    case RtfDestinationKind::ObjectResult:
-        // What an object shows in the text; the object is counted from its own data.
-        StartSkipping();
-        break;
-    case RtfDestinationKind::Picture:
-        AddInlinePicture();
-        StartSkipping();
-        break;
-    case RtfDestinationKind::UnicodePair:
-        state.storyOfUnicodeForm = state.story;
-        state.story = kNoStory;  // the ANSI form; its Unicode form follows in \ud
-        break;
-    case RtfDestinationKind::UnicodeForm:
-        if (state.storyOfUnicodeForm != kNotInUnicodePair) {
-            state.story = state.storyOfUnicodeForm;
-        }
-        break;
+            break;
+        case RtfDestinationKind::Picture:
+            AddInlinePicture();
+            StartSkipping();
+            break;
+        case RtfDestinationKind::UnicodePair:
+            state.storyOfUnicodeForm = state.story;
+            state.story = kNoStory;  // the ANSI form; its Unicode form follows in \ud
+            break;
+        case RtfDestinationKind::UnicodeForm:
+            if (state.storyOfUnicodeForm != kNotInUnicodePair) {
+                state.story = state.storyOfUnicodeForm;
+            }
+            break;
     }
 }
 
 // Properties that last until the end of their group. Groups nested too deep have no state of
 // their own, so these are ignored there rather than leak into the text after the group.
-bool RtfReader::IsGroupProperty(RtfPropertyKind kind)
-{
+bool RtfReader::IsGroupProperty(RtfPropertyKind kind) {
     switch (kind) {
-    case RtfPropertyKind::UnicodeSkip:
-    case RtfPropertyKind::Font:
-    case RtfPropertyKind::Hidden:
-    case RtfPropertyKind::Deleted:
-    case RtfPropertyKind::Plain:
-        return true;
-    default:
-        return false;
+        case RtfPropertyKind::UnicodeSkip:
+        case RtfPropertyKind::Font:
+        case RtfPropertyKind::Hidden:
+        case RtfPropertyKind::Deleted:
+        case RtfPropertyKind::Plain:
+            return true;
+        default:
+            return false;
     }
 }
 
-void RtfReader::ApplyProperty(RtfPropertyKind kind, const RtfToken& token)
-{
+void RtfReader::ApplyProperty(RtfPropertyKind kind, const RtfToken& token) {
     if (m_overflowDepth > 0 && IsGroupProperty(kind)) {
         return;
     }
@@ -326,102 +310,101 @@ void RtfReader::ApplyProperty(RtfPropertyKind kind, const RtfToken& token)
     const int value = token.parameter;
     const bool on = !token.hasParameter || value != 0;
     switch (kind) {
-    case RtfPropertyKind::Unicode:
-        if (token.hasParameter) {
-            EmitUnicode(value);
-            m_unicodeFallback = state.unicodeSkip;
-        }
-        break;
-    case RtfPropertyKind::UnicodeSkip:
-        state.unicodeSkip = std::max(0, value);
-        break;
-    case RtfPropertyKind::Font:
-        if (state.sink == Sink::FontTable) {
-            m_fonts.BeginFont(value);
-        } else {
-            state.font = value;
-        }
-        break;
-    case RtfPropertyKind::DefaultFont:
-        m_fonts.SetDefaultFont(value);
-        break;
-    case RtfPropertyKind::FontCharset:
-        if (state.sink == Sink::FontTable) {
-            m_fonts.SetCharset(value);
-        }
-        break;
-    case RtfPropertyKind::FontCodePage:
-        if (state.sink == Sink::FontTable) {
-            m_fonts.SetCodePage(value);
-        }
-        break;
-    case RtfPropertyKind::AnsiCodePage:
-        m_fonts.SetDocumentCodePage(value);
-        break;
-    case RtfPropertyKind::CharsetAnsi:
-        m_fonts.SetDocumentCodePage(1252);
-        break;
-    case RtfPropertyKind::CharsetMac:
-        m_fonts.SetDocumentCodePage(10000);
-        break;
-    case RtfPropertyKind::CharsetPc:
-        m_fonts.SetDocumentCodePage(437);
-        break;
-    case RtfPropertyKind::CharsetPca:
-        m_fonts.SetDocumentCodePage(850);
-        break;
-    case RtfPropertyKind::Hidden:
-        state.hidden = on;
-        break;
-    case RtfPropertyKind::Deleted:
-        state.deleted = on;
-        break;
-    case RtfPropertyKind::Plain:
-        state.hidden = false;
-        state.deleted = false;
-        state.font = RtfFontTable::kDefaultFont;
-        break;
-    case RtfPropertyKind::SectionBreak:
-        if (CurrentStoryKind() == RtfStoryKind::Body) {
-            EmitBreak(u'\f');
-            m_sections.StartNextSection();
-        } else {
-            EmitBreak(u'\r');
-        }
-        break;
-    case RtfPropertyKind::SectionDefaults:
-        m_sections.SetTitlePage(false);
-        break;
-    case RtfPropertyKind::TitlePage:
-        m_sections.SetTitlePage(on);
-        break;
-    case RtfPropertyKind::FacingPages:
-        m_sections.SetFacingPages();
-        break;
-    case RtfPropertyKind::Endnote:
-        if (CurrentStoryKind() == RtfStoryKind::Note) {
-            m_stories.MarkEndnote(state.story);
-        }
-        break;
-    case RtfPropertyKind::ObjectLinked:
-        if (m_object) {
-            m_object->builder.SetLinked();
-        }
-        break;
-    case RtfPropertyKind::DrawingTextBox:
-        m_shapes.MarkInnermostAsTextBox();
-        break;
-    case RtfPropertyKind::PageCount:
-        if (value >= 0) {
-            m_model.storedPages = value;
-        }
-        break;
+        case RtfPropertyKind::Unicode:
+            if (token.hasParameter) {
+                EmitUnicode(value);
+                m_unicodeFallback = state.unicodeSkip;
+            }
+            break;
+        case RtfPropertyKind::UnicodeSkip:
+            state.unicodeSkip = std::max(0, value);
+            break;
+        case RtfPropertyKind::Font:
+            if (state.sink == Sink::FontTable) {
+                m_fonts.BeginFont(value);
+            } else {
+                state.font = value;
+            }
+            break;
+        case RtfPropertyKind::DefaultFont:
+            m_fonts.SetDefaultFont(value);
+            break;
+        case RtfPropertyKind::FontCharset:
+            if (state.sink == Sink::FontTable) {
+                m_fonts.SetCharset(value);
+            }
+            break;
+        case RtfPropertyKind::FontCodePage:
+            if (state.sink == Sink::FontTable) {
+                m_fonts.SetCodePage(value);
+            }
+            break;
+        case RtfPropertyKind::AnsiCodePage:
+            m_fonts.SetDocumentCodePage(value);
+            break;
+        case RtfPropertyKind::CharsetAnsi:
+            m_fonts.SetDocumentCodePage(1252);
+            break;
+        case RtfPropertyKind::CharsetMac:
+            m_fonts.SetDocumentCodePage(10000);
+            break;
+        case RtfPropertyKind::CharsetPc:
+            m_fonts.SetDocumentCodePage(437);
+            break;
+        case RtfPropertyKind::CharsetPca:
+            m_fonts.SetDocumentCodePage(850);
+            break;
+        case RtfPropertyKind::Hidden:
+            state.hidden = on;
+            break;
+        case RtfPropertyKind::Deleted:
+            state.deleted = on;
+            break;
+        case RtfPropertyKind::Plain:
+            state.hidden = false;
+            state.deleted = false;
+            state.font = RtfFontTable::kDefaultFont;
+            break;
+        case RtfPropertyKind::SectionBreak:
+            if (CurrentStoryKind() == RtfStoryKind::Body) {
+                EmitBreak(u'\f');
+                m_sections.StartNextSection();
+            } else {
+                EmitBreak(u'\r');
+            }
+            break;
+        case RtfPropertyKind::SectionDefaults:
+            m_sections.SetTitlePage(false);
+            break;
+        case RtfPropertyKind::TitlePage:
+            m_sections.SetTitlePage(on);
+            break;
+        case RtfPropertyKind::FacingPages:
+            m_sections.SetFacingPages();
+            break;
+        case RtfPropertyKind::Endnote:
+            if (CurrentStoryKind() == RtfStoryKind::Note) {
+                m_stories.MarkEndnote(state.story);
+            }
+            break;
+        case RtfPropertyKind::ObjectLinked:
+            if (m_object) {
+                m_object->builder.SetLinked();
+            }
+            break;
+        case RtfPropertyKind::DrawingTextBox:
+            m_shapes.MarkInnermostAsTextBox();
+            break;
+        case RtfPropertyKind::PageCount:
+            if (value >= 0) {
+                m_model.storedPages = value;
+            }
+            break;
     }
 }
 
 // \u takes a signed 16-bit value; some writers put whole code points above U+FFFF.
-void RtfReader::EmitUnicode(int value)
-{
+void RtfReader::EmitUnicode(int value) {
     const char32_t codePoint = static_cast<char32_t>(value < 0 ? value + 0x10000 : value);
     if (codePoint == 0 || codePoint > 0x10FFFF) {
         return;
@@ -434,31 +417,27 @@ void RtfReader::EmitUnicode(int value)
     }
 }
 
-void RtfReader::WriteTo(int story)
-{
+void RtfReader::WriteTo(int story) {
     GroupState& state = State();
     state.sink = Sink::Story;
     state.story = story;
 }
 
-void RtfReader::StartHeaderFooter(bool footer, int slot)
-{
+void RtfReader::StartHeaderFooter(bool footer, int slot) {
     WriteTo(m_stories.OpenHeaderFooter(Depth(), m_sections.CurrentSection(), footer, slot));
 }
 
-void RtfReader::StartShape(int type)
-{
+void RtfReader::StartShape(int type) {
     CountItem();
     const auto storyKind = CurrentStoryKind();
-    const RtfShapeOwner owner = storyKind == RtfStoryKind::Body ? RtfShapeOwner::Body
-        : storyKind == RtfStoryKind::HeaderFooter              ? RtfShapeOwner::HeaderFooter
-                                                               : RtfShapeOwner::Nobody;
+    const RtfShapeOwner owner = storyKind == RtfStoryKind::Body           ? RtfShapeOwner::Body
+                                : storyKind == RtfStoryKind::HeaderFooter ? RtfShapeOwner::HeaderFooter
+                                                                          : RtfShapeOwner::Nobody;
     m_shapes.Open(Depth(), type, owner);
     State().story = kNoStory;  // a shape's own text is in \shptxt
 }
 
-void RtfReader::StartShapeText()
-{
+void RtfReader::StartShapeText() {
     if (m_shapes.IsEmpty()) {
         StartSkipping();
         return;
@@ -467,8 +446,7 @@ void RtfReader::StartShapeText()
     WriteTo(m_stories.OpenShapeText(Depth(), m_shapes.Innermost()));
 }
 
-void RtfReader::StartObject()
-{
+void RtfReader::StartObject() {
     if (m_object) {
         StartSkipping();
         return;
@@ -478,16 +456,14 @@ void RtfReader::StartObject()
     State().story = kNoStory;
 }
 
-void RtfReader::AddInlinePicture()
-{
+void RtfReader::AddInlinePicture() {
     if (InBody() && !m_object) {
         CountItem();
         m_model.inlineShapes.push_back(WordInlineShape{kInlinePicture, nullptr});
     }
 }
 
-void RtfReader::CloseObjectAt(int depth)
-{
+void RtfReader::CloseObjectAt(int depth) {
     if (!m_object || m_object->depth != depth) {
         return;
     }
@@ -499,48 +475,44 @@ void RtfReader::CloseObjectAt(int depth)
     m_object.reset();
 }
 
-void RtfReader::EmitBytes(QByteArrayView bytes)
-{
+void RtfReader::EmitBytes(QByteArrayView bytes) {
     const GroupState& state = State();
     switch (state.sink) {
-    case Sink::Story:
-        if (state.story != kNoStory && !state.hidden && !state.deleted) {
-            m_stories.Text(state.story).AppendBytes(m_fonts.CodePageOf(state.font), bytes);
-        }
-        break;
-    case Sink::ObjectClass:
-        if (m_object) {
-            m_object->builder.AppendClassName(bytes);
-        }
-        break;
-    case Sink::ObjectData:
-        if (m_object) {
-            m_object->builder.AppendHexDigits(bytes);
-        }
-        break;
-    case Sink::FontTable:
-        break;
+        case Sink::Story:
+            if (state.story != kNoStory && !state.hidden && !state.deleted) {
+                m_stories.Text(state.story).AppendBytes(m_fonts.CodePageOf(state.font), bytes);
+            }
+            break;
+        case Sink::ObjectClass:
+            if (m_object) {
+                m_object->builder.AppendClassName(bytes);
+            }
+            break;
+        case Sink::ObjectData:
+            if (m_object) {
+                m_object->builder.AppendHexDigits(bytes);
+            }
+            break;
+        case Sink::FontTable:
+            break;
     }
 }
 
-void RtfReader::EmitCharacter(char16_t character)
-{
+void RtfReader::EmitCharacter(char16_t character) {
     const GroupState& state = State();
     if (state.sink == Sink::Story && state.story != kNoStory && !state.hidden && !state.deleted) {
         m_stories.Text(state.story).Append(QChar(character));
     }
 }
 
-void RtfReader::EmitBreak(char16_t character)
-{
+void RtfReader::EmitBreak(char16_t character) {
     const GroupState& state = State();
     if (state.sink == Sink::Story && state.story != kNoStory) {
         m_stories.Text(state.story).Append(QChar(character));
     }
 }
 
-std::optional<RtfStoryKind> RtfReader::CurrentStoryKind() const
-{
+std::optional<RtfStoryKind> RtfReader::CurrentStoryKind() const {
     const int story = m_groups.back().story;
     if (story == kNoStory) {
         return std::nullopt;
@@ -549,13 +521,9 @@ std::optional<RtfStoryKind> RtfReader::CurrentStoryKind() const
 }
 
 // Objects and pictures count only in the main text, outside shapes.
-bool RtfReader::InBody() const
-{
-    return CurrentStoryKind() == RtfStoryKind::Body && m_shapes.IsEmpty();
-}
+bool RtfReader::InBody() const { return CurrentStoryKind() == RtfStoryKind::Body && m_shapes.IsEmpty(); }
 
-void RtfReader::CountItem()
-{
+void RtfReader::CountItem() {
     if (++m_items > kMaxItems) {
         throw DocumentError("The document holds too many shapes, objects or notes.");
     }

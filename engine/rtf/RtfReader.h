@@ -39,10 +39,10 @@ private:
 
     struct GroupState {
         Sink sink = Sink::Story;
-        int story = kNoStory;              // index into m_stories; kNoStory drops the text
+        int story = kNoStory;                        // index into m_stories; kNoStory drops the text
         int storyOfUnicodeForm = kNotInUnicodePair;  // inside \upr: the story that \ud writes to
         int font = RtfFontTable::kDefaultFont;
-        int unicodeSkip = 1;               // \uc: fallback characters after each \u
+        int unicodeSkip = 1;  // \uc: fallback characters after each \u
         bool hidden = false;
         bool deleted = false;
     };
@@ -101,7 +101,7 @@ private:
     int m_unicodeFallback = 0;      // fallback characters of the last \u still to skip
     bool m_ignorableNext = false;   // after \*
     bool m_rootClosed = false;
-    int m_items = 0;                // shapes, objects, pictures and notes
+    int m_items = 0;  // shapes, objects, pictures and notes
 };
 
 }  // namespace engine

@@ -17,22 +17,19 @@ constexpr int kEvenPagesSlot = 2;
 
 RtfSectionCollector::RtfSectionCollector() : m_sections(1) {}
 
-void RtfSectionCollector::StartNextSection()
-{
+void RtfSectionCollector::StartNextSection() {
     if (m_sections.size() >= kMaxSections) {
         throw DocumentError("The document has too many sections.");
     }
     m_sections.emplace_back();
 }
 
-void RtfSectionCollector::SetText(int section, bool footer, int slot, const QString& text)
-{
+void RtfSectionCollector::SetText(int section, bool footer, int slot, const QString& text) {
     Definition& definition = m_sections.at(section);
     (footer ? definition.footers : definition.headers).at(slot) = text;
 }
 
-std::vector<WordSection> RtfSectionCollector::Build() const
-{
+std::vector<WordSection> RtfSectionCollector::Build() const {
     std::vector<WordSection> sections(m_sections.size());
     for (size_t i = 0; i < m_sections.size(); ++i) {
         const WordSection* previous = i > 0 ? &sections[i - 1] : nullptr;
@@ -45,8 +42,7 @@ std::vector<WordSection> RtfSectionCollector::Build() const
 
 void RtfSectionCollector::Resolve(const std::array<std::optional<QString>, 3>& defined,
                                   const std::array<WordHeaderFooter, 3>* previous, bool titlePage,
-                                  std::array<WordHeaderFooter, 3>& result) const
-{
+                                  std::array<WordHeaderFooter, 3>& result) const {
     for (int slot = 0; slot < 3; ++slot) {
         WordHeaderFooter& item = result[slot];
         // The primary one always exists; the others only when the layout asks for them.

@@ -32,9 +32,8 @@ private:
         bool titlePage = false;
     };
 
-    void Resolve(const std::array<std::optional<QString>, 3>& defined,
-                 const std::array<WordHeaderFooter, 3>* previous, bool titlePage,
-                 std::array<WordHeaderFooter, 3>& result) const;
+    void Resolve(const std::array<std::optional<QString>, 3>& defined, const std::array<WordHeaderFooter, 3>* previous,
+                 bool titlePage, std::array<WordHeaderFooter, 3>& result) const;
 
     std::vector<Definition> m_sections;
     bool m_facingPages = false;

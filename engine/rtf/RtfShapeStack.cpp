@@ -4,8 +4,7 @@
 
 namespace engine {
 
-void RtfShapeStack::Open(int depth, int type, RtfShapeOwner owner)
-{
+void RtfShapeStack::Open(int depth, int type, RtfShapeOwner owner) {
     OpenShape open;
     open.depth = depth;
     open.owner = owner;
@@ -17,22 +16,19 @@ void RtfShapeStack::Open(int depth, int type, RtfShapeOwner owner)
     m_open.push_back(std::move(open));
 }
 
-void RtfShapeStack::MarkInnermostAsTextBox()
-{
+void RtfShapeStack::MarkInnermostAsTextBox() {
     if (!m_open.empty() && m_open.back().shape.type != kWordShapeGroup) {
         m_open.back().shape.type = kWordShapeTextBox;
     }
 }
 
-void RtfShapeStack::AppendText(int shape, const QString& text)
-{
+void RtfShapeStack::AppendText(int shape, const QString& text) {
     if (shape >= 0 && shape < static_cast<int>(m_open.size())) {
         m_open[shape].shape.text.append(text);
     }
 }
 
-void RtfShapeStack::CloseAt(int depth, WordDocumentModel& model)
-{
+void RtfShapeStack::CloseAt(int depth, WordDocumentModel& model) {
     while (!m_open.empty() && m_open.back().depth == depth) {
         OpenShape closed = std::move(m_open.back());
         m_open.pop_back();

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-void RtfStoryText::AppendBytes(int codePage, QByteArrayView bytes)
-{
+void RtfStoryText::AppendBytes(int codePage, QByteArrayView bytes) {
     if (codePage != m_pendingCodePage) {
         DecodePending();
         m_pendingCodePage = codePage;
@@ -11,14 +10,12 @@ void RtfStoryText::AppendBytes(int codePage, QByteArrayView bytes)
     m_pending.append(bytes);
 }
 
-void RtfStoryText::Append(QChar character)
-{
+void RtfStoryText::Append(QChar character) {
     DecodePending();
     m_text.append(character);
 }
 
-QString RtfStoryText::Take()
-{
+QString RtfStoryText::Take() {
     DecodePending();
     if (!m_text.isEmpty() && !m_text.endsWith(u'\r')) {
         m_text.append(u'\r');
@@ -26,8 +23,7 @@ QString RtfStoryText::Take()
     return std::move(m_text);
 }
 
-void RtfStoryText::DecodePending()
-{
+void RtfStoryText::DecodePending() {
     if (!m_pending.isEmpty()) {
         m_text.append(m_decoder->Decode(m_pendingCodePage, m_pending));
         m_pending.truncate(0);  // keeps the buffer for the next run

@@ -7,26 +7,16 @@ namespace engine {
 
 namespace {
 
-bool IsLetter(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool IsDigit(unsigned char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // Bytes that end a text run: markup, and the control bytes that RTF ignores.
-bool EndsText(unsigned char c)
-{
-    return c == '\\' || c == '{' || c == '}' || (c < 0x20 && c != '\t');
-}
+bool EndsText(unsigned char c) { return c == '\\' || c == '{' || c == '}' || (c < 0x20 && c != '\t'); }
 
 }  // namespace
 
-int RtfHexDigitValue(unsigned char c)
-{
+int RtfHexDigitValue(unsigned char c) {
     if (IsDigit(c)) {
         return c - '0';
     }
@@ -39,8 +29,7 @@ int RtfHexDigitValue(unsigned char c)
     return -1;
 }
 
-RtfToken RtfTokenizer::Next()
-{
+RtfToken RtfTokenizer::Next() {
     while (!AtEnd()) {
         const unsigned char c = Peek();
         if (c == '{' || c == '}') {
@@ -61,8 +50,7 @@ RtfToken RtfTokenizer::Next()
     return RtfToken{};
 }
 
-RtfToken RtfTokenizer::ReadControl()
-{
+RtfToken RtfTokenizer::ReadControl() {
     ++m_pos;  // the backslash
     if (AtEnd()) {
         return RtfToken{};
@@ -81,8 +69,7 @@ RtfToken RtfTokenizer::ReadControl()
     return token;
 }
 
-RtfToken RtfTokenizer::ReadControlWord()
-{
+RtfToken RtfTokenizer::ReadControlWord() {
     RtfToken token;
     token.type = RtfTokenType::ControlWord;
     const qsizetype start = m_pos;
@@ -91,8 +78,8 @@ RtfToken RtfTokenizer::ReadControlWord()
     }
     token.word = std::string_view(m_input.data() + start, static_cast<size_t>(m_pos - start));
 
-    const bool negative = !AtEnd() && Peek() == '-' && m_pos + 1 < m_input.size()
-        && IsDigit(static_cast<unsigned char>(m_input[m_pos + 1]));
+    const bool negative = !AtEnd() && Peek() == '-' && m_pos + 1 < m_input.size() &&
+                          IsDigit(static_cast<unsigned char>(m_input[m_pos + 1]));
     if (negative) {
         ++m_pos;
     }
@@ -119,8 +106,7 @@ RtfToken RtfTokenizer::ReadControlWord()
     return token;
 }
 
-RtfToken RtfTokenizer::ReadHexByte()
-{
+RtfToken RtfTokenizer::ReadHexByte() {
     ++m_pos;  // the quote
     RtfToken token;
     token.type = RtfTokenType::ControlSymbol;
@@ -139,8 +125,7 @@ RtfToken RtfTokenizer::ReadHexByte()
     return token;
 }
 
-RtfToken RtfTokenizer::ReadText()
-{
+RtfToken RtfTokenizer::ReadText() {
     const qsizetype start = m_pos;
     while (!AtEnd() && !EndsText(Peek())) {
         ++m_pos;

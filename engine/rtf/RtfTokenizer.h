@@ -5,14 +5,14 @@
 namespace engine {
 
 enum class RtfTokenType {
-    End,           // no more input
-    GroupStart,    // {
-    GroupEnd,      // }
-    ControlWord,   // \word or \wordN
-    ControlSymbol, // \ followed by one non-letter
-    HexByte,       // \'hh
-    Text,          // a run of literal bytes
-    Binary,        // the data of \binN
+    End,            // no more input
+    GroupStart,     // {
+    GroupEnd,       // }
+    ControlWord,    // \word or \wordN
+    ControlSymbol,  // \ followed by one non-letter
+    HexByte,        // \'hh
+    Text,           // a run of literal bytes
+    Binary,         // the data of \binN
 };
 
 struct RtfToken {

@@ -13,8 +13,7 @@ constexpr quint8 kRich = 0x08;
 [[noreturn]] void PastTheEnd() { ThrowDamaged("a workbook record is shorter than its content."); }
 }  // namespace
 
-qint64 ContinuedData::Available()
-{
+qint64 ContinuedData::Available() {
     while (m_part < m_parts.size() && m_offset >= m_parts[m_part].Size()) {
         ++m_part;
         m_offset = 0;
@@ -24,53 +23,43 @@ qint64 ContinuedData::Available()
 
 bool ContinuedData::AtEnd() { return Available() == 0; }
 
-const ByteView& ContinuedData::Part()
-{
-    if (Available() == 0)
-        PastTheEnd();
+const ByteView& ContinuedData::Part() {
+    if (Available() == 0) PastTheEnd();
     return m_parts[m_part];
 }
 
-quint8 ContinuedData::U8()
-{
+quint8 ContinuedData::U8() {
     const quint8 value = Part().U8(m_offset);
     ++m_offset;
     return value;
 }
 
-quint16 ContinuedData::U16()
-{
+quint16 ContinuedData::U16() {
     const quint16 low = U8();
     return static_cast<quint16>(low | (U8() << 8));
 }
 
-quint32 ContinuedData::U32()
-{
+quint32 ContinuedData::U32() {
     const quint32 low = U16();
     return low | (quint32(U16()) << 16);
 }
 
-void ContinuedData::Skip(qint64 count)
-{
+void ContinuedData::Skip(qint64 count) {
     while (count > 0) {
         const qint64 step = qMin(count, Available());
-        if (step == 0)
-            PastTheEnd();
+        if (step == 0) PastTheEnd();
         m_offset += step;
         count -= step;
     }
 }
 
-QString ContinuedData::Characters(qint64 count, bool highByte)
-{
+QString ContinuedData::Characters(qint64 count, bool highByte) {
     QString text;
     while (count > 0) {
-        if (m_part >= m_parts.size())
-            PastTheEnd();
+        if (m_part >= m_parts.size()) PastTheEnd();
         if (m_offset >= m_parts[m_part].Size()) {
             // The characters go on in the next record, which restates their width.
-            if (++m_part >= m_parts.size())
-                PastTheEnd();
+            if (++m_part >= m_parts.size()) PastTheEnd();
             highByte = m_parts[m_part].U8(0) & kHighByte;
             m_offset = 1;
             continue;
@@ -78,8 +67,7 @@ QString ContinuedData::Characters(qint64 count, bool highByte)
         const ByteView& part = m_parts[m_part];
         const qint64 width = highByte ? 2 : 1;
         const qint64 here = qMin(count, (part.Size() - m_offset) / width);
-        if (here == 0)
-            PastTheEnd();  // half a character at the end of a record
+        if (here == 0) PastTheEnd();  // half a character at the end of a record
         for (qint64 i = 0; i < here; ++i)
             text.append(QChar(highByte ? part.U16(m_offset + 2 * i) : part.U8(m_offset + i)));
         m_offset += here * width;
@@ -88,8 +76,7 @@ QString ContinuedData::Characters(qint64 count, bool highByte)
     return text;
 }
 
-QString ContinuedData::RichString()
-{
+QString ContinuedData::RichString() {
     const quint16 count = U16();
     const quint8 flags = U8();
     const qint64 runs = (flags & kRich) ? U16() : 0;

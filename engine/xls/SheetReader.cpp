@@ -16,39 +16,37 @@ constexpr quint8 kFormulaString = 0, kFormulaBoolean = 1, kFormulaError = 2, kFo
 constexpr int kFormControlShape = 8;
 
 // Object types of the OBJ record's first subrecord, as the spreadsheet's shape types.
-int ShapeTypeOfObject(quint16 objectType)
-{
+int ShapeTypeOfObject(quint16 objectType) {
     switch (objectType) {
-    case 0x00:
-        return kSheetShapeGroup;
-    case 0x05:
-        return kSheetShapeChart;
-    case 0x06:
-        return kSheetShapeTextBox;
-    case 0x08:
-        return kSheetShapePicture;
-    case 0x19:
-        return kSheetShapeComment;
-    case 0x07:
-    case 0x0B:
-    case 0x0C:
-    case 0x0D:
-    case 0x0E:
-    case 0x0F:
-    case 0x10:
-    case 0x11:
-    case 0x12:
-    case 0x13:
-    case 0x14:
-        return kFormControlShape;
-    default:
-        return kSheetShapeAutoShape;  // lines, rectangles, ovals, arcs, polygons, drawing shapes
+        case 0x00:
+            return kSheetShapeGroup;
+        case 0x05:
+            return kSheetShapeChart;
+        case 0x06:
+            return kSheetShapeTextBox;
+        case 0x08:
+            return kSheetShapePicture;
+        case 0x19:
+            return kSheetShapeComment;
+        case 0x07:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x0E:
+        case 0x0F:
+        case 0x10:
+        case 0x11:
+        case 0x12:
+        case 0x13:
+        case 0x14:
+            return kFormControlShape;
+        default:
+            return kSheetShapeAutoShape;  // lines, rectangles, ovals, arcs, polygons, drawing shapes
     }
 }
 
 // An RK value: a 30-bit integer or the top 30 bits of a double, optionally divided by 100.
-double RkValue(quint32 rk)
-{
+double RkValue(quint32 rk) {
     double value = 0;
     if (rk & 0x02) {
         value = static_cast<qint32>(rk) >> 2;
@@ -59,22 +57,27 @@ double RkValue(quint32 rk)
     return (rk & 0x01) ? value / 100 : value;
 }
 
-QString ErrorText(quint8 code)
-{
+QString ErrorText(quint8 code) {
     switch (code) {
-    case 0x00: return QStringLiteral("#NULL!");
-    case 0x07: return QStringLiteral("#DIV/0!");
-    case 0x0F: return QStringLiteral("#VALUE!");
-    case 0x17: return QStringLiteral("#REF!");
-    case 0x1D: return QStringLiteral("#NAME?");
-    case 0x24: return QStringLiteral("#NUM!");
-    default: return QStringLiteral("#N/A");
+        case 0x00:
+            return QStringLiteral("#NULL!");
+        case 0x07:
+            return QStringLiteral("#DIV/0!");
+        case 0x0F:
+            return QStringLiteral("#VALUE!");
+        case 0x17:
+            return QStringLiteral("#REF!");
+        case 0x1D:
+            return QStringLiteral("#NAME?");
+        case 0x24:
+            return QStringLiteral("#NUM!");
+        default:
+            return QStringLiteral("#N/A");
     }
 }
 }  // namespace
 
-Worksheet SheetReader::Read(const QString& name, qint64 offset)
-{
+Worksheet SheetReader::Read(const QString& name, qint64 offset) {
     // One reader reads every sheet: nothing of the sheet before may carry over.
     m_sheet = Worksheet();
     m_sheet.name = name;
@@ -100,55 +103,53 @@ Worksheet SheetReader::Read(const QString& name, qint64 offset)
     return std::move(m_sheet);
 }
 
-void SheetReader::ReadRecord(BiffReader& reader)
-{
+void SheetReader::ReadRecord(BiffReader& reader) {
     const BiffRecord& current = reader.Current();
     const ByteView& data = current.data;
     switch (current.type) {
-    case record::kLabelSst: {
-        const quint32 index = data.U32(kCellHeaderSize);
-        if (index < m_sharedStrings.size())  // a dangling index leaves the cell without a value
-            AddCell(current, CellKind::String, 0, m_sharedStrings[index]);
-        break;
-    }
-    case record::kLabel:
-    case record::kRString:
-        AddCell(current, CellKind::String, 0,
-                ContinuedData({data.Sub(kCellHeaderSize, data.Size() - kCellHeaderSize)}).RichString());
-        break;
-    case record::kNumber:
-        AddCell(current, CellKind::Number, data.F64(kCellHeaderSize));
-        break;
-    case record::kRk:
-        AddCell(current, CellKind::Number, RkValue(data.U32(kCellHeaderSize)));
-        break;
-    case record::kMulRk:
-        ReadMulRk(current);
-        break;
-    case record::kBoolErr:
-        ReadBoolErr(current);
-        break;
-    case record::kFormula:
-        ReadFormula(current);
-        break;
-    case record::kString:
-        if (m_formulaWaitingForString)
-            m_sheet.cells[m_formulaWaitingForString - 1].text = ContinuedData(reader.TakeContinued()).RichString();
-        m_formulaWaitingForString = 0;
-        break;
-    case record::kObj:
-        ReadObject(current);
-        break;
-    case record::kTxo:
-        ReadTextObject(reader);
-        break;
-    default:
-        break;
+        case record::kLabelSst: {
+            const quint32 index = data.U32(kCellHeaderSize);
+            if (index < m_sharedStrings.size())  // a dangling index leaves the cell without a value
+                AddCell(current, CellKind::String, 0, m_sharedStrings[index]);
+            break;
+        }
+        case record::kLabel:
+        case record::kRString:
+            AddCell(current, CellKind::String, 0,
+                    ContinuedData({data.Sub(kCellHeaderSize, data.Size() - kCellHeaderSize)}).RichString());
+            break;
+        case record::kNumber:
+            AddCell(current, CellKind::Number, data.F64(kCellHeaderSize));
+            break;
+        case record::kRk:
+            AddCell(current, CellKind::Number, RkValue(data.U32(kCellHeaderSize)));
+            break;
+        case record::kMulRk:
+            ReadMulRk(current);
+            break;
+        case record::kBoolErr:
+            ReadBoolErr(current);
+            break;
+        case record::kFormula:
+            ReadFormula(current);
+            break;
+        case record::kString:
+            if (m_formulaWaitingForString)
+                m_sheet.cells[m_formulaWaitingForString - 1].text = ContinuedData(reader.TakeContinued()).RichString();
+            m_formulaWaitingForString = 0;
+            break;
+        case record::kObj:
+            ReadObject(current);
+            break;
+        case record::kTxo:
+            ReadTextObject(reader);
+            break;
+        default:
+            break;
     }
 }
 
-void SheetReader::AddCell(const BiffRecord& record, CellKind kind, double number, const QString& text)
-{
+void SheetReader::AddCell(const BiffRecord& record, CellKind kind, double number, const QString& text) {
     Cell cell;
     cell.row = record.data.U16(0) + 1;
     cell.column = record.data.U16(2) + 1;
@@ -158,8 +159,7 @@ void SheetReader::AddCell(const BiffRecord& record, CellKind kind, double number
     m_sheet.cells.push_back(std::move(cell));
 }
 
-void SheetReader::ReadMulRk(const BiffRecord& record)
-{
+void SheetReader::ReadMulRk(const BiffRecord& record) {
     // Row, first column, then (format, RK) pairs, then the last column.
     const ByteView& data = record.data;
     const int row = data.U16(0) + 1;
@@ -175,8 +175,7 @@ void SheetReader::ReadMulRk(const BiffRecord& record)
     }
 }
 
-void SheetReader::ReadBoolErr(const BiffRecord& record)
-{
+void SheetReader::ReadBoolErr(const BiffRecord& record) {
     const quint8 value = record.data.U8(kCellHeaderSize);
     if (record.data.U8(kCellHeaderSize + 1))
         AddCell(record, CellKind::Error, 0, ErrorText(value));
@@ -184,8 +183,7 @@ void SheetReader::ReadBoolErr(const BiffRecord& record)
         AddCell(record, CellKind::Boolean, value ? 1 : 0);
 }
 
-void SheetReader::ReadFormula(const BiffRecord& record)
-{
+void SheetReader::ReadFormula(const BiffRecord& record) {
     const ByteView& data = record.data;
     m_formulaWaitingForString = 0;
     if (data.U16(kCellHeaderSize + 6) != kFormulaSpecialValue) {
@@ -202,42 +200,35 @@ void SheetReader::ReadFormula(const BiffRecord& record)
         else
             return;
         // A text result follows in a STRING record.
-        if (kind == kFormulaString)
-            m_formulaWaitingForString = m_sheet.cells.size();
+        if (kind == kFormulaString) m_formulaWaitingForString = m_sheet.cells.size();
     }
     m_sheet.cells.back().hasFormula = true;
 }
 
-void SheetReader::ReadObject(const BiffRecord& record)
-{
+void SheetReader::ReadObject(const BiffRecord& record) {
     // The first subrecord is always the common object data: type, size, object type, id.
     DrawingObject object;
     object.type = ShapeTypeOfObject(record.data.U16(4));
     m_objects.push_back(object);
 }
 
-void SheetReader::ReadTextObject(BiffReader& reader)
-{
+void SheetReader::ReadTextObject(BiffReader& reader) {
     std::vector<ByteView> parts = reader.TakeContinued();
     const quint16 length = parts.front().U16(10);
     parts.erase(parts.begin());
-    if (m_objects.empty() || length == 0)
-        return;
+    if (m_objects.empty() || length == 0) return;
     // The characters come in the CONTINUE records, the first starting with their flags byte.
     ContinuedData text(parts);
     const bool highByte = text.U8() & 0x01;
     m_objects.back().text = text.Characters(length, highByte);
 }
 
-void SheetReader::SortCells()
-{
-    std::stable_sort(m_sheet.cells.begin(), m_sheet.cells.end(), [](const Cell& a, const Cell& b) {
-        return a.row != b.row ? a.row < b.row : a.column < b.column;
-    });
+void SheetReader::SortCells() {
+    std::stable_sort(m_sheet.cells.begin(), m_sheet.cells.end(),
+                     [](const Cell& a, const Cell& b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
 }
 
-void SheetReader::CollectShapes()
-{
+void SheetReader::CollectShapes() {
     // Drawing shapes first, then comments; group objects carry no text of their own, and
     // their items are listed among the sheet's shapes.
     for (bool comments : {false, true}) {

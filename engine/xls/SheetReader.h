@@ -12,9 +12,7 @@ namespace engine::xls {
 class SheetReader {
 public:
     SheetReader(const QByteArray& stream, const std::vector<QString>& sharedStrings)
-        : m_stream(stream), m_sharedStrings(sharedStrings)
-    {
-    }
+        : m_stream(stream), m_sharedStrings(sharedStrings) {}
 
     // Reads the substream that starts at offset (the sheet's BOF record). Throws
     // DocumentError when there is none or it is damaged.

@@ -2,8 +2,7 @@
 
 namespace engine::xlsx {
 
-std::optional<CellPosition> ParseCellReference(QStringView reference)
-{
+std::optional<CellPosition> ParseCellReference(QStringView reference) {
     qsizetype pos = 0;
     int column = 0;
     for (; pos < reference.size() && pos < 3; ++pos) {

@@ -6,20 +6,13 @@ namespace engine::xlsx {
 
 namespace {
 
-QString ReadTextElement(xml::XmlStreamReader& reader)
-{
-    return DecodeCharacterEscapes(reader.readElementText());
-}
+QString ReadTextElement(xml::XmlStreamReader& reader) { return DecodeCharacterEscapes(reader.readElementText()); }
 
-bool IsHexDigit(QChar c)
-{
-    return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f');
-}
+bool IsHexDigit(QChar c) { return c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f'); }
 
 }  // namespace
 
-QString ReadRichText(xml::XmlStreamReader& reader)
-{
+QString ReadRichText(xml::XmlStreamReader& reader) {
     QString text;
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"t")) {
@@ -39,8 +32,7 @@ QString ReadRichText(xml::XmlStreamReader& reader)
     return text;
 }
 
-QString DecodeCharacterEscapes(const QString& text)
-{
+QString DecodeCharacterEscapes(const QString& text) {
     constexpr qsizetype kEscapeLength = 7;  // _xHHHH_
     qsizetype pos = text.indexOf(u"_x");
     if (pos < 0) {
@@ -49,8 +41,8 @@ QString DecodeCharacterEscapes(const QString& text)
     QString decoded = text.left(pos);
     while (pos < text.size()) {
         const QStringView rest = QStringView(text).mid(pos);
-        const bool escape = rest.size() >= kEscapeLength && rest.startsWith(u"_x") && rest[6] == u'_'
-            && IsHexDigit(rest[2]) && IsHexDigit(rest[3]) && IsHexDigit(rest[4]) && IsHexDigit(rest[5]);
+        const bool escape = rest.size() >= kEscapeLength && rest.startsWith(u"_x") && rest[6] == u'_' &&
+                            IsHexDigit(rest[2]) && IsHexDigit(rest[3]) && IsHexDigit(rest[4]) && IsHexDigit(rest[5]);
         if (escape) {
             decoded += QChar(rest.mid(2, 4).toUShort(nullptr, 16));
             pos += kEscapeLength;

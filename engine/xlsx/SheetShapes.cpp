@@ -12,8 +12,7 @@ namespace {
 
 using drawingml::DrawingShape;
 
-SheetShape ToSheetShape(const DrawingShape& drawing)
-{
+SheetShape ToSheetShape(const DrawingShape& drawing) {
     SheetShape shape;
     if (drawing.legacyMirror) {
         // Form controls keep a caption in their text body; OLE objects have none.
@@ -21,43 +20,42 @@ SheetShape ToSheetShape(const DrawingShape& drawing)
         return shape;
     }
     switch (drawing.kind) {
-    case DrawingShape::Kind::Shape:
-        shape.type = drawing.textBox ? kSheetShapeTextBox : kSheetShapeAutoShape;
-        shape.text = drawing.text;
-        break;
-    case DrawingShape::Kind::Group:
-        shape.type = kSheetShapeGroup;
-        for (const DrawingShape& child : drawing.children) {
-            shape.groupItems.push_back(ToSheetShape(child));
-        }
-        break;
-    case DrawingShape::Kind::Picture:
-        shape.type = kSheetShapePicture;
-        break;
-    case DrawingShape::Kind::Chart:
-        shape.type = kSheetShapeChart;
-        break;
-    case DrawingShape::Kind::Connector:
-        shape.type = drawingml::kOfficeShapeLine;
-        break;
-    case DrawingShape::Kind::Diagram:
-        shape.type = drawingml::kOfficeShapeSmartArt;
-        break;
-    case DrawingShape::Kind::OleObject:
-        shape.type = drawingml::kOfficeShapeEmbeddedOle;
-        break;
-    case DrawingShape::Kind::Table:
-    case DrawingShape::Kind::Other:
-        shape.type = drawingml::kOfficeShapeUnknown;
-        break;
+        case DrawingShape::Kind::Shape:
+            shape.type = drawing.textBox ? kSheetShapeTextBox : kSheetShapeAutoShape;
+            shape.text = drawing.text;
+            break;
+        case DrawingShape::Kind::Group:
+            shape.type = kSheetShapeGroup;
+            for (const DrawingShape& child : drawing.children) {
+                shape.groupItems.push_back(ToSheetShape(child));
+            }
+            break;
+        case DrawingShape::Kind::Picture:
+            shape.type = kSheetShapePicture;
+            break;
+        case DrawingShape::Kind::Chart:
+            shape.type = kSheetShapeChart;
+            break;
+        case DrawingShape::Kind::Connector:
+            shape.type = drawingml::kOfficeShapeLine;
+            break;
+        case DrawingShape::Kind::Diagram:
+            shape.type = drawingml::kOfficeShapeSmartArt;
+            break;
+        case DrawingShape::Kind::OleObject:
+            shape.type = drawingml::kOfficeShapeEmbeddedOle;
+            break;
+        case DrawingShape::Kind::Table:
+        case DrawingShape::Kind::Other:
+            shape.type = drawingml::kOfficeShapeUnknown;
+            break;
     }
     return shape;
 }
 
 }  // namespace
 
-std::vector<SheetShape> ReadDrawingShapes(const QByteArray& xml, const QString& partName)
-{
+std::vector<SheetShape> ReadDrawingShapes(const QByteArray& xml, const QString& partName) {
     xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, u"wsDr", partName);
     std::vector<SheetShape> shapes;
@@ -68,8 +66,7 @@ std::vector<SheetShape> ReadDrawingShapes(const QByteArray& xml, const QString& 
     return shapes;
 }
 
-std::vector<SheetShape> ReadCommentShapes(const QByteArray& xml, const QString& partName)
-{
+std::vector<SheetShape> ReadCommentShapes(const QByteArray& xml, const QString& partName) {
     xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, u"comments", partName);
     std::vector<SheetShape> shapes;

@@ -15,8 +15,7 @@ namespace engine::xlsx {
 namespace {
 
 // Days between the spreadsheet's day zero and the ISO date, with the time as a fraction.
-double SerialDateOf(const QString& isoDate)
-{
+double SerialDateOf(const QString& isoDate) {
     const QDateTime dateTime = QDateTime::fromString(isoDate, Qt::ISODateWithMs);
     if (!dateTime.isValid()) {
         return 0;
@@ -28,8 +27,7 @@ double SerialDateOf(const QString& isoDate)
 
 // An xsd:double as a cell stores it ("42", "-1.5E-3"); 0 when it is not one. Qt's
 // QString::toDouble was a seventh of the time of counting a workbook of numbers.
-double NumberOf(QStringView text)
-{
+double NumberOf(QStringView text) {
     text = text.trimmed();
     if (text.startsWith(u'+')) {
         text = text.sliced(1);  // allowed in the file, not by from_chars
@@ -63,12 +61,9 @@ struct RawCell {
 class WorksheetPartReader {
 public:
     WorksheetPartReader(const QByteArray& xml, const QString& partName, const std::vector<QString>& sharedStrings)
-        : m_reader(xml), m_partName(partName), m_sharedStrings(sharedStrings)
-    {
-    }
+        : m_reader(xml), m_partName(partName), m_sharedStrings(sharedStrings) {}
 
-    WorksheetContent Read()
-    {
+    WorksheetContent Read() {
         xml::EnterRoot(m_reader, u"worksheet", m_partName);
         while (xml::NextChild(m_reader)) {
             if (xml::Is(m_reader, u"sheetData")) {
@@ -89,8 +84,7 @@ public:
     }
 
 private:
-    void ReadSheetData()
-    {
+    void ReadSheetData() {
         int row = 0;
         while (xml::NextChild(m_reader)) {
             if (!xml::Is(m_reader, u"row")) {
@@ -105,8 +99,7 @@ private:
         }
     }
 
-    void ReadRow(int row)
-    {
+    void ReadRow(int row) {
         CellPosition position{row, 0};
         while (xml::NextChild(m_reader)) {
             if (!xml::Is(m_reader, u"c")) {
@@ -123,8 +116,7 @@ private:
         }
     }
 
-    RawCell ReadRawCell()
-    {
+    RawCell ReadRawCell() {
         RawCell raw;
         raw.type = xml::Attribute(m_reader, u"t");
         while (xml::NextChild(m_reader)) {
@@ -142,8 +134,7 @@ private:
         return raw;
     }
 
-    void AddCell(const CellPosition& position, const RawCell& raw)
-    {
+    void AddCell(const CellPosition& position, const RawCell& raw) {
         Cell cell;
         cell.row = position.row;
         cell.column = position.column;
@@ -183,8 +174,7 @@ private:
 }  // namespace
 
 WorksheetContent ReadWorksheetPart(const QByteArray& xml, const QString& partName,
-                                   const std::vector<QString>& sharedStrings)
-{
+                                   const std::vector<QString>& sharedStrings) {
     return WorksheetPartReader(xml, partName, sharedStrings).Read();
 }
 

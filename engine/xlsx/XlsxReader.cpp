@@ -18,8 +18,7 @@ struct SheetEntry {
     QString relationshipId;
 };
 
-std::vector<SheetEntry> ReadSheetList(const QByteArray& xml, const QString& partName)
-{
+std::vector<SheetEntry> ReadSheetList(const QByteArray& xml, const QString& partName) {
     xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, u"workbook", partName);
     std::vector<SheetEntry> sheets;
@@ -39,8 +38,7 @@ std::vector<SheetEntry> ReadSheetList(const QByteArray& xml, const QString& part
     return sheets;
 }
 
-std::vector<QString> ReadSharedStrings(const OpcPackage& package, const QString& workbookPart)
-{
+std::vector<QString> ReadSharedStrings(const OpcPackage& package, const QString& workbookPart) {
     std::vector<QString> strings;
     const QString partName = package.TargetOfType(workbookPart, QStringLiteral("/sharedStrings"));
     const std::optional<QByteArray> xml = partName.isEmpty() ? std::nullopt : package.Zip().TryRead(partName);
@@ -62,8 +60,7 @@ std::vector<QString> ReadSharedStrings(const OpcPackage& package, const QString&
 
 // Drawing shapes first, then comments, as the sheet's shape collection lists them.
 std::vector<SheetShape> ReadSheetShapes(const OpcPackage& package, const QString& sheetPart,
-                                        const QString& drawingRelationshipId)
-{
+                                        const QString& drawingRelationshipId) {
     std::vector<SheetShape> shapes;
     const QString drawingPart =
         drawingRelationshipId.isEmpty() ? QString() : package.TargetOfId(sheetPart, drawingRelationshipId);
@@ -81,8 +78,7 @@ std::vector<SheetShape> ReadSheetShapes(const OpcPackage& package, const QString
 
 }  // namespace
 
-WorkbookModel ReadXlsxWorkbook(const OpcPackage& package)
-{
+WorkbookModel ReadXlsxWorkbook(const OpcPackage& package) {
     const QString workbookPart = package.MainPart();
     const std::optional<QByteArray> workbookXml =
         workbookPart.isEmpty() ? std::nullopt : package.Zip().TryRead(workbookPart);
@@ -96,8 +92,8 @@ WorkbookModel ReadXlsxWorkbook(const OpcPackage& package)
         // Chart sheets, dialog sheets and macro sheets are not worksheets.
         const auto relationship = std::find_if(relationships.begin(), relationships.end(),
                                                [&](const auto& r) { return r.id == entry.relationshipId; });
-        if (relationship == relationships.end() || relationship->external
-            || !relationship->type.endsWith(u"/worksheet")) {
+        if (relationship == relationships.end() || relationship->external ||
+            !relationship->type.endsWith(u"/worksheet")) {
             continue;
         }
         const QString& sheetPart = relationship->target;
@@ -111,8 +107,7 @@ WorkbookModel ReadXlsxWorkbook(const OpcPackage& package)
     return workbook;
 }
 
-WorkbookModel ReadXlsxWorkbook(const QByteArray& packageBytes)
-{
+WorkbookModel ReadXlsxWorkbook(const QByteArray& packageBytes) {
     return ReadXlsxWorkbook(OpcPackage(ZipArchive(packageBytes)));
 }
 

@@ -4,8 +4,7 @@
 
 namespace engine::xml {
 
-bool NextChild(xml::XmlStreamReader& reader)
-{
+bool NextChild(xml::XmlStreamReader& reader) {
     while (!reader.atEnd()) {
         const xml::XmlStreamReader::TokenType token = reader.readNext();
         if (token == xml::XmlStreamReader::StartElement) {
@@ -18,8 +17,7 @@ bool NextChild(xml::XmlStreamReader& reader)
     return false;
 }
 
-bool ReadToEndFinding(xml::XmlStreamReader& reader, QStringView localName)
-{
+bool ReadToEndFinding(xml::XmlStreamReader& reader, QStringView localName) {
     bool found = false;
     for (int depth = 1; depth > 0 && !reader.atEnd();) {
         const xml::XmlStreamReader::TokenType token = reader.readNext();
@@ -33,13 +31,11 @@ bool ReadToEndFinding(xml::XmlStreamReader& reader, QStringView localName)
     return found;
 }
 
-bool Is(const xml::XmlStreamReader& reader, QStringView localName)
-{
+bool Is(const xml::XmlStreamReader& reader, QStringView localName) {
     return reader.isStartElement() && reader.name() == localName;
 }
 
-QString Attribute(const xml::XmlStreamReader& reader, QStringView localName)
-{
+QString Attribute(const xml::XmlStreamReader& reader, QStringView localName) {
     for (const xml::XmlAttribute& attribute : reader.attributes()) {
         if (attribute.name() == localName) {
             return attribute.value().toString();
@@ -48,13 +44,11 @@ QString Attribute(const xml::XmlStreamReader& reader, QStringView localName)
     return {};
 }
 
-QString Attribute(const xml::XmlStreamReader& reader, QStringView namespaceUri, QStringView localName)
-{
+QString Attribute(const xml::XmlStreamReader& reader, QStringView namespaceUri, QStringView localName) {
     return reader.attributes().value(namespaceUri, localName).toString();
 }
 
-QString RelationshipAttribute(const xml::XmlStreamReader& reader, QStringView localName)
-{
+QString RelationshipAttribute(const xml::XmlStreamReader& reader, QStringView localName) {
     for (const xml::XmlAttribute& attribute : reader.attributes()) {
         if (attribute.name() == localName && attribute.namespaceUri().endsWith(u"relationships")) {
             return attribute.value().toString();
@@ -63,14 +57,12 @@ QString RelationshipAttribute(const xml::XmlStreamReader& reader, QStringView lo
     return {};
 }
 
-bool IsTrue(QStringView value)
-{
-    return value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0
-        || value.compare(u"on", Qt::CaseInsensitive) == 0;
+bool IsTrue(QStringView value) {
+    return value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0 ||
+           value.compare(u"on", Qt::CaseInsensitive) == 0;
 }
 
-void EnterRoot(xml::XmlStreamReader& reader, QStringView rootName, const QString& partName)
-{
+void EnterRoot(xml::XmlStreamReader& reader, QStringView rootName, const QString& partName) {
     if (!NextChild(reader)) {
         ThrowIfError(reader, partName);
     }
@@ -79,15 +71,13 @@ void EnterRoot(xml::XmlStreamReader& reader, QStringView rootName, const QString
     }
 }
 
-void ThrowIfError(const xml::XmlStreamReader& reader, const QString& partName)
-{
+void ThrowIfError(const xml::XmlStreamReader& reader, const QString& partName) {
     if (reader.hasError()) {
         throw DocumentError("The document is damaged (part " + partName.toStdString() + " is not valid XML).");
     }
 }
 
-void CheckNesting(int depth)
-{
+void CheckNesting(int depth) {
     if (depth > limits::kMaxNesting) {
         throw DocumentError("The document is damaged (elements nested too deeply).");
     }
@@ -95,8 +85,7 @@ void CheckNesting(int depth)
 
 namespace {
 
-bool ChoiceIsUnderstood(const xml::XmlStreamReader& reader, const QStringList& understoodPrefixes)
-{
+bool ChoiceIsUnderstood(const xml::XmlStreamReader& reader, const QStringList& understoodPrefixes) {
     const QStringList required = Attribute(reader, u"Requires").split(u' ', Qt::SkipEmptyParts);
     for (const QString& prefix : required) {
         if (!understoodPrefixes.contains(prefix)) {
@@ -109,8 +98,7 @@ bool ChoiceIsUnderstood(const xml::XmlStreamReader& reader, const QStringList& u
 }  // namespace
 
 void ReadAlternateContent(xml::XmlStreamReader& reader, const QStringList& understoodPrefixes,
-                          const std::function<void()>& readChild)
-{
+                          const std::function<void()>& readChild) {
     bool chosen = false;
     while (NextChild(reader)) {
         const bool usable =

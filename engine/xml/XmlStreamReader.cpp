@@ -13,14 +13,12 @@ namespace {
 
 constexpr char16_t kReplacementCharacter = 0xFFFD;
 
-const QString& NoNamespace()
-{
+const QString& NoNamespace() {
     static const QString none;
     return none;
 }
 
-const QString& XmlNamespace()
-{
+const QString& XmlNamespace() {
     static const QString xml = QStringLiteral("http://www.w3.org/XML/1998/namespace");
     return xml;
 }
@@ -28,8 +26,7 @@ const QString& XmlNamespace()
 // What a byte of character data or of an attribute value asks of the scanner.
 enum ByteClass : quint8 { kPlain, kMarkup, kReference, kForbidden };
 
-constexpr std::array<quint8, 256> MakeByteClasses()
-{
+constexpr std::array<quint8, 256> MakeByteClasses() {
     std::array<quint8, 256> classes{};
     for (int byte = 0; byte < 0x20; ++byte) {
         classes[byte] = kForbidden;
@@ -41,8 +38,7 @@ constexpr std::array<quint8, 256> MakeByteClasses()
 }
 constexpr std::array<quint8, 256> kByteClasses = MakeByteClasses();
 
-constexpr std::array<bool, 256> MakeNameCharacters(bool start)
-{
+constexpr std::array<bool, 256> MakeNameCharacters(bool start) {
     std::array<bool, 256> characters{};
     for (int byte = 0; byte < 256; ++byte) {
         const bool letter = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
@@ -54,24 +50,16 @@ constexpr std::array<bool, 256> MakeNameCharacters(bool start)
 constexpr std::array<bool, 256> kNameStartCharacters = MakeNameCharacters(true);
 constexpr std::array<bool, 256> kNameCharacters = MakeNameCharacters(false);
 
-bool IsSpace(char byte)
-{
-    return byte == ' ' || byte == '\n' || byte == '\t' || byte == '\r';
+bool IsSpace(char byte) { return byte == ' ' || byte == '\n' || byte == '\t' || byte == '\r'; }
+
+quint8 ClassOf(char byte) { return kByteClasses[static_cast<unsigned char>(byte)]; }
+
+bool IsValidXmlCharacter(char32_t code) {
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
-quint8 ClassOf(char byte)
-{
-    return kByteClasses[static_cast<unsigned char>(byte)];
-}
-
-bool IsValidXmlCharacter(char32_t code)
-{
-    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
-        || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
-}
-
-char16_t* WriteCodePoint(char32_t code, char16_t* out)
-{
+char16_t* WriteCodePoint(char32_t code, char16_t* out) {
     if (code >= 0x10000) {
         code -= 0x10000;
         *out++ = static_cast<char16_t>(0xD800 + (code >> 10));
@@ -84,8 +72,7 @@ char16_t* WriteCodePoint(char32_t code, char16_t* out)
 
 // Converts UTF-8 to UTF-16; each malformed byte becomes U+FFFD. Never writes more units than
 // it reads bytes.
-char16_t* DecodeUtf8(const char* in, const char* end, char16_t* out)
-{
+char16_t* DecodeUtf8(const char* in, const char* end, char16_t* out) {
     while (in < end) {
         const auto lead = static_cast<unsigned char>(*in);
         if (lead < 0x80) {
@@ -122,9 +109,9 @@ char16_t* DecodeUtf8(const char* in, const char* end, char16_t* out)
 }
 
 // Reads the reference at in ('&'); on success moves in past its ';'.
-bool ReadReference(const char*& in, const char* end, char32_t& code)
-{
-    const char* semicolon = static_cast<const char*>(std::memchr(in, ';', static_cast<size_t>(std::min<ptrdiff_t>(end - in, 12))));
+bool ReadReference(const char*& in, const char* end, char32_t& code) {
+    const char* semicolon =
+        static_cast<const char*>(std::memchr(in, ';', static_cast<size_t>(std::min<ptrdiff_t>(end - in, 12))));
     if (!semicolon) {
         return false;
     }
@@ -174,8 +161,7 @@ enum class Content { Text, CData, AttributeValue };
 
 // Converts checked character data to UTF-16: references resolved (not in CDATA), line ends
 // as line feeds, and in attribute values white space as spaces.
-char16_t* DecodeContent(const char* in, const char* end, char16_t* out, Content content)
-{
+char16_t* DecodeContent(const char* in, const char* end, char16_t* out, Content content) {
     while (in < end) {
         const char byte = *in;
         if (byte == '&' && content != Content::CData) {
@@ -208,8 +194,7 @@ char16_t* DecodeContent(const char* in, const char* end, char16_t* out, Content 
 }
 
 // Appends the converted content to text, which grows at most by the content's length.
-void AppendContent(QString& text, const char* begin, const char* end, Content content)
-{
+void AppendContent(QString& text, const char* begin, const char* end, Content content) {
     const qsizetype start = text.size();
     text.resize(start + (end - begin));
     auto* const first = reinterpret_cast<char16_t*>(text.data());
@@ -218,8 +203,7 @@ void AppendContent(QString& text, const char* begin, const char* end, Content co
 
 // The end of the qualified name at name (name itself when none starts there); colon gets the
 // offset of its first colon, if any.
-const char* ScanQualifiedName(const char* name, const char* end, int& colon)
-{
+const char* ScanQualifiedName(const char* name, const char* end, int& colon) {
     if (name >= end || !kNameStartCharacters[static_cast<unsigned char>(*name)] || *name == ':') {
         return name;
     }
@@ -233,22 +217,19 @@ const char* ScanQualifiedName(const char* name, const char* end, int& colon)
     return position;
 }
 
-bool StartsWith(const char* position, const char* end, std::string_view prefix)
-{
-    return static_cast<size_t>(end - position) >= prefix.size()
-        && std::memcmp(position, prefix.data(), prefix.size()) == 0;
+bool StartsWith(const char* position, const char* end, std::string_view prefix) {
+    return static_cast<size_t>(end - position) >= prefix.size() &&
+           std::memcmp(position, prefix.data(), prefix.size()) == 0;
 }
 
-const char* Find(const char* position, const char* end, std::string_view what)
-{
+const char* Find(const char* position, const char* end, std::string_view what) {
     const std::string_view haystack(position, static_cast<size_t>(end - position));
     const size_t found = haystack.find(what);
     return found == std::string_view::npos ? nullptr : position + found;
 }
 
 // The encoding an XML declaration names; empty when there is none.
-QByteArray DeclaredEncoding(const QByteArray& document)
-{
+QByteArray DeclaredEncoding(const QByteArray& document) {
     if (!document.startsWith("<?xml")) {
         return {};
     }
@@ -269,8 +250,7 @@ QByteArray DeclaredEncoding(const QByteArray& document)
 
 }  // namespace
 
-QStringView XmlAttributes::value(QStringView namespaceUri, QStringView name) const
-{
+QStringView XmlAttributes::value(QStringView namespaceUri, QStringView name) const {
     for (const XmlAttribute& attribute : m_items) {
         if (attribute.name() == name && attribute.namespaceUri() == namespaceUri) {
             return attribute.value();
@@ -279,8 +259,7 @@ QStringView XmlAttributes::value(QStringView namespaceUri, QStringView name) con
     return {};
 }
 
-void XmlStreamReader::setData(QByteArray document)
-{
+void XmlStreamReader::setData(QByteArray document) {
     m_document = std::move(document);
     m_token = ConvertToUtf8() ? NoToken : Invalid;
     m_position = m_document.constData();
@@ -290,8 +269,7 @@ void XmlStreamReader::setData(QByteArray document)
     }
 }
 
-bool XmlStreamReader::ConvertToUtf8()
-{
+bool XmlStreamReader::ConvertToUtf8() {
     std::optional<QStringConverter::Encoding> encoding;
     if (m_document.startsWith("\xFF\xFE") || m_document.startsWith(QByteArrayView("<\0?\0", 4))) {
         encoding = QStringConverter::Utf16LE;
@@ -316,14 +294,12 @@ bool XmlStreamReader::ConvertToUtf8()
     return !decoder.hasError();
 }
 
-XmlStreamReader::TokenType XmlStreamReader::Fail()
-{
+XmlStreamReader::TokenType XmlStreamReader::Fail() {
     m_token = Invalid;
     return m_token;
 }
 
-XmlStreamReader::TokenType XmlStreamReader::readNext()
-{
+XmlStreamReader::TokenType XmlStreamReader::readNext() {
     if (atEnd()) {
         return m_token;
     }
@@ -352,8 +328,7 @@ XmlStreamReader::TokenType XmlStreamReader::readNext()
     return m_token = EndDocument;
 }
 
-void XmlStreamReader::PopElement()
-{
+void XmlStreamReader::PopElement() {
     const size_t declarationsBefore = m_elements.back().declarationsBefore;
     if (m_declarations.size() != declarationsBefore) {
         m_declarations.resize(declarationsBefore);
@@ -363,8 +338,7 @@ void XmlStreamReader::PopElement()
     m_popPending = false;
 }
 
-XmlStreamReader::TokenType XmlStreamReader::ReadText()
-{
+XmlStreamReader::TokenType XmlStreamReader::ReadText() {
     const char* const begin = m_position;
     const char* position = begin;
     while (position < m_end) {
@@ -390,8 +364,7 @@ XmlStreamReader::TokenType XmlStreamReader::ReadText()
     return TextToken(begin, position, false);
 }
 
-XmlStreamReader::TokenType XmlStreamReader::TextToken(const char* begin, const char* end, bool cdata)
-{
+XmlStreamReader::TokenType XmlStreamReader::TextToken(const char* begin, const char* end, bool cdata) {
     m_textBegin = begin;
     m_textEnd = end;
     m_textIsCData = cdata;
@@ -399,8 +372,7 @@ XmlStreamReader::TokenType XmlStreamReader::TextToken(const char* begin, const c
     return m_token = Characters;
 }
 
-XmlStreamReader::TokenType XmlStreamReader::ReadMarkup()
-{
+XmlStreamReader::TokenType XmlStreamReader::ReadMarkup() {
     if (StartsWith(m_position, m_end, "</")) {
         return ReadEndTag();
     }
@@ -422,8 +394,7 @@ XmlStreamReader::TokenType XmlStreamReader::ReadMarkup()
     return ReadStartTag();
 }
 
-bool XmlStreamReader::SkipComment()
-{
+bool XmlStreamReader::SkipComment() {
     const char* close = Find(m_position + 4, m_end, "-->");
     m_position = close ? close + 3 : m_end;
     return close != nullptr;
@@ -432,8 +403,7 @@ bool XmlStreamReader::SkipComment()
 // A document type declaration that only names an external definition, as old OpenDocument
 // manifests carry, is passed over; the definition is never fetched. One with declarations of
 // its own (an internal subset, where entities are declared) is refused.
-bool XmlStreamReader::SkipDocumentType()
-{
+bool XmlStreamReader::SkipDocumentType() {
     char quote = 0;
     for (const char* position = m_position + 9; position < m_end; ++position) {
         if (quote) {
@@ -450,15 +420,13 @@ bool XmlStreamReader::SkipDocumentType()
     return false;
 }
 
-bool XmlStreamReader::SkipProcessingInstruction()
-{
+bool XmlStreamReader::SkipProcessingInstruction() {
     const char* close = Find(m_position + 2, m_end, "?>");
     m_position = close ? close + 2 : m_end;
     return close != nullptr;
 }
 
-XmlStreamReader::TokenType XmlStreamReader::ReadCData()
-{
+XmlStreamReader::TokenType XmlStreamReader::ReadCData() {
     const char* const begin = m_position + 9;
     const char* close = Find(begin, m_end, "]]>");
     if (!close) {
@@ -468,8 +436,7 @@ XmlStreamReader::TokenType XmlStreamReader::ReadCData()
     return TextToken(begin, close, true);
 }
 
-XmlStreamReader::TokenType XmlStreamReader::ReadStartTag()
-{
+XmlStreamReader::TokenType XmlStreamReader::ReadStartTag() {
     if (m_rootSeen && m_elements.empty()) {
         return Fail();  // a second root element
     }
@@ -516,8 +483,7 @@ XmlStreamReader::TokenType XmlStreamReader::ReadStartTag()
     return m_token = StartElement;
 }
 
-bool XmlStreamReader::ReadAttribute()
-{
+bool XmlStreamReader::ReadAttribute() {
     const char* const name = m_position;
     int colon = -1;
     const char* position = ScanQualifiedName(name, m_end, colon);
@@ -565,8 +531,7 @@ bool XmlStreamReader::ReadAttribute()
     return true;
 }
 
-bool XmlStreamReader::ResolveStartTag()
-{
+bool XmlStreamReader::ResolveStartTag() {
     OpenElement& element = m_elements.back();
     element.namespaceUri = Resolve(element.qualifiedName, std::max(element.localNameStart - 1, 0));
     bool resolved = element.namespaceUri != nullptr;
@@ -579,14 +544,14 @@ bool XmlStreamReader::ResolveStartTag()
     return resolved;
 }
 
-const QString* XmlStreamReader::Resolve(const char* prefix, int length) const
-{
+const QString* XmlStreamReader::Resolve(const char* prefix, int length) const {
     if (length == m_cachedPrefixLength && std::memcmp(prefix, m_cachedPrefix, static_cast<size_t>(length)) == 0) {
         return m_cachedUri;
     }
     const QString* uri = nullptr;
     for (auto declaration = m_declarations.rbegin(); declaration != m_declarations.rend(); ++declaration) {
-        if (declaration->prefixLength == length && std::memcmp(declaration->prefix, prefix, static_cast<size_t>(length)) == 0) {
+        if (declaration->prefixLength == length &&
+            std::memcmp(declaration->prefix, prefix, static_cast<size_t>(length)) == 0) {
             uri = &declaration->uri;
             break;
         }
@@ -604,8 +569,7 @@ const QString* XmlStreamReader::Resolve(const char* prefix, int length) const
     return uri;
 }
 
-XmlStreamReader::TokenType XmlStreamReader::ReadEndTag()
-{
+XmlStreamReader::TokenType XmlStreamReader::ReadEndTag() {
     const char* const name = m_position + 2;
     const char* position = name;
     while (position < m_end && kNameCharacters[static_cast<unsigned char>(*position)]) {
@@ -615,8 +579,8 @@ XmlStreamReader::TokenType XmlStreamReader::ReadEndTag()
         return Fail();
     }
     const OpenElement& element = m_elements.back();
-    if (position - name != element.qualifiedNameLength
-        || std::memcmp(name, element.qualifiedName, static_cast<size_t>(element.qualifiedNameLength)) != 0) {
+    if (position - name != element.qualifiedNameLength ||
+        std::memcmp(name, element.qualifiedName, static_cast<size_t>(element.qualifiedNameLength)) != 0) {
         return Fail();
     }
     while (position < m_end && IsSpace(*position)) {
@@ -632,15 +596,13 @@ XmlStreamReader::TokenType XmlStreamReader::ReadEndTag()
     return m_token = EndElement;
 }
 
-void XmlStreamReader::SetName(const char* name, int length)
-{
+void XmlStreamReader::SetName(const char* name, int length) {
     m_name.resize(length);
     auto* const first = reinterpret_cast<char16_t*>(m_name.data());
     m_name.truncate(DecodeUtf8(name, name + length, first) - first);
 }
 
-const XmlAttributes& XmlStreamReader::attributes() const
-{
+const XmlAttributes& XmlStreamReader::attributes() const {
     if (m_attributesDecoded) {
         return m_attributes;
     }
@@ -668,8 +630,7 @@ const XmlAttributes& XmlStreamReader::attributes() const
     return m_attributes;
 }
 
-QStringView XmlStreamReader::namespaceForPrefix(QStringView prefix) const
-{
+QStringView XmlStreamReader::namespaceForPrefix(QStringView prefix) const {
     const QByteArray bytes = prefix.toUtf8();
     const QString* uri = Resolve(bytes.constData(), static_cast<int>(bytes.size()));
     // The cache must not keep a pointer into this temporary.
@@ -677,8 +638,7 @@ QStringView XmlStreamReader::namespaceForPrefix(QStringView prefix) const
     return uri ? QStringView(*uri) : QStringView();
 }
 
-QStringView XmlStreamReader::text() const
-{
+QStringView XmlStreamReader::text() const {
     if (!m_textDecoded) {
         m_textDecoded = true;
         m_text.clear();
@@ -687,38 +647,36 @@ QStringView XmlStreamReader::text() const
     return m_text;
 }
 
-void XmlStreamReader::skipCurrentElement()
-{
+void XmlStreamReader::skipCurrentElement() {
     for (int depth = 1; depth > 0;) {
         switch (readNext()) {
-        case StartElement:
-            ++depth;
-            break;
-        case EndElement:
-            --depth;
-            break;
-        case Invalid:
-        case EndDocument:
-            return;
-        default:
-            break;
+            case StartElement:
+                ++depth;
+                break;
+            case EndElement:
+                --depth;
+                break;
+            case Invalid:
+            case EndDocument:
+                return;
+            default:
+                break;
         }
     }
 }
 
-QString XmlStreamReader::readElementText()
-{
+QString XmlStreamReader::readElementText() {
     QString text;
     for (;;) {
         switch (readNext()) {
-        case Characters:
-            AppendContent(text, m_textBegin, m_textEnd, m_textIsCData ? Content::CData : Content::Text);
-            break;
-        case StartElement:
-            skipCurrentElement();
-            break;
-        default:
-            return text;
+            case Characters:
+                AppendContent(text, m_textBegin, m_textEnd, m_textIsCData ? Content::CData : Content::Text);
+                break;
+            case StartElement:
+                skipCurrentElement();
+                break;
+            default:
+                return text;
         }
     }
 }

@@ -139,7 +139,7 @@ private:
     bool m_popPending = false;        // the end element just read is still on the stack
 
     std::vector<OpenElement> m_elements;
-    std::deque<Declaration> m_declarations;  // a deque: pointers to its uris stay valid as it grows
+    std::deque<Declaration> m_declarations;        // a deque: pointers to its uris stay valid as it grows
     mutable const char* m_cachedPrefix = nullptr;  // the last prefix resolved, and to what
     mutable int m_cachedPrefixLength = -1;
     mutable const QString* m_cachedUri = nullptr;

@@ -87,7 +87,8 @@ OpcPackage PackageOf(const QByteArray& data) { return OpcPackage(ZipArchive(data
 
 // Why data of another kind cannot be opened as the kind that was asked for.
 [[noreturn]] void WrongKind(DocumentFormat format, const char* wanted) {
-    if (format == DocumentFormat::EncryptedPackage) throw DocumentError("The document is password-protected (encrypted).");
+    if (format == DocumentFormat::EncryptedPackage)
+        throw DocumentError("The document is password-protected (encrypted).");
     if (format == DocumentFormat::Unknown) throw DocumentError("The file is not in a format that can be read.");
     throw DocumentError(std::string("The file is not ") + wanted + ".");
 }
@@ -98,44 +99,59 @@ DocumentFormat IdentifyFormat(const QByteArray& data) { return Identify(data).fo
 
 DocumentKind KindOf(DocumentFormat format) {
     switch (format) {
-    case DocumentFormat::Docx:
-    case DocumentFormat::Odt:
-    case DocumentFormat::Rtf:
-    case DocumentFormat::Doc: return DocumentKind::WordProcessing;
-    case DocumentFormat::Xlsx:
-    case DocumentFormat::Xls: return DocumentKind::Spreadsheet;
-    case DocumentFormat::Pptx:
-    case DocumentFormat::Ppt: return DocumentKind::Presentation;
-    default: return DocumentKind::None;
+        case DocumentFormat::Docx:
+        case DocumentFormat::Odt:
+        case DocumentFormat::Rtf:
+        case DocumentFormat::Doc:
+            return DocumentKind::WordProcessing;
+        case DocumentFormat::Xlsx:
+        case DocumentFormat::Xls:
+            return DocumentKind::Spreadsheet;
+        case DocumentFormat::Pptx:
+        case DocumentFormat::Ppt:
+            return DocumentKind::Presentation;
+        default:
+            return DocumentKind::None;
     }
 }
 
 WordDocumentModel ReadWordDocumentModel(const QByteArray& data) {
     const IdentifiedData identified = Identify(data);
     switch (identified.format) {
-    case DocumentFormat::Docx: return ReadDocxDocument(PackageOf(identified.data));
-    case DocumentFormat::Odt: return ReadOdtDocument(ZipArchive(identified.data));
-    case DocumentFormat::Rtf: return ReadRtfDocument(identified.data);
-    case DocumentFormat::Doc: return ReadDocDocument(CompoundFile(identified.data));
-    default: WrongKind(identified.format, "a word-processing document");
+        case DocumentFormat::Docx:
+            return ReadDocxDocument(PackageOf(identified.data));
+        case DocumentFormat::Odt:
+            return ReadOdtDocument(ZipArchive(identified.data));
+        case DocumentFormat::Rtf:
+            return ReadRtfDocument(identified.data);
+        case DocumentFormat::Doc:
+            return ReadDocDocument(CompoundFile(identified.data));
+        default:
+            WrongKind(identified.format, "a word-processing document");
     }
 }
 
 WorkbookModel ReadWorkbookModel(const QByteArray& data) {
     const IdentifiedData identified = Identify(data);
     switch (identified.format) {
-    case DocumentFormat::Xlsx: return ReadXlsxWorkbook(PackageOf(identified.data));
-    case DocumentFormat::Xls: return ReadXlsWorkbook(CompoundFile(identified.data));
-    default: WrongKind(identified.format, "a spreadsheet workbook");
+        case DocumentFormat::Xlsx:
+            return ReadXlsxWorkbook(PackageOf(identified.data));
+        case DocumentFormat::Xls:
+            return ReadXlsWorkbook(CompoundFile(identified.data));
+        default:
+            WrongKind(identified.format, "a spreadsheet workbook");
     }
 }
 
 PresentationModel ReadPresentationModel(const QByteArray& data) {
     const IdentifiedData identified = Identify(data);
     switch (identified.format) {
-    case DocumentFormat::Pptx: return ReadPptxPresentation(PackageOf(identified.data));
-    case DocumentFormat::Ppt: return ReadPptPresentation(CompoundFile(identified.data));
-    default: WrongKind(identified.format, "a presentation");
+        case DocumentFormat::Pptx:
+            return ReadPptxPresentation(PackageOf(identified.data));
+        case DocumentFormat::Ppt:
+            return ReadPptPresentation(CompoundFile(identified.data));
+        default:
+            WrongKind(identified.format, "a presentation");
     }
 }
 

@@ -66,13 +66,19 @@ office::CellValue CEngineExcelRange::Value2() {
     const Cell* cell = m_cells->Find({m_row, m_column});
     if (!cell) return value;
     switch (cell->kind) {
-    case CellKind::String:
-        value.type = office::CellValue::Type::String;
-        value.text = cell->text;
-        break;
-    case CellKind::Number: value.type = office::CellValue::Type::Number; break;
-    case CellKind::Boolean: value.type = office::CellValue::Type::Boolean; break;
-    case CellKind::Error: value.type = office::CellValue::Type::Error; break;
+        case CellKind::String:
+            value.type = office::CellValue::Type::String;
+            value.text = cell->text;
+            break;
+        case CellKind::Number:
+            value.type = office::CellValue::Type::Number;
+            break;
+        case CellKind::Boolean:
+            value.type = office::CellValue::Type::Boolean;
+            break;
+        case CellKind::Error:
+            value.type = office::CellValue::Type::Error;
+            break;
     }
     return value;
 }

@@ -59,8 +59,7 @@ std::string ReasonGiven(const std::string& standardError) {
                             ".");
     if (outcome.timedOut) {
         const auto seconds = std::chrono::ceil<std::chrono::seconds>(timeLimit).count();
-        throw DocumentError("LibreOffice did not convert the document within " + std::to_string(seconds) +
-                            " seconds.");
+        throw DocumentError("LibreOffice did not convert the document within " + std::to_string(seconds) + " seconds.");
     }
     if (outcome.exitStatus < 0) throw DocumentError("LibreOffice ended abnormally while converting the document.");
     if (outcome.exitStatus != 0)
@@ -98,9 +97,8 @@ QByteArray CLibreOfficeConverter::ConvertToDocx(const QByteArray& document, cons
     const std::string output = base + "/converted";
     WriteWholeFile(source, document);
     const ProcessOutcome outcome = RunProcess(m_program,
-                                              {"-env:UserInstallation=" + FileUrl(base + "/profile"),
-                                               "--headless", "--norestore", "--convert-to", "docx", "--outdir", output,
-                                               source},
+                                              {"-env:UserInstallation=" + FileUrl(base + "/profile"), "--headless",
+                                               "--norestore", "--convert-to", "docx", "--outdir", output, source},
                                               m_timeLimit);
     const std::string converted = output + "/document.docx";
     if (!outcome.Succeeded() || !std::filesystem::exists(converted)) ReportFailure(outcome, m_timeLimit);

@@ -27,8 +27,7 @@ public:
     // The converter for "soffice", or else "libreoffice", found on PATH; null without either.
     static std::shared_ptr<const CLibreOfficeConverter> Find();
 
-    explicit CLibreOfficeConverter(std::string program,
-                                   std::chrono::milliseconds timeLimit = kConversionTimeLimit);
+    explicit CLibreOfficeConverter(std::string program, std::chrono::milliseconds timeLimit = kConversionTimeLimit);
 
     const std::string& Program() const { return m_program; }
     // Whether the extension (without dot, any letter case) is one of kLibreOfficeWordExtensions.

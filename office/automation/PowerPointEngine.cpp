@@ -85,9 +85,8 @@ public:
     explicit CEnginePptTable(std::shared_ptr<TableRows> rows) : m_rows(std::move(rows)) {}
     office::Ref<office::IPptRows> Rows() override {
         using Collection = CVectorCollection<office::IPptRows, office::IPptRow, TableRows>;
-        return std::make_shared<Collection>(m_rows, [](std::shared_ptr<ShapeList> row) {
-            return std::make_shared<CEnginePptRow>(std::move(row));
-        });
+        return std::make_shared<Collection>(
+            m_rows, [](std::shared_ptr<ShapeList> row) { return std::make_shared<CEnginePptRow>(std::move(row)); });
     }
 
 private:
@@ -130,10 +129,9 @@ public:
 
 office::Ref<office::IPptSlides> CEnginePptPresentation::Slides() {
     using Collection = CVectorCollection<office::IPptSlides, office::IPptSlide, std::vector<Slide>>;
-    return std::make_shared<Collection>(std::shared_ptr<std::vector<Slide>>(m_model, &m_model->slides),
-                                        [](std::shared_ptr<Slide> slide) {
-                                            return std::make_shared<CEnginePptSlide>(std::move(slide));
-                                        });
+    return std::make_shared<Collection>(
+        std::shared_ptr<std::vector<Slide>>(m_model, &m_model->slides),
+        [](std::shared_ptr<Slide> slide) { return std::make_shared<CEnginePptSlide>(std::move(slide)); });
 }
 
 office::Ref<office::IPptShapes> CEnginePptShape::GroupItems() {
@@ -160,8 +158,6 @@ office::Ref<office::IPptPresentations> CEnginePptApplication::Presentations() {
     return std::make_shared<CEnginePptPresentations>();
 }
 
-office::Ref<office::IPptApplication> CreatePowerPointApplication() {
-    return std::make_shared<CEnginePptApplication>();
-}
+office::Ref<office::IPptApplication> CreatePowerPointApplication() { return std::make_shared<CEnginePptApplication>(); }
 
 }  // namespace office::automation

@@ -60,13 +60,20 @@ office::Ref<office::IWordRange> CEngineWordRange::Over(QString text) {
 
 int32_t CEngineWordRange::ComputeStatistics(int32_t statistic) {
     switch (statistic) {
-    case 0: return AsInteger(m_story->Statistics().words);
-    case 1: return AsInteger(m_story->Layout().lines);
-    case 2: return AsInteger(m_story->Layout().pages);
-    case 3: return AsInteger(m_story->Statistics().characters);
-    case 4: return AsInteger(m_story->Layout().paragraphs);
-    case 5: return AsInteger(m_story->Statistics().charactersWithSpaces);
-    default: throw COleException(kBadIndex);
+        case 0:
+            return AsInteger(m_story->Statistics().words);
+        case 1:
+            return AsInteger(m_story->Layout().lines);
+        case 2:
+            return AsInteger(m_story->Layout().pages);
+        case 3:
+            return AsInteger(m_story->Statistics().characters);
+        case 4:
+            return AsInteger(m_story->Layout().paragraphs);
+        case 5:
+            return AsInteger(m_story->Statistics().charactersWithSpaces);
+        default:
+            throw COleException(kBadIndex);
     }
 }
 

@@ -9,8 +9,14 @@ namespace office::automation {
 
 namespace {
 
-enum BuiltInProperty : int32_t { kPages = 14, kWords = 15, kCharacters = 16, kLines = 23, kParagraphs = 24,
-                                 kCharactersWithSpaces = 30 };
+enum BuiltInProperty : int32_t {
+    kPages = 14,
+    kWords = 15,
+    kCharacters = 16,
+    kLines = 23,
+    kParagraphs = 24,
+    kCharactersWithSpaces = 30
+};
 
 class CEngineDocumentProperty : public office::IDocumentProperty {
 public:
@@ -39,7 +45,7 @@ private:
 using HeaderFooterSet = const std::array<WordHeaderFooter, 3>;
 
 office::Ref<office::IWordHeadersFooters> MakeHeadersFooters(std::shared_ptr<HeaderFooterSet> set,
-                                                             std::shared_ptr<const std::vector<WordShape>> shapes) {
+                                                            std::shared_ptr<const std::vector<WordShape>> shapes) {
     using Collection = CVectorCollection<office::IWordHeadersFooters, office::IWordHeaderFooter, HeaderFooterSet>;
     return std::make_shared<Collection>(std::move(set), [shapes](std::shared_ptr<const WordHeaderFooter> item) {
         return std::make_shared<CEngineWordHeaderFooter>(std::move(item), shapes);
@@ -128,13 +134,20 @@ office::Ref<office::IDocumentProperty> CEngineDocumentProperties::Item(int32_t i
 
 int64_t CEngineDocumentProperties::Value(int32_t index) const {
     switch (index) {
-    case kWords: return m_body->Statistics().words;
-    case kCharacters: return m_body->Statistics().characters;
-    case kCharactersWithSpaces: return m_body->Statistics().charactersWithSpaces;
-    case kLines: return m_model->storedLines.value_or(static_cast<int>(m_body->Layout().lines));
-    case kParagraphs: return m_model->storedParagraphs.value_or(static_cast<int>(m_body->Layout().paragraphs));
-    case kPages: return m_model->storedPages.value_or(static_cast<int>(m_body->Layout().pages));
-    default: throw COleException(kBadIndex);
+        case kWords:
+            return m_body->Statistics().words;
+        case kCharacters:
+            return m_body->Statistics().characters;
+        case kCharactersWithSpaces:
+            return m_body->Statistics().charactersWithSpaces;
+        case kLines:
+            return m_model->storedLines.value_or(static_cast<int>(m_body->Layout().lines));
+        case kParagraphs:
+            return m_model->storedParagraphs.value_or(static_cast<int>(m_body->Layout().paragraphs));
+        case kPages:
+            return m_model->storedPages.value_or(static_cast<int>(m_body->Layout().pages));
+        default:
+            throw COleException(kBadIndex);
     }
 }
 

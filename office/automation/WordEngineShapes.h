@@ -12,8 +12,7 @@ using namespace ::engine;
 
 // Floating shapes (and group items) of a document's model.
 office::Ref<office::IWordShapes> MakeWordShapes(std::shared_ptr<const std::vector<WordShape>> shapes);
-office::Ref<office::IWordInlineShapes> MakeWordInlineShapes(
-    std::shared_ptr<const std::vector<WordInlineShape>> shapes);
+office::Ref<office::IWordInlineShapes> MakeWordInlineShapes(std::shared_ptr<const std::vector<WordInlineShape>> shapes);
 
 class CEngineWordShape : public office::IWordShape {
 public:

@@ -79,8 +79,9 @@ TEST_F(ClipboardAndDropTest, CopyPutsTheListWithTotalsOnTheClipboardAndCutAlsoEm
     environment.AddPath(document, WriteText("a.txt", "one two"));
     environment.AddPath(document, WriteText("sub/b.txt", std::string(1234, 'x')));
     frame->Commands().CopyList();
-    const QString expected = "\r\n2\t6\t1\ta.txt\r\n1\t1,234\t22\tb.txt\r\nTotal Words 3\r\nTotal Characters 1,240\r\n"
-                             "Total Lines 23\r\nTotal Files 2\r\n";
+    const QString expected =
+        "\r\n2\t6\t1\ta.txt\r\n1\t1,234\t22\tb.txt\r\nTotal Words 3\r\nTotal Characters 1,240\r\n"
+        "Total Lines 23\r\nTotal Files 2\r\n";
     EXPECT_EQ(QApplication::clipboard()->text(), expected);
     EXPECT_EQ(document.GetList().Size(), 2u);
 
@@ -117,8 +118,8 @@ TEST_F(ClipboardAndDropTest, DroppedFilesAndFoldersAreAddedInDropOrderAndEachDro
     WriteText("two/b.txt", "b");
     const std::string loose = WriteText("c.txt", "c");
     QMimeData data;
-    data.setData("text/uri-list", FileUrl(dir.Path("one")) + "\r\n" + FileUrl(dir.Path("two")) + "\r\n" +
-                                      FileUrl(loose) + "\r\n");
+    data.setData("text/uri-list",
+                 FileUrl(dir.Path("one")) + "\r\n" + FileUrl(dir.Path("two")) + "\r\n" + FileUrl(loose) + "\r\n");
     AnswerWith(CYesNoAllDlg::YesToAll);
     ASSERT_TRUE(Drop(data));
     EXPECT_EQ(dialogTitles.size(), 1u) << "Yes to All covers the second folder of the drop";

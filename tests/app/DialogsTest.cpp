@@ -96,7 +96,8 @@ TEST_F(OptionsDlgTest, FailedWriteKeepsTheDialogOpen) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(environment.ui.messages.size(), 1u);
-    EXPECT_EQ(environment.ui.messages[0].text, "The value for key 'Include Objects' could not be saved in the registry.");
+    EXPECT_EQ(environment.ui.messages[0].text,
+              "The value for key 'Include Objects' could not be saved in the registry.");
     EXPECT_EQ(CachedCharactersPerLine(), settings::kDefaultCharactersPerLine);
 
     environment.settings.SetReadOnly(false);

@@ -49,9 +49,8 @@ TEST_F(MainFrameTest, AddingAFolderInsertsOneRowPerFileWithoutRefillingTheList) 
     const CFileListModel& model = frame->View().Model();
     std::vector<std::pair<int, int>> inserted;
     int resets = 0;
-    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
-        inserted.emplace_back(first, last);
-    });
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { inserted.emplace_back(first, last); });
     QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
     AnswerWith(CYesNoAllDlg::YesToAll);
     environment.AddPath(document, dir.Path("folder"));
@@ -180,7 +179,8 @@ TEST_F(MainFrameTest, OptionsRebuildTheColumnsAndTheTotalsAtOnce) {
 }
 
 TEST_F(MainFrameTest, ViewRemovesAndRecountsExactlyTheSelectedFiles) {
-    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) environment.AddPath(document, WriteText(name, "word"));
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        environment.AddPath(document, WriteText(name, "word"));
     CLexitallyView& view = frame->View();
     EXPECT_FALSE(view.RemoveAction()->isEnabled()) << "nothing selected";
 
@@ -220,9 +220,9 @@ TEST_F(MainFrameTest, StandardAndProfessionalMenusAndToolbar) {
     EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     QStringList tools;
     for (const QAction* action : frame->ToolBar().actions()) tools << (action->isSeparator() ? "|" : action->toolTip());
-    EXPECT_EQ(tools, (QStringList{"Add file(s) to File List", "Add folder contents", "Removes all files", "|",
-                                  "Cut File List", "Copy File List", "Paste Files", "|", "Run Explorer",
-                                  "Calculate costs", "About"}));
+    EXPECT_EQ(tools,
+              (QStringList{"Add file(s) to File List", "Add folder contents", "Removes all files", "|", "Cut File List",
+                           "Copy File List", "Paste Files", "|", "Run Explorer", "Calculate costs", "About"}));
     EXPECT_EQ(frame->windowTitle(), " Lexitally");
     EXPECT_EQ(frame->Actions().Get(Command::CopyFileList)->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}));

@@ -92,8 +92,9 @@ TEST_F(ProgramRunTest, ProfessionalEditionStartsCountsAFolderAndQuits) {
     dir.Write("files/sub/b.txt", "three");
     QString errors;
     const QString shots = QString::fromStdString(dir.Path("shots"));
-    EXPECT_EQ(Run("LexitallyPro", {"--x-add-folder=" + QString::fromStdString(dir.Path("files")),
-                                   "--x-screenshots=" + shots}, &errors), 0);
+    EXPECT_EQ(Run("LexitallyPro",
+                  {"--x-add-folder=" + QString::fromStdString(dir.Path("files")), "--x-screenshots=" + shots}, &errors),
+              0);
     EXPECT_TRUE(errors.contains("added 2 files")) << errors.toStdString();
     EXPECT_TRUE(QFile::exists(shots + "/main-window-pro.png")) << "named by the edition";
     EXPECT_TRUE(QFile::exists(QString::fromStdString(dir.Path("config")) + "/Northgate Software/Lexitally Pro.conf"));

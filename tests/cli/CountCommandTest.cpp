@@ -55,7 +55,8 @@ ProgramRun RunLexitally(const std::vector<std::string>& arguments, const CTempDi
 
 TEST(CountOptionsTest, ParsesOptionsAndRefusesBadUsage) {
     std::string error;
-    auto options = ParseCountOptions({"--format", "json", "--with-spaces", "--no-objects", "--line-length=60", "a", "--", "-b"}, error);
+    auto options = ParseCountOptions(
+        {"--format", "json", "--with-spaces", "--no-objects", "--line-length=60", "a", "--", "-b"}, error);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->format, OutputFormat::Json);
     EXPECT_EQ(options->withSpaces, true);
@@ -64,8 +65,13 @@ TEST(CountOptionsTest, ParsesOptionsAndRefusesBadUsage) {
     EXPECT_EQ(options->paths, (std::vector<std::string>{"a", "-b"}));
 
     const std::vector<std::vector<std::string>> bad = {
-        {}, {"--format", "xml", "a"}, {"--line-length", "0", "a"}, {"--line-length", "1000", "a"},
-        {"--line-length", "x", "a"}, {"--bogus", "a"}, {"--format"},
+        {},
+        {"--format", "xml", "a"},
+        {"--line-length", "0", "a"},
+        {"--line-length", "1000", "a"},
+        {"--line-length", "x", "a"},
+        {"--bogus", "a"},
+        {"--format"},
     };
     for (const auto& arguments : bad) EXPECT_FALSE(ParseCountOptions(arguments, error)) << arguments.size();
     EXPECT_TRUE(ParseCountOptions({"--help"}, error)->help);
@@ -78,10 +84,12 @@ TEST(CountOptionsTest, JobsTakesAWholeNumberFromOneTo256) {
         std::vector<std::string> arguments;
         std::optional<unsigned> jobs;  // nothing: refused
     } cases[] = {
-        {{"--jobs", "4", "a"}, 4u}, {{"--jobs=1", "a"}, 1u}, {{"a", "--jobs", "256"}, 256u},
-        {{"--jobs=2", "--jobs=8", "a"}, 8u}, {{"--jobs", "0", "a"}, {}}, {{"--jobs=257", "a"}, {}},
-        {{"--jobs", "x", "a"}, {}}, {{"--jobs=-1", "a"}, {}}, {{"--jobs= 4", "a"}, {}},
-        {{"--jobs=", "a"}, {}}, {{"a", "--jobs"}, {}},
+        {{"--jobs", "4", "a"}, 4u},     {{"--jobs=1", "a"}, 1u},
+        {{"a", "--jobs", "256"}, 256u}, {{"--jobs=2", "--jobs=8", "a"}, 8u},
+        {{"--jobs", "0", "a"}, {}},     {{"--jobs=257", "a"}, {}},
+        {{"--jobs", "x", "a"}, {}},     {{"--jobs=-1", "a"}, {}},
+        {{"--jobs= 4", "a"}, {}},       {{"--jobs=", "a"}, {}},
+        {{"a", "--jobs"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);

@@ -20,7 +20,7 @@ TEST(HtmlCounterTest, VisibleTextOfLowerCasedMarkup) {
         {"<style>p{}</style>x<?php echo 1 ?>y<% asp %>z", "xyz"},
         {"text<!-- never closed", "text"},
         {"<!-<!---->-x-->y", "y"},  // a removal that joins a new opener before it
-        {"short", "short"},  // nothing lost at the end of a text without mark-up
+        {"short", "short"},         // nothing lost at the end of a text without mark-up
     };
     for (const auto& c : cases) EXPECT_EQ(CHtmlText().VisibleText(c.markup), QByteArray(c.visible)) << c.markup;
 }

@@ -66,7 +66,8 @@ TEST(PdfCounterTest, PdfWithoutTextIsListedWithTheNoTextMessage) {
     EXPECT_FALSE(run.leftOut);
     ASSERT_EQ(environment.ui.messages.size(), 1u);
     EXPECT_EQ(environment.ui.messages[0].icon, MessageIcon::Information);
-    EXPECT_NE(environment.ui.messages[0].text.find("No text has been found in the file 'scan.pdf'."), std::string::npos);
+    EXPECT_NE(environment.ui.messages[0].text.find("No text has been found in the file 'scan.pdf'."),
+              std::string::npos);
 }
 
 TEST(PdfCounterTest, ExtractorReportsDecideBetweenWarningAndFailure) {
@@ -104,10 +105,11 @@ TEST(PdfCounterTest, MissingExtractorIsReportedAndTheFileLeftOut) {
     setenv("PATH", saved.c_str(), 1);
     EXPECT_TRUE(run.leftOut);
     ASSERT_EQ(environment.ui.messages.size(), 1u);
-    EXPECT_EQ(environment.ui.messages[0].text.rfind("The file 'x.pdf' will be ignored as 'pdftotext' could not be run.\n"
-                                                    "The following system error occured when processing file 'x.pdf'.",
-                                                    0),
-              0u);
+    EXPECT_EQ(
+        environment.ui.messages[0].text.rfind("The file 'x.pdf' will be ignored as 'pdftotext' could not be run.\n"
+                                              "The following system error occured when processing file 'x.pdf'.",
+                                              0),
+        0u);
 }
 
 TEST(TempFolderTest, VariablesInOrderWithoutTrailingSlash) {

@@ -68,8 +68,7 @@ TEST(ProcessRunnerTest, TimeLimitKillsTheProgramWithEveryHelperItStarted) {
 
 TEST(ProcessRunnerTest, HelpersLeftBehindAfterANormalExitAreKilled) {
     CTempDir files;
-    const ProcessOutcome outcome =
-        RunShell("sleep 60 >/dev/null 2>&1 & echo $! > '" + files.Path("helper") + "'", 30s);
+    const ProcessOutcome outcome = RunShell("sleep 60 >/dev/null 2>&1 & echo $! > '" + files.Path("helper") + "'", 30s);
     EXPECT_TRUE(outcome.Succeeded());
     EXPECT_TRUE(HasEnded(ReadPid(files.Path("helper"))));
 }

@@ -43,9 +43,15 @@ TEST(LineBreakCounterTest, CountsCrLfLinesParagraphsAndFormFeeds) {
         const char* text;
         uint32_t lines, paragraphs, pages;
     } cases[] = {
-        {"a\r\nb", 1, 0, 0},         {"a\r\n\r\nb", 1, 1, 0},     {"a\r\n\r\n\r\nb", 2, 1, 0},
-        {"a\r\n\r\n\r\n\r\nb", 2, 2, 0}, {"a\r\n", 1, 0, 0},        {"a\r\n\r", 1, 0, 0},
-        {"a", 0, 0, 0},              {"a\nb\nc\n", 0, 0, 0},      {"\r\r\n", 1, 0, 0},
+        {"a\r\nb", 1, 0, 0},
+        {"a\r\n\r\nb", 1, 1, 0},
+        {"a\r\n\r\n\r\nb", 2, 1, 0},
+        {"a\r\n\r\n\r\n\r\nb", 2, 2, 0},
+        {"a\r\n", 1, 0, 0},
+        {"a\r\n\r", 1, 0, 0},
+        {"a", 0, 0, 0},
+        {"a\nb\nc\n", 0, 0, 0},
+        {"\r\r\n", 1, 0, 0},
         {"\f\r\f\r\n\fx", 1, 0, 3},
     };
     for (const auto& c : cases) {
@@ -68,9 +74,11 @@ TEST(TextDecoderTest, ByteOrderMarksSelectTheEncodingAndInvalidUtf8IsWindows1252
         QString text;
     } cases[] = {
         {"plain", "plain"},
-        {"\xEF\xBB\xBF" "caf\xC3\xA9", QString::fromUtf8("café")},
-        {"caf\xE9 \x80", QString::fromUtf8("café €")},                  // Windows-1252 bytes
-        {"\xC3\xA9\xC3", QString::fromUtf8("éÃ")},                      // cut sequence at the end
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9",
+         QString::fromUtf8("café")},
+        {"caf\xE9 \x80", QString::fromUtf8("café €")},                           // Windows-1252 bytes
+        {"\xC3\xA9\xC3", QString::fromUtf8("éÃ")},                               // cut sequence at the end
         {"\xED\xA0\x80", QString::fromUtf8("íX€").replace("X", QChar(0x00A0))},  // encoded surrogate is invalid
         {QByteArray("\xFF\xFEh\0i\0\0\0!\0", 10), QString::fromUtf8("hi") + QChar(0) + "!"},  // UTF-16 counted whole
         {QByteArray("\xFE\xFF\0h\xD8\x3D\xDE\x00", 8), QString::fromUtf8("h😀")},
@@ -103,7 +111,8 @@ TEST(TextCounterTest, TextTestAcceptsTextAndRejectsControlBytesAndBinaryExtensio
         {"broken-surrogate.log", std::string("h\0\0\xDC", 4), false},
         {"odd-length.log", std::string("h\0i", 3), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(counter.Accepts(CFileEntry(dir.Write(c.name, c.bytes))), c.accepted) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(counter.Accepts(CFileEntry(dir.Write(c.name, c.bytes))), c.accepted) << c.name;
     EXPECT_FALSE(counter.Accepts(CFileEntry(dir.Path("missing.log"))));
 }
 
@@ -122,7 +131,10 @@ TEST(TextCounterTest, CountsWordsCharactersAndLineBreaks) {
 TEST(TextCounterTest, Utf16FileIsCountedWholeAndAnEmptyFileIsZero) {
     CTestEnvironment environment;
     CTempDir dir;
-    const std::string utf16("\xFF\xFE" "a\0 \0\0\0 \0b\0", 12);
+    const std::string utf16(
+        "\xFF\xFE"
+        "a\0 \0\0\0 \0b\0",
+        12);
     EXPECT_EQ(CountFile(environment, dir.Write("u.txt", utf16)).counts.words, 2u);
     const std::string utf16WithoutMark("\0a\0 \0\x0A\0b\0 \x4E\x2D", 12);  // big-endian "a \nb 中"
     const auto withoutMark = CountFile(environment, dir.Write("n.txt", utf16WithoutMark));
@@ -138,7 +150,8 @@ TEST(TextCounterTest, BinaryContentWithTextExtensionIsLeftOutWithAMessage) {
     CTempDir dir;
     const auto counted = CountFile(environment, dir.Write("image.txt", std::string("\x89PNG\r\n\x1a\n\0\0", 10)));
     ASSERT_EQ(counted.messages, 1u);
-    EXPECT_EQ(environment.ui.messages[0].text, "The file 'image.txt' will be ignored.\nThe file does not contain text.");
+    EXPECT_EQ(environment.ui.messages[0].text,
+              "The file 'image.txt' will be ignored.\nThe file does not contain text.");
 }
 
 TEST(TextCounterTest, TextIsCutIntoChunksOf400000Units) {

@@ -153,8 +153,8 @@ TEST(NumberFormatTest, DecimalBoxRule) {
         const char* separator;
         bool valid;
     } cases[] = {
-        {"", ".", true},     {"12.5", ".", true}, {"-", ".", false},  {" ", ".", false},   {"1e5", ".", true},
-        {"1e", ".", false},  {"12,5", ",", true}, {"12.5", ",", false}, {"1e999", ".", false}, {"-3", ".", true},
+        {"", ".", true},    {"12.5", ".", true}, {"-", ".", false},    {" ", ".", false},     {"1e5", ".", true},
+        {"1e", ".", false}, {"12,5", ",", true}, {"12.5", ",", false}, {"1e999", ".", false}, {"-3", ".", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsValidDecimalText(c.text, c.separator), c.valid) << c.text << " with " << c.separator;

@@ -20,19 +20,16 @@ using test_support::DocumentErrorOf;
 
 namespace {
 
-QByteArray Pattern(int size, int seed)
-{
+QByteArray Pattern(int size, int seed) {
     QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7 + seed) & 0xFF);
+    for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + seed) & 0xFF);
     return bytes;
 }
 
 const QByteArray kClassId = QByteArray::fromHex("0009020000000000c000000000000046");
 
 // Big lives in regular sectors 0-9, Small in mini sectors 0-1, Sub/Inner in mini sectors 2-5.
-QByteArray SmallFile()
-{
+QByteArray SmallFile() {
     return CompoundFileBuilder()
         .Stream("Big", Pattern(5000, 1))
         .Stream("Small", Pattern(100, 2))
@@ -41,17 +38,14 @@ QByteArray SmallFile()
         .Build();
 }
 
-void ReadEverything(const QByteArray& data)
-{
+void ReadEverything(const QByteArray& data) {
     const CompoundFile file(data);
-    for (const QString& path : file.StreamPaths())
-        file.ReadStream(path);
+    for (const QString& path : file.StreamPaths()) file.ReadStream(path);
 }
 
 }  // namespace
 
-TEST(CompoundFile, ReadsStreamsFromRegularSectorsAndTheMiniStream)
-{
+TEST(CompoundFile, ReadsStreamsFromRegularSectorsAndTheMiniStream) {
     const CompoundFile file(SmallFile());
     EXPECT_EQ(file.ReadStream("Big"), Pattern(5000, 1));
     EXPECT_EQ(file.ReadStream("small"), Pattern(100, 2));
@@ -70,8 +64,7 @@ TEST(CompoundFile, ReadsStreamsFromRegularSectorsAndTheMiniStream)
     EXPECT_EQ(children[2].size, 100);
 }
 
-TEST(CompoundFile, StorageCanBeViewedAndSavedAsAFileOfItsOwn)
-{
+TEST(CompoundFile, StorageCanBeViewedAndSavedAsAFileOfItsOwn) {
     const CompoundFile file(SmallFile());
     EXPECT_EQ(file.Storage("Sub").ReadStream("Inner"), Pattern(200, 3));
     EXPECT_EQ(file.ClassId("Sub"), kClassId);
@@ -83,8 +76,7 @@ TEST(CompoundFile, StorageCanBeViewedAndSavedAsAFileOfItsOwn)
     EXPECT_NE(DocumentErrorOf([&] { file.Storage("Big"); }), "no error");
 }
 
-TEST(CompoundFile, LargeFileKeepsFatSectorNumbersInDifatSectors)
-{
+TEST(CompoundFile, LargeFileKeepsFatSectorNumbersInDifatSectors) {
     // 7.5 MB needs more FAT sectors than the header's 109 DIFAT slots can name.
     const QByteArray big = Pattern(7'500'000, 4);
     const QByteArray data = CompoundFileBuilder().Stream("Big", big).Stream("Small", "x").Build();
@@ -93,8 +85,7 @@ TEST(CompoundFile, LargeFileKeepsFatSectorNumbersInDifatSectors)
     EXPECT_EQ(file.ReadStream("Small"), "x");
 }
 
-TEST(CompoundFile, DamagedFilesEndInAClearError)
-{
+TEST(CompoundFile, DamagedFilesEndInAClearError) {
     const QByteArray good = SmallFile();
     ASSERT_EQ(CompoundFileBuilder::StartSector(good, "Big"), 0u);
     using Damage = std::function<void(QByteArray&)>;
@@ -111,10 +102,10 @@ TEST(CompoundFile, DamagedFilesEndInAClearError)
         {"cycle in the FAT", [](QByteArray& f) { CompoundFileBuilder::SetFatLink(f, 5, 2); }, "loops"},
         {"chain past the end", [](QByteArray& f) { CompoundFileBuilder::SetFatLink(f, 5, 5000); }, "past the end"},
         {"cycle in the mini FAT", [](QByteArray& f) { CompoundFileBuilder::SetMiniFatLink(f, 3, 2); }, "loops"},
-        {"stream larger than the file",
-         [](QByteArray& f) { CompoundFileBuilder::SetStreamSize(f, "Big", 1u << 30); }, "larger than the whole file"},
-        {"stream longer than its chain",
-         [](QByteArray& f) { CompoundFileBuilder::SetStreamSize(f, "Big", 6000); }, "truncated"},
+        {"stream larger than the file", [](QByteArray& f) { CompoundFileBuilder::SetStreamSize(f, "Big", 1u << 30); },
+         "larger than the whole file"},
+        {"stream longer than its chain", [](QByteArray& f) { CompoundFileBuilder::SetStreamSize(f, "Big", 6000); },
+         "truncated"},
         {"small stream larger than the mini stream",
          [](QByteArray& f) { CompoundFileBuilder::SetStreamSize(f, "Small", 4000); }, "larger than the space"},
         {"directory entry past the end",
@@ -134,8 +125,7 @@ TEST(CompoundFile, DamagedFilesEndInAClearError)
     }
 }
 
-TEST(CompoundFile, EveryRealLegacySampleOpensWithItsMainStream)
-{
+TEST(CompoundFile, EveryRealLegacySampleOpensWithItsMainStream) {
     const struct {
         const char* folder;
         const char* mainStream;
@@ -147,16 +137,14 @@ TEST(CompoundFile, EveryRealLegacySampleOpensWithItsMainStream)
             SCOPED_TRACE(name.toStdString());
             const CompoundFile file = CompoundFile::FromFile(folder.filePath(name));
             EXPECT_TRUE(file.HasStream(format.mainStream));
-            for (const QString& path : file.StreamPaths())
-                EXPECT_NO_THROW(file.ReadStream(path)) << path.toStdString();
+            for (const QString& path : file.StreamPaths()) EXPECT_NO_THROW(file.ReadStream(path)) << path.toStdString();
             ++files;
         }
     }
     EXPECT_GE(files, 15);
 }
 
-TEST(PropertySet, ReadsIntegerPropertiesAndIgnoresDamage)
-{
+TEST(PropertySet, ReadsIntegerPropertiesAndIgnoresDamage) {
     const QByteArray stream = CompoundFileBuilder::PropertySetStream({{14, 3}, {15, 1234}, {16, -1}});
     const PropertySet set = PropertySet::Read(stream);
     EXPECT_EQ(set.Integer(engine::pidsi::kPageCount), 3);
@@ -171,8 +159,7 @@ TEST(PropertySet, ReadsIntegerPropertiesAndIgnoresDamage)
     EXPECT_FALSE(PropertySet::Read(wildOffset).Integer(14).has_value());
 }
 
-TEST(OleObject, ClassNameComesFromTheProgIdElseFromAKnownClassIdentifier)
-{
+TEST(OleObject, ClassNameComesFromTheProgIdElseFromAKnownClassIdentifier) {
     const auto compObj = [](const QByteArray& classId, const QByteArray& progId) {
         const auto ansi = [](const QByteArray& text) {
             QByteArray length(4, '\0');
@@ -190,12 +177,16 @@ TEST(OleObject, ClassNameComesFromTheProgIdElseFromAKnownClassIdentifier)
         QByteArray classId, progId;
         const char* expected;
     } cases[] = {
-        {excel5, "", "Excel.Sheet.5"},           // LibreOffice names the class only by identifier
+        {excel5, "", "Excel.Sheet.5"},                   // LibreOffice names the class only by identifier
         {excel5, "Word.Document.8", "Word.Document.8"},  // a ProgID wins
         {"00112233445566778899aabbccddeeff", "", ""},    // a class the counters do not read
     };
     for (const auto& c : cases) {
-        const CompoundFile storage(CompoundFileBuilder().Stream("\x01" "CompObj", compObj(c.classId, c.progId)).Build());
+        const CompoundFile storage(CompoundFileBuilder()
+                                       .Stream("\x01"
+                                               "CompObj",
+                                               compObj(c.classId, c.progId))
+                                       .Build());
         EXPECT_EQ(CompObjProgId(storage), c.expected) << c.classId.constData() << " " << c.progId.constData();
     }
 }

@@ -30,8 +30,7 @@ const QString kRealDocs = QStringLiteral(LEXITALLY_FIXTURES_DIR "/samples/real/d
 
 }  // namespace
 
-TEST(DocReader, StoriesAreDividedByTheDocumentsOwnLengthsWhateverTheTextStorage)
-{
+TEST(DocReader, StoriesAreDividedByTheDocumentsOwnLengthsWhateverTheTextStorage) {
     for (auto storage : {DocFileBuilder::TextStorage::Compressed, DocFileBuilder::TextStorage::Unicode,
                          DocFileBuilder::TextStorage::Mixed}) {
         SCOPED_TRACE(static_cast<int>(storage));
@@ -58,11 +57,14 @@ TEST(DocReader, StoriesAreDividedByTheDocumentsOwnLengthsWhateverTheTextStorage)
     }
 }
 
-TEST(DocReader, CharactersFollowTheModelsConventions)
-{
+TEST(DocReader, CharactersFollowTheModelsConventions) {
     const WordDocumentModel model = Read(DocFileBuilder()
                                              .Storage(DocFileBuilder::TextStorage::Unicode)
-                                             .Body(QString::fromUtf16(u"a\x07" u"b\x0B" u"c\x0C" u"d\x0E" u"e\tf\x1E"
+                                             .Body(QString::fromUtf16(u"a\x07"
+                                                                      u"b\x0B"
+                                                                      u"c\x0C"
+                                                                      u"d\x0E"
+                                                                      u"e\tf\x1E"
                                                                       u"g\x1Fh\x05i\x08j\x01k\r")));
     EXPECT_EQ(model.body, QString::fromUtf16(u"a\rb\vc\fd\fe\tf\u2011ghijk\r"));
     ASSERT_EQ(model.inlineShapes.size(), 1u);  // an anchor outside an object field is a picture
@@ -73,32 +75,38 @@ TEST(DocReader, CharactersFollowTheModelsConventions)
     EXPECT_EQ(compressed.body, QString::fromUtf16(u"\u201Cquoted\u201D \u20AC5\r"));
 }
 
-TEST(DocReader, FieldCodesAreLeftOutAndResultsKept)
-{
+TEST(DocReader, FieldCodesAreLeftOutAndResultsKept) {
     const struct {
         const char* stored;
         const char* text;
     } cases[] = {
-        {"Page \x13 PAGE \x14" "3\x15 of 9\r", "Page 3 of 9\r"},
-        {"\x13 IF \x13 inner \x14x\x15 = 1 \x14" "yes\x15\r", "yes\r"},
-        {"a\x13 outer \x13 inner \x14" "hidden result\x15 \x14" "shown\x15" "b\r", "ashownb\r"},
-        {"\x13 TOC \x15" "after\r", "after\r"},
+        {"Page \x13 PAGE \x14"
+         "3\x15 of 9\r",
+         "Page 3 of 9\r"},
+        {"\x13 IF \x13 inner \x14x\x15 = 1 \x14"
+         "yes\x15\r",
+         "yes\r"},
+        {"a\x13 outer \x13 inner \x14"
+         "hidden result\x15 \x14"
+         "shown\x15"
+         "b\r",
+         "ashownb\r"},
+        {"\x13 TOC \x15"
+         "after\r",
+         "after\r"},
         {"stray\x14 marks\x15\r", "stray marks\r"},
         {"open \x13 field code never closed\r", "open "},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Read(DocFileBuilder().Body(c.stored)).body, c.text) << c.stored;
+    for (const auto& c : cases) EXPECT_EQ(Read(DocFileBuilder().Body(c.stored)).body, c.text) << c.stored;
 }
 
-TEST(DocReader, DeletedRevisionsAreLeftOut)
-{
+TEST(DocReader, DeletedRevisionsAreLeftOut) {
     const WordDocumentModel model =
         Read(DocFileBuilder().Body("keep gone keep\r").CharacterProperties(5, 10, DocFileBuilder::DeletedProperties()));
     EXPECT_EQ(model.body, "keep keep\r");
 }
 
-TEST(DocReader, HiddenTextIsLeftOutButItsMarksStay)
-{
+TEST(DocReader, HiddenTextIsLeftOutButItsMarksStay) {
     const struct {
         const char* stored;
         qint64 hiddenStart, hiddenEnd;
@@ -110,7 +118,9 @@ TEST(DocReader, HiddenTextIsLeftOutButItsMarksStay)
         {"keep shown keep\r", 5, 11, 0x80, "keep shown keep\r"},
         {"keep shown keep\r", 5, 11, 0, "keep shown keep\r"},
         {"one\rtwo\rthree\r", 4, 8, 1, "one\r\rthree\r"},  // the paragraph mark stays
-        {"a \x13 PAGE \x14" "7\x15 b\r", 2, 12, 1, "a  b\r"},  // so do a field's marks
+        {"a \x13 PAGE \x14"
+         "7\x15 b\r",
+         2, 12, 1, "a  b\r"},  // so do a field's marks
     };
     for (const auto& c : cases) {
         const WordDocumentModel model = Read(DocFileBuilder().Body(c.stored).CharacterProperties(
@@ -119,8 +129,7 @@ TEST(DocReader, HiddenTextIsLeftOutButItsMarksStay)
     }
 }
 
-TEST(DocReader, TextHiddenByItsStyleIsLeftOut)
-{
+TEST(DocReader, TextHiddenByItsStyleIsLeftOut) {
     using Style = DocFileBuilder::Style;
     constexpr quint16 kNoBase = 0x0FFF;
     // 0 Normal; 1 a hidden paragraph style; 2 a style based on it; 3 a character style that
@@ -141,14 +150,16 @@ TEST(DocReader, TextHiddenByItsStyleIsLeftOut)
         return Read(builder).body;
     };
     EXPECT_EQ(read([](DocFileBuilder& b) {
-                  b.ParagraphStyle(0, 6, 0).ParagraphStyle(6, 11, 1).ParagraphStyle(11, 17, 2)
-                      .ParagraphStyle(17, 28, 0);
+                  b.ParagraphStyle(0, 6, 0).ParagraphStyle(6, 11, 1).ParagraphStyle(11, 17, 2).ParagraphStyle(17, 28,
+                                                                                                              0);
               }),
               "shown\r\r\rshown\rtext\r");
     // In a hidden paragraph, a run that turns the style over shows; a character style hides
     // in a shown one, and one that turns it over shows in a hidden one.
     EXPECT_EQ(read([](DocFileBuilder& b) {
-                  b.ParagraphStyle(0, 6, 1).ParagraphStyle(6, 11, 0).ParagraphStyle(11, 17, 1)
+                  b.ParagraphStyle(0, 6, 1)
+                      .ParagraphStyle(6, 11, 0)
+                      .ParagraphStyle(11, 17, 1)
                       .ParagraphStyle(17, 28, 0)
                       .CharacterProperties(0, 5, DocFileBuilder::HiddenProperties(0x81))
                       .CharacterProperties(6, 10, DocFileBuilder::CharacterStyleProperties(3))
@@ -158,14 +169,13 @@ TEST(DocReader, TextHiddenByItsStyleIsLeftOut)
               "shown\r\rgone2\rshown\r\r");
 }
 
-TEST(DocReader, HeadersAndFootersBySectionWithEmptyStoriesLinkedToThePrevious)
-{
+TEST(DocReader, HeadersAndFootersBySectionWithEmptyStoriesLinkedToThePrevious) {
     // Per section: even header, odd header, even footer, odd footer, first header, first footer.
     const WordDocumentModel model = Read(DocFileBuilder()
                                              .Body("one\ftwo\r")
                                              .Sections(2)
-                                             .HeaderStories({"", "Header one\r", "", "Footer one\r", "First\r", "",
-                                                             "", "", "", "Footer two\r", "", ""}));
+                                             .HeaderStories({"", "Header one\r", "", "Footer one\r", "First\r", "", "",
+                                                             "", "", "Footer two\r", "", ""}));
     ASSERT_EQ(model.sections.size(), 2u);
     const engine::WordSection& first = model.sections[0];
     EXPECT_EQ(first.headers[0].text, "Header one\r");
@@ -185,8 +195,7 @@ TEST(DocReader, HeadersAndFootersBySectionWithEmptyStoriesLinkedToThePrevious)
     EXPECT_FALSE(second.footers[0].linkToPrevious);
 }
 
-TEST(DocReader, InlineObjectsTakeTheirClassAndDataFromTheObjectPool)
-{
+TEST(DocReader, InlineObjectsTakeTheirClassAndDataFromTheObjectPool) {
     // Objects: embedded with its storage number on the anchor, embedded as a package with the
     // number on the separator, embedded without a storage, linked.
     const QString body = QStringLiteral(
@@ -226,14 +235,12 @@ TEST(DocReader, InlineObjectsTakeTheirClassAndDataFromTheObjectPool)
     EXPECT_EQ(link.ole->progId, "Excel.Sheet.8");
 }
 
-TEST(DocReader, StoredStatisticsComeFromTheSummaryInformation)
-{
+TEST(DocReader, StoredStatisticsComeFromTheSummaryInformation) {
     const WordDocumentModel model =
         Read(DocFileBuilder()
                  .Body("text\r")
                  .Stream("\005SummaryInformation", CompoundFileBuilder::PropertySetStream({{14, 3}, {15, 900}}))
-                 .Stream("\005DocumentSummaryInformation",
-                         CompoundFileBuilder::PropertySetStream({{5, 40}, {6, 12}})));
+                 .Stream("\005DocumentSummaryInformation", CompoundFileBuilder::PropertySetStream({{5, 40}, {6, 12}})));
     EXPECT_EQ(model.storedPages, 3);
     EXPECT_EQ(model.storedLines, 40);
     EXPECT_EQ(model.storedParagraphs, 12);
@@ -242,8 +249,7 @@ TEST(DocReader, StoredStatisticsComeFromTheSummaryInformation)
     EXPECT_FALSE(bare.storedPages || bare.storedLines || bare.storedParagraphs);
 }
 
-TEST(DocReader, UnsupportedAndDamagedDocumentsEndInAClearError)
-{
+TEST(DocReader, UnsupportedAndDamagedDocumentsEndInAClearError) {
     const QString deepFields = QString(70, u'\x13') + QStringLiteral("x\r");
     const struct {
         const char* name;
@@ -289,8 +295,7 @@ TEST(DocReader, UnsupportedAndDamagedDocumentsEndInAClearError)
             << c.name;
 }
 
-TEST(DocReader, RealDocumentKeepsItsObjectsHeadersAndStoredCounts)
-{
+TEST(DocReader, RealDocumentKeepsItsObjectsHeadersAndStoredCounts) {
     const WordDocumentModel model = ReadDocDocument(CompoundFile::FromFile(kRealDocs + "/poi__53379.doc"));
     ASSERT_EQ(model.inlineShapes.size(), 2u);
     EXPECT_EQ(model.inlineShapes[0].ole->progId, "MSDraw");
@@ -309,15 +314,13 @@ TEST(DocReader, RealDocumentKeepsItsObjectsHeadersAndStoredCounts)
 
 namespace {
 
-int WordCount(const QString& text)
-{
+int WordCount(const QString& text) {
     return static_cast<int>(text.simplified().split(u' ', Qt::SkipEmptyParts).size());
 }
 
 // antiword's text as the document holds it: without the table borders, picture placeholders
 // and list numbers and bullets that antiword draws.
-QString AntiwordText(const QString& path)
-{
+QString AntiwordText(const QString& path) {
     QProcess antiword;
     antiword.start("antiword", {"-m", "UTF-8.txt", "-w", "10000", path});
     antiword.waitForFinished(60000);
@@ -330,10 +333,8 @@ QString AntiwordText(const QString& path)
 
 }  // namespace
 
-TEST(DocReader, BodyWordsAgreeWithAntiwordForRealDocuments)
-{
-    if (QStandardPaths::findExecutable("antiword").isEmpty())
-        GTEST_SKIP() << "antiword is not installed";
+TEST(DocReader, BodyWordsAgreeWithAntiwordForRealDocuments) {
+    if (QStandardPaths::findExecutable("antiword").isEmpty()) GTEST_SKIP() << "antiword is not installed";
     int compared = 0;
     int agreeing = 0;
     for (const QString& name : QDir(kRealDocs).entryList({"*.doc"}, QDir::Files)) {
@@ -355,8 +356,7 @@ TEST(DocReader, BodyWordsAgreeWithAntiwordForRealDocuments)
         agreeing += agrees ? 1 : 0;
         ++compared;
         RecordProperty(name.toStdString(), QStringLiteral("%1/%2").arg(ours).arg(reference).toStdString());
-        if (!agrees)
-            std::cout << name.toStdString() << ": " << ours << " words, antiword " << reference << "\n";
+        if (!agrees) std::cout << name.toStdString() << ": " << ours << " words, antiword " << reference << "\n";
     }
     ASSERT_GT(compared, 0);
     EXPECT_GE(agreeing, 0.9 * compared) << agreeing << " of " << compared << " agree";

@@ -34,59 +34,47 @@ const QByteArray kNamespaces =
 
 const QString kDocument = "word/document.xml";
 
-QByteArray Paragraph(const QByteArray& text)
-{
+QByteArray Paragraph(const QByteArray& text) {
     return "<w:p><w:r><w:t xml:space='preserve'>" + text + "</w:t></w:r></w:p>";
 }
 
-QByteArray WordRun(const QByteArray& content)
-{
-    return "<w:r>" + content + "</w:r>";
-}
+QByteArray WordRun(const QByteArray& content) { return "<w:r>" + content + "</w:r>"; }
 
-QByteArray Part(const QByteArray& root, const QByteArray& content)
-{
+QByteArray Part(const QByteArray& root, const QByteArray& content) {
     return "<w:" + root + " " + kNamespaces + ">" + content + "</w:" + root + ">";
 }
 
 // A package whose main document holds this body content.
-OpcBuilder WordPackage(const QByteArray& body)
-{
+OpcBuilder WordPackage(const QByteArray& body) {
     OpcBuilder builder;
     builder.Relate("", "rId1", "officeDocument", kDocument)
         .AddPart(kDocument, Part("document", "<w:body>" + body + "</w:body>"));
     return builder;
 }
 
-WordDocumentModel Read(const OpcBuilder& builder)
-{
-    return ReadDocxDocument(builder.Build());
-}
+WordDocumentModel Read(const OpcBuilder& builder) { return ReadDocxDocument(builder.Build()); }
 
-QString BodyOf(const QByteArray& body)
-{
-    return Read(WordPackage(body)).body;
-}
+QString BodyOf(const QByteArray& body) { return Read(WordPackage(body)).body; }
 
 // A drawing placed in the text: anchored (floating) or inline, holding one graphic.
-QByteArray Drawing(bool floating, const QByteArray& graphicData)
-{
+QByteArray Drawing(bool floating, const QByteArray& graphicData) {
     const QByteArray placement = floating ? "wp:anchor" : "wp:inline";
-    return WordRun("<w:drawing><" + placement + "><wp:extent cx='1' cy='1'/><wp:docPr id='1' name='x'/>"
-               "<a:graphic><a:graphicData uri='u'>" + graphicData + "</a:graphicData></a:graphic></" + placement +
-               "></w:drawing>");
+    return WordRun("<w:drawing><" + placement +
+                   "><wp:extent cx='1' cy='1'/><wp:docPr id='1' name='x'/>"
+                   "<a:graphic><a:graphicData uri='u'>" +
+                   graphicData + "</a:graphicData></a:graphic></" + placement + "></w:drawing>");
 }
 
-QByteArray TextBoxShape(const QByteArray& paragraphs, bool textBox = true)
-{
-    return "<wps:wsp><wps:cNvSpPr" + QByteArray(textBox ? " txBox='1'" : "") + "/><wps:spPr/>"
-           "<wps:txbx><w:txbxContent>" + paragraphs + "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>";
+QByteArray TextBoxShape(const QByteArray& paragraphs, bool textBox = true) {
+    return "<wps:wsp><wps:cNvSpPr" + QByteArray(textBox ? " txBox='1'" : "") +
+           "/><wps:spPr/>"
+           "<wps:txbx><w:txbxContent>" +
+           paragraphs + "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>";
 }
 
 }  // namespace
 
-TEST(DocxReaderTest, BodyTextFollowsTheModelConventions)
-{
+TEST(DocxReaderTest, BodyTextFollowsTheModelConventions) {
     const struct {
         const char* name;
         QByteArray body;
@@ -94,9 +82,11 @@ TEST(DocxReaderTest, BodyTextFollowsTheModelConventions)
     } cases[] = {
         {"paragraphs", Paragraph("one") + Paragraph("two"), "one\rtwo\r"},
         {"tab, breaks and hyphens",
-         "<w:p>" + WordRun("<w:t>a</w:t><w:tab/><w:t>b</w:t><w:br/><w:t>c</w:t><w:br w:type='page'/>"
-                       "<w:t>d</w:t><w:br w:type='column'/><w:t>e</w:t><w:cr/><w:t>f</w:t>"
-                       "<w:noBreakHyphen/><w:t>g</w:t><w:softHyphen/><w:t>h</w:t>") + "</w:p>",
+         "<w:p>" +
+             WordRun("<w:t>a</w:t><w:tab/><w:t>b</w:t><w:br/><w:t>c</w:t><w:br w:type='page'/>"
+                     "<w:t>d</w:t><w:br w:type='column'/><w:t>e</w:t><w:cr/><w:t>f</w:t>"
+                     "<w:noBreakHyphen/><w:t>g</w:t><w:softHyphen/><w:t>h</w:t>") +
+             "</w:p>",
          QString("a\tb\vc\fd\fe\vf") + QChar(0x2011) + "g" + QChar(0x00AD) + "h\r"},
         {"symbols keep their code, private-use symbol-font codes included",
          "<w:p>" + WordRun("<w:sym w:font='Wingdings' w:char='F0E0'/><w:sym w:char='0041'/><w:sym w:char='zz'/>") +
@@ -155,8 +145,8 @@ TEST(DocxReaderTest, BodyTextFollowsTheModelConventions)
              "</w:txbxContent>" + WordRun("<w:t>x</w:t>") + "</w:p>",
          "x\r"},
         {"list numbers are not text",
-         "<w:p><w:pPr><w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/></w:numPr></w:pPr>" +
-             WordRun("<w:t>item</w:t>") + "</w:p>",
+         "<w:p><w:pPr><w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/></w:numPr></w:pPr>" + WordRun("<w:t>item</w:t>") +
+             "</w:p>",
          "item\r"},
     };
     for (const auto& test : cases) {
@@ -164,35 +154,33 @@ TEST(DocxReaderTest, BodyTextFollowsTheModelConventions)
     }
 }
 
-TEST(DocxReaderTest, HiddenTextFollowsStylesAndDirectFormatting)
-{
-    const QByteArray styles = Part(
-        "styles",
-        "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='20'/></w:rPr></w:rPrDefault></w:docDefaults>"
-        "<w:style w:type='paragraph' w:default='1' w:styleId='Normal'/>"
-        "<w:style w:type='paragraph' w:styleId='Secret'><w:rPr><w:vanish/></w:rPr></w:style>"
-        "<w:style w:type='paragraph' w:styleId='MoreSecret'><w:basedOn w:val='Secret'/></w:style>"
-        "<w:style w:type='character' w:styleId='HiddenChar'><w:rPr><w:vanish/></w:rPr></w:style>"
-        "<w:style w:type='character' w:styleId='Loop1'><w:basedOn w:val='Loop2'/></w:style>"
-        "<w:style w:type='character' w:styleId='Loop2'><w:basedOn w:val='Loop1'/></w:style>");
-    const QByteArray body =
-        "<w:p><w:pPr><w:pStyle w:val='MoreSecret'/></w:pPr>" + WordRun("<w:t>inherited</w:t>") +
-        WordRun("<w:rPr><w:vanish w:val='false'/></w:rPr><w:t>shown1</w:t>") + "</w:p><w:p>" +
-        WordRun("<w:rPr><w:rStyle w:val='HiddenChar'/></w:rPr><w:t>charstyle</w:t>") +
-        WordRun("<w:rPr><w:rStyle w:val='Loop1'/></w:rPr><w:t>shown2</w:t>") + "</w:p>";
+TEST(DocxReaderTest, HiddenTextFollowsStylesAndDirectFormatting) {
+    const QByteArray styles =
+        Part("styles",
+             "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='20'/></w:rPr></w:rPrDefault></w:docDefaults>"
+             "<w:style w:type='paragraph' w:default='1' w:styleId='Normal'/>"
+             "<w:style w:type='paragraph' w:styleId='Secret'><w:rPr><w:vanish/></w:rPr></w:style>"
+             "<w:style w:type='paragraph' w:styleId='MoreSecret'><w:basedOn w:val='Secret'/></w:style>"
+             "<w:style w:type='character' w:styleId='HiddenChar'><w:rPr><w:vanish/></w:rPr></w:style>"
+             "<w:style w:type='character' w:styleId='Loop1'><w:basedOn w:val='Loop2'/></w:style>"
+             "<w:style w:type='character' w:styleId='Loop2'><w:basedOn w:val='Loop1'/></w:style>");
+    const QByteArray body = "<w:p><w:pPr><w:pStyle w:val='MoreSecret'/></w:pPr>" + WordRun("<w:t>inherited</w:t>") +
+                            WordRun("<w:rPr><w:vanish w:val='false'/></w:rPr><w:t>shown1</w:t>") + "</w:p><w:p>" +
+                            WordRun("<w:rPr><w:rStyle w:val='HiddenChar'/></w:rPr><w:t>charstyle</w:t>") +
+                            WordRun("<w:rPr><w:rStyle w:val='Loop1'/></w:rPr><w:t>shown2</w:t>") + "</w:p>";
     OpcBuilder builder = WordPackage(body);
     builder.AddPart("word/styles.xml", styles).Relate(kDocument, "rId1", "styles", "styles.xml");
     EXPECT_EQ(Read(builder).body, "shown1\rshown2\r");
 }
 
-TEST(DocxReaderTest, AlternateContentIsReadOnce)
-{
-    const QByteArray drawingChoice = "<mc:Choice Requires='wps'>" +
-                                     Drawing(true, TextBoxShape(Paragraph("modern box"))) + "</mc:Choice>";
+TEST(DocxReaderTest, AlternateContentIsReadOnce) {
+    const QByteArray drawingChoice =
+        "<mc:Choice Requires='wps'>" + Drawing(true, TextBoxShape(Paragraph("modern box"))) + "</mc:Choice>";
     const QByteArray vmlFallback = "<mc:Fallback>" +
-                                   WordRun("<w:pict><v:shape style='position:absolute' o:spt='202'><v:textbox>"
-                                       "<w:txbxContent>" + Paragraph("legacy box") +
-                                       "</w:txbxContent></v:textbox></v:shape></w:pict>") +
+                                   WordRun(
+                                       "<w:pict><v:shape style='position:absolute' o:spt='202'><v:textbox>"
+                                       "<w:txbxContent>" +
+                                       Paragraph("legacy box") + "</w:txbxContent></v:textbox></v:shape></w:pict>") +
                                    "</mc:Fallback>";
     const struct {
         const char* name;
@@ -219,16 +207,15 @@ TEST(DocxReaderTest, AlternateContentIsReadOnce)
     }
 }
 
-TEST(DocxReaderTest, ShapesKeepTheirTextOutOfTheBody)
-{
+TEST(DocxReaderTest, ShapesKeepTheirTextOutOfTheBody) {
     const QByteArray innerGroup = "<wpg:grpSp><wpg:grpSpPr/>" + TextBoxShape(Paragraph("deep")) + "</wpg:grpSp>";
     const QByteArray group = "<wpg:wgp><wpg:cNvGrpSpPr/><wpg:grpSpPr/>" + TextBoxShape(Paragraph("top")) +
                              "<pic:pic><pic:nvPicPr/></pic:pic>" + innerGroup + "</wpg:wgp>";
-    const QByteArray body =
-        "<w:p>" + WordRun("<w:t>body</w:t>") + Drawing(true, TextBoxShape(Paragraph("in a box"))) +
-        Drawing(true, TextBoxShape(Paragraph("on a shape"), false)) + Drawing(true, group) +
-        Drawing(false, "<pic:pic/>") + Drawing(true, "<pic:pic/>") + Drawing(false, "<c:chart xmlns:c='urn:c'/>") +
-        Drawing(false, TextBoxShape(Paragraph("inline box"))) + "</w:p>";
+    const QByteArray body = "<w:p>" + WordRun("<w:t>body</w:t>") + Drawing(true, TextBoxShape(Paragraph("in a box"))) +
+                            Drawing(true, TextBoxShape(Paragraph("on a shape"), false)) + Drawing(true, group) +
+                            Drawing(false, "<pic:pic/>") + Drawing(true, "<pic:pic/>") +
+                            Drawing(false, "<c:chart xmlns:c='urn:c'/>") +
+                            Drawing(false, TextBoxShape(Paragraph("inline box"))) + "</w:p>";
     const WordDocumentModel model = Read(WordPackage(body));
 
     EXPECT_EQ(model.body, "body\r");
@@ -256,11 +243,10 @@ TEST(DocxReaderTest, ShapesKeepTheirTextOutOfTheBody)
     EXPECT_EQ(model.inlineShapes[1].type, kInlinePicture);
 }
 
-TEST(DocxReaderTest, TextBoxesInTextBoxesAreListedBesideEachOther)
-{
+TEST(DocxReaderTest, TextBoxesInTextBoxesAreListedBesideEachOther) {
     const QByteArray inner = Drawing(true, TextBoxShape(Paragraph("inner")));
-    const QByteArray outer = TextBoxShape("<w:p>" + WordRun("<w:t>outer</w:t>") + inner + Drawing(false, "<pic:pic/>") +
-                                          "</w:p>");
+    const QByteArray outer =
+        TextBoxShape("<w:p>" + WordRun("<w:t>outer</w:t>") + inner + Drawing(false, "<pic:pic/>") + "</w:p>");
     const WordDocumentModel model = Read(WordPackage("<w:p>" + Drawing(true, outer) + "</w:p>"));
     ASSERT_EQ(model.shapes.size(), 2u);
     EXPECT_EQ(model.shapes[0].text, "inner\r");
@@ -268,14 +254,14 @@ TEST(DocxReaderTest, TextBoxesInTextBoxesAreListedBesideEachOther)
     EXPECT_TRUE(model.inlineShapes.empty());  // inline pictures of a text box are not the document's
 }
 
-TEST(DocxReaderTest, VmlShapesAndGroups)
-{
+TEST(DocxReaderTest, VmlShapesAndGroups) {
     const QByteArray body = WordRun(
         "<w:pict><v:shapetype id='_x0000_t202' o:spt='202'/>"
         "<v:shape type='#_x0000_t202' style='position:absolute;left:0'><v:textbox><w:txbxContent>" +
         Paragraph("vml box") +
         "</w:txbxContent></v:textbox></v:shape></w:pict>"
-        "<w:pict><v:group style='position: absolute'><v:rect><v:textbox><w:txbxContent>" + Paragraph("in rect") +
+        "<w:pict><v:group style='position: absolute'><v:rect><v:textbox><w:txbxContent>" +
+        Paragraph("in rect") +
         "</w:txbxContent></v:textbox></v:rect><v:group><v:shape><v:imagedata r:id='rId5'/></v:shape></v:group>"
         "</v:group></w:pict><w:pict><v:rect style='width:10pt' o:hr='t'/></w:pict>");
     const WordDocumentModel model = Read(WordPackage("<w:p>" + body + "</w:p>"));
@@ -293,20 +279,19 @@ TEST(DocxReaderTest, VmlShapesAndGroups)
     ASSERT_EQ(model.inlineShapes.size(), 1u);  // the inline horizontal line
 }
 
-TEST(DocxReaderTest, ObjectsKeepTheirClassAndData)
-{
-    const QByteArray inlineEmbedded =
-        WordRun("<w:object><v:shape style='width:99pt;height:97pt'><v:imagedata r:id='rId20'/></v:shape>"
-            "<o:OLEObject Type='Embed' ProgID='Word.Document.12' ShapeID='s1' r:id='rId21'/></w:object>");
-    const QByteArray floatingEmbedded =
-        WordRun("<w:object><v:shape style='position:absolute;margin-left:5pt'/>"
-            "<o:OLEObject Type='Embed' ProgID='Excel.Sheet.12' r:id='rId22'/></w:object>");
-    const QByteArray inlineLinked =
-        WordRun("<w:object><v:shape/><o:OLEObject Type='Link' ProgID='Excel.Sheet.8' r:id='rId23'>"
-            "<o:LinkType>EnhancedMetaFile</o:LinkType><o:FieldCodes>\\f 0</o:FieldCodes></o:OLEObject></w:object>");
-    const QByteArray newerFloating =
-        WordRun("<w:object><w:drawing><wp:anchor><a:graphic><a:graphicData><pic:pic/></a:graphicData></a:graphic>"
-            "</wp:anchor></w:drawing><w:objectEmbed w:progId='PowerPoint.Show.12' r:id='rId24'/></w:object>");
+TEST(DocxReaderTest, ObjectsKeepTheirClassAndData) {
+    const QByteArray inlineEmbedded = WordRun(
+        "<w:object><v:shape style='width:99pt;height:97pt'><v:imagedata r:id='rId20'/></v:shape>"
+        "<o:OLEObject Type='Embed' ProgID='Word.Document.12' ShapeID='s1' r:id='rId21'/></w:object>");
+    const QByteArray floatingEmbedded = WordRun(
+        "<w:object><v:shape style='position:absolute;margin-left:5pt'/>"
+        "<o:OLEObject Type='Embed' ProgID='Excel.Sheet.12' r:id='rId22'/></w:object>");
+    const QByteArray inlineLinked = WordRun(
+        "<w:object><v:shape/><o:OLEObject Type='Link' ProgID='Excel.Sheet.8' r:id='rId23'>"
+        "<o:LinkType>EnhancedMetaFile</o:LinkType><o:FieldCodes>\\f 0</o:FieldCodes></o:OLEObject></w:object>");
+    const QByteArray newerFloating = WordRun(
+        "<w:object><w:drawing><wp:anchor><a:graphic><a:graphicData><pic:pic/></a:graphicData></a:graphic>"
+        "</wp:anchor></w:drawing><w:objectEmbed w:progId='PowerPoint.Show.12' r:id='rId24'/></w:object>");
     const QByteArray newerLinked =
         WordRun("<w:object><w:objectLink w:progId='Word.Document.8' r:id='rId23'/></w:object>");
     const QByteArray control = WordRun("<w:object><v:shape/><w:control r:id='rId25' w:name='CheckBox1'/></w:object>");
@@ -343,15 +328,16 @@ TEST(DocxReaderTest, ObjectsKeepTheirClassAndData)
     EXPECT_TRUE(model.shapes[1].ole->data.isEmpty());  // its part is missing
 }
 
-TEST(DocxReaderTest, SectionsLinkHeadersAndFootersToThePreviousSection)
-{
-    const QByteArray first = "<w:sectPr><w:headerReference w:type='default' r:id='rH1'/>"
-                             "<w:headerReference w:type='first' r:id='rH2'/>"
-                             "<w:headerReference w:type='even' r:id='rH3'/>"
-                             "<w:footerReference w:type='default' r:id='rF1'/><w:titlePg/></w:sectPr>";
+TEST(DocxReaderTest, SectionsLinkHeadersAndFootersToThePreviousSection) {
+    const QByteArray first =
+        "<w:sectPr><w:headerReference w:type='default' r:id='rH1'/>"
+        "<w:headerReference w:type='first' r:id='rH2'/>"
+        "<w:headerReference w:type='even' r:id='rH3'/>"
+        "<w:footerReference w:type='default' r:id='rF1'/><w:titlePg/></w:sectPr>";
     const QByteArray second = "<w:sectPr><w:footerReference w:type='default' r:id='rF2'/></w:sectPr>";
-    const QByteArray third = "<w:sectPr><w:headerReference w:type='first' r:id='rH1'/>"
-                             "<w:titlePg w:val='1'/></w:sectPr>";
+    const QByteArray third =
+        "<w:sectPr><w:headerReference w:type='first' r:id='rH1'/>"
+        "<w:titlePg w:val='1'/></w:sectPr>";
     const QByteArray body = "<w:p><w:pPr>" + first + "</w:pPr>" + WordRun("<w:t>one</w:t>") + "</w:p><w:p><w:pPr>" +
                             second + "</w:pPr></w:p>" + Paragraph("three") + third;
     const QByteArray floatingBox = Drawing(true, TextBoxShape(Paragraph("header box")));
@@ -396,8 +382,7 @@ TEST(DocxReaderTest, SectionsLinkHeadersAndFootersToThePreviousSection)
     EXPECT_TRUE(model.shapes.empty());
 }
 
-TEST(DocxReaderTest, EvenPageHeadersExistWhenTheSettingsAskForThem)
-{
+TEST(DocxReaderTest, EvenPageHeadersExistWhenTheSettingsAskForThem) {
     OpcBuilder builder =
         WordPackage(Paragraph("x") + "<w:sectPr><w:headerReference w:type='even' r:id='rH'/></w:sectPr>");
     builder.AddPart("word/header1.xml", Part("hdr", Paragraph("Even")))
@@ -417,21 +402,21 @@ TEST(DocxReaderTest, EvenPageHeadersExistWhenTheSettingsAskForThem)
     EXPECT_TRUE(plain.sections[0].headers[0].text.isEmpty());
 }
 
-TEST(DocxReaderTest, NotesComeInReferenceOrderWithoutSeparators)
-{
+TEST(DocxReaderTest, NotesComeInReferenceOrderWithoutSeparators) {
     const QByteArray body = "<w:p>" + WordRun("<w:t>a</w:t><w:footnoteReference w:id='3'/>") +
-                            WordRun("<w:footnoteReference w:id='2'/><w:endnoteReference w:id='2'/>") +
-                            "<w:del>" + WordRun("<w:footnoteReference w:id='4'/>") + "</w:del></w:p>";
-    const QByteArray footnotes = Part(
-        "footnotes",
-        "<w:footnote w:type='separator' w:id='-1'><w:p><w:r><w:separator/></w:r></w:p></w:footnote>"
-        "<w:footnote w:type='continuationSeparator' w:id='0'><w:p><w:r><w:continuationSeparator/></w:r></w:p>"
-        "</w:footnote><w:footnote w:type='continuationNotice' w:id='1'>" + Paragraph("continued") +
-            "</w:footnote><w:footnote w:id='2'><w:p>" +
-            WordRun("<w:footnoteRef/><w:t xml:space='preserve'> Two</w:t>") +
-            "</w:p></w:footnote><w:footnote w:id='3'>" + Paragraph("Three") + "</w:footnote>"
-            "<w:footnote w:id='4'>" + Paragraph("Deleted") + "</w:footnote><w:footnote w:id='5'>" +
-            Paragraph("Orphan") + "</w:footnote>");
+                            WordRun("<w:footnoteReference w:id='2'/><w:endnoteReference w:id='2'/>") + "<w:del>" +
+                            WordRun("<w:footnoteReference w:id='4'/>") + "</w:del></w:p>";
+    const QByteArray footnotes =
+        Part("footnotes",
+             "<w:footnote w:type='separator' w:id='-1'><w:p><w:r><w:separator/></w:r></w:p></w:footnote>"
+             "<w:footnote w:type='continuationSeparator' w:id='0'><w:p><w:r><w:continuationSeparator/></w:r></w:p>"
+             "</w:footnote><w:footnote w:type='continuationNotice' w:id='1'>" +
+                 Paragraph("continued") + "</w:footnote><w:footnote w:id='2'><w:p>" +
+                 WordRun("<w:footnoteRef/><w:t xml:space='preserve'> Two</w:t>") +
+                 "</w:p></w:footnote><w:footnote w:id='3'>" + Paragraph("Three") +
+                 "</w:footnote>"
+                 "<w:footnote w:id='4'>" +
+                 Paragraph("Deleted") + "</w:footnote><w:footnote w:id='5'>" + Paragraph("Orphan") + "</w:footnote>");
     const QByteArray endnotes = Part("endnotes", "<w:endnote w:id='2'>" + Paragraph("End") + "</w:endnote>");
     OpcBuilder builder = WordPackage(body);
     builder.AddPart("word/footnotes.xml", footnotes)
@@ -444,8 +429,7 @@ TEST(DocxReaderTest, NotesComeInReferenceOrderWithoutSeparators)
     EXPECT_EQ(model.endnotes, (std::vector<QString>{"End\r"}));
 }
 
-TEST(DocxReaderTest, StoredStatisticsComeFromTheExtendedProperties)
-{
+TEST(DocxReaderTest, StoredStatisticsComeFromTheExtendedProperties) {
     OpcBuilder builder = WordPackage(Paragraph("x"));
     builder
         .AddPart("docProps/app.xml",
@@ -462,8 +446,7 @@ TEST(DocxReaderTest, StoredStatisticsComeFromTheExtendedProperties)
     EXPECT_FALSE(without.storedPages.has_value());
 }
 
-TEST(DocxReaderTest, BadInputEndsInDocumentError)
-{
+TEST(DocxReaderTest, BadInputEndsInDocumentError) {
     const QByteArray valid = WordPackage(Paragraph("x")).Build();
     OpcBuilder missingMain;
     missingMain.Relate("", "rId1", "officeDocument", kDocument).AddPart("word/other.xml", "<x/>");
@@ -499,8 +482,7 @@ TEST(DocxReaderTest, BadInputEndsInDocumentError)
     }
 }
 
-TEST(DocxReaderTest, DeepNestingIsRefusedWithoutExhaustingTheStack)
-{
+TEST(DocxReaderTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     const auto nest = [](const QByteArray& open, const QByteArray& inner, const QByteArray& close) {
         return open.repeated(1000) + inner + close.repeated(1000);
     };
@@ -515,8 +497,8 @@ TEST(DocxReaderTest, DeepNestingIsRefusedWithoutExhaustingTheStack)
                             Paragraph("x"),
                             "</w:txbxContent></wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:anchor>"
                             "</w:drawing></w:r></w:p>")},
-        {"VML groups", "<w:p>" + WordRun("<w:pict>" + nest("<v:group>", "<v:rect/>", "</v:group>") + "</w:pict>") +
-                           "</w:p>"},
+        {"VML groups",
+         "<w:p>" + WordRun("<w:pict>" + nest("<v:group>", "<v:rect/>", "</v:group>") + "</w:pict>") + "</w:p>"},
     };
     for (const auto& test : cases) {
         EXPECT_NE(DocumentErrorOf([&] { BodyOf(test.body); }).find("nested too deeply"), std::string::npos)
@@ -527,11 +509,11 @@ TEST(DocxReaderTest, DeepNestingIsRefusedWithoutExhaustingTheStack)
     EXPECT_EQ(BodyOf(wrappers.repeated(10)), QString("deep\r").repeated(10));
 }
 
-TEST(DocxReaderTest, ImportedChunksAreParagraphsOfTheStory)
-{
+TEST(DocxReaderTest, ImportedChunksAreParagraphsOfTheStory) {
     const QString wordType = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
-    const QByteArray page = "<HTML><head><style>p {}</style></head><body><p>Hello <b>web</b>&nbsp;"
-                            "page</p></body></HTML>";
+    const QByteArray page =
+        "<HTML><head><style>p {}</style></head><body><p>Hello <b>web</b>&nbsp;"
+        "page</p></body></HTML>";
     const struct {
         const char* name;
         QString part;  // none: the chunk names a part that is not there
@@ -566,8 +548,7 @@ TEST(DocxReaderTest, ImportedChunksAreParagraphsOfTheStory)
     EXPECT_NE(DocumentErrorOf([&] { Read(selfImport); }).find("nested too deeply"), std::string::npos);
 }
 
-TEST(DocxReaderTest, DocumentTypeDeclarationsAreRefused)
-{
+TEST(DocxReaderTest, DocumentTypeDeclarationsAreRefused) {
     QByteArray declarations = "<!ENTITY e0 'lol'>";
     for (int level = 1; level < 12; ++level) {
         declarations += "<!ENTITY e" + QByteArray::number(level) + " '" +
@@ -589,13 +570,9 @@ TEST(DocxReaderTest, DocumentTypeDeclarationsAreRefused)
 
 namespace {
 
-QString SamplePath(const QString& file)
-{
-    return QDir(LEXITALLY_FIXTURES_DIR "/samples/real/docx").filePath(file);
-}
+QString SamplePath(const QString& file) { return QDir(LEXITALLY_FIXTURES_DIR "/samples/real/docx").filePath(file); }
 
-WordDocumentModel ReadSample(const QString& file)
-{
+WordDocumentModel ReadSample(const QString& file) {
     QFile sample(SamplePath(file));
     EXPECT_TRUE(sample.open(QIODevice::ReadOnly)) << file.toStdString();
     return ReadDocxDocument(sample.readAll());
@@ -606,8 +583,7 @@ WordDocumentModel ReadSample(const QString& file)
 // reference.tsv counts each sample's body as another word processor extracts it. Every
 // sample matches it except where our reading of the document differs on purpose, listed here
 // with our own counts.
-TEST(DocxReaderTest, RealSamplesMatchTheReferenceBodyCounts)
-{
+TEST(DocxReaderTest, RealSamplesMatchTheReferenceBodyCounts) {
     struct Counts {
         uint32_t words, characters, charactersWithSpaces;
         bool operator==(const Counts&) const = default;
@@ -632,17 +608,16 @@ TEST(DocxReaderTest, RealSamplesMatchTheReferenceBodyCounts)
         const TextStatistics statistics = ComputeTextStatistics(ReadSample(file).body);
         const Counts counted{statistics.words, statistics.characters, statistics.charactersWithSpaces};
         const auto own = ours.find(file);
-        const Counts expected = own != ours.end() ? own->second
-                                                  : Counts{fields[1].toUInt(), fields[2].toUInt(), fields[3].toUInt()};
-        EXPECT_EQ(counted, expected) << file.toStdString() << ": " << counted.words << " " << counted.characters
-                                     << " " << counted.charactersWithSpaces;
+        const Counts expected =
+            own != ours.end() ? own->second : Counts{fields[1].toUInt(), fields[2].toUInt(), fields[3].toUInt()};
+        EXPECT_EQ(counted, expected) << file.toStdString() << ": " << counted.words << " " << counted.characters << " "
+                                     << counted.charactersWithSpaces;
         ++samples;
     }
     EXPECT_EQ(samples, 25);
 }
 
-TEST(DocxReaderTest, RealSamplesKeepTheirShapesSectionsNotesAndObjects)
-{
+TEST(DocxReaderTest, RealSamplesKeepTheirShapesSectionsNotesAndObjects) {
     const WordDocumentModel flood = ReadSample("Open-XML-SDK__Outreach_Toolkit_2007_After_the_Flood_Fact_Sheet_1.docx");
     ASSERT_EQ(flood.shapes.size(), 1u);
     EXPECT_EQ(flood.shapes[0].type, kWordShapeTextBox);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QString>
 
-
 #include "engine/DocumentError.h"
 #include "engine/odt/OdtReader.h"
 #include "text/TextStatistics.h"
@@ -15,8 +14,8 @@
 
 using namespace engine;
 using test_support::CompoundFileBuilder;
-using test_support::DocumentErrorOf;
 using test_support::DocFileBuilder;
+using test_support::DocumentErrorOf;
 using test_support::ZipBuilder;
 
 namespace {
@@ -31,23 +30,22 @@ const QByteArray kNamespaces =
     "xmlns:meta='urn:oasis:names:tc:opendocument:xmlns:meta:1.0' "
     "xmlns:xlink='http://www.w3.org/1999/xlink'";
 
-QByteArray Content(const QByteArray& text)
-{
-    return "<office:document-content " + kNamespaces + "><office:automatic-styles><style:style style:name='P1'>"
-           "<text:p>not text</text:p></style:style></office:automatic-styles><office:body><office:text>" + text +
-           "</office:text></office:body></office:document-content>";
+QByteArray Content(const QByteArray& text) {
+    return "<office:document-content " + kNamespaces +
+           "><office:automatic-styles><style:style style:name='P1'>"
+           "<text:p>not text</text:p></style:style></office:automatic-styles><office:body><office:text>" +
+           text + "</office:text></office:body></office:document-content>";
 }
 
-QByteArray Manifest(const QByteArray& entries)
-{
+QByteArray Manifest(const QByteArray& entries) {
     return "<manifest:manifest xmlns:manifest='urn:oasis:names:tc:opendocument:xmlns:manifest:1.0'>"
            "<manifest:file-entry manifest:full-path='/' "
-           "manifest:media-type='application/vnd.oasis.opendocument.text'/>" + entries + "</manifest:manifest>";
+           "manifest:media-type='application/vnd.oasis.opendocument.text'/>" +
+           entries + "</manifest:manifest>";
 }
 
 // An OpenDocument text whose office:text holds this content.
-ZipBuilder OdtPackage(const QByteArray& text, const QByteArray& manifestEntries = {})
-{
+ZipBuilder OdtPackage(const QByteArray& text, const QByteArray& manifestEntries = {}) {
     ZipBuilder zip;
     zip.Add("mimetype", "application/vnd.oasis.opendocument.text", ZipBuilder::Method::Stored)
         .Add("content.xml", Content(text))
@@ -55,30 +53,21 @@ ZipBuilder OdtPackage(const QByteArray& text, const QByteArray& manifestEntries 
     return zip;
 }
 
-WordDocumentModel Read(const ZipBuilder& zip)
-{
-    return ReadOdtDocument(zip.Build());
-}
+WordDocumentModel Read(const ZipBuilder& zip) { return ReadOdtDocument(zip.Build()); }
 
-QString BodyOf(const QByteArray& text)
-{
-    return Read(OdtPackage(text)).body;
-}
+QString BodyOf(const QByteArray& text) { return Read(OdtPackage(text)).body; }
 
-QByteArray Frame(const QByteArray& anchor, const QByteArray& content)
-{
+QByteArray Frame(const QByteArray& anchor, const QByteArray& content) {
     return "<draw:frame text:anchor-type='" + anchor + "' svg:width='1in'>" + content + "</draw:frame>";
 }
 
-QByteArray TextBox(const QByteArray& paragraphs, const QByteArray& anchor = "paragraph")
-{
+QByteArray TextBox(const QByteArray& paragraphs, const QByteArray& anchor = "paragraph") {
     return Frame(anchor, "<draw:text-box>" + paragraphs + "</draw:text-box>");
 }
 
 }  // namespace
 
-TEST(OdtReaderTest, BodyTextFollowsTheModelConventions)
-{
+TEST(OdtReaderTest, BodyTextFollowsTheModelConventions) {
     const struct {
         const char* name;
         QByteArray text;
@@ -127,8 +116,7 @@ TEST(OdtReaderTest, BodyTextFollowsTheModelConventions)
     }
 }
 
-TEST(OdtReaderTest, NotesLeaveTheBodyInTextOrder)
-{
+TEST(OdtReaderTest, NotesLeaveTheBodyInTextOrder) {
     const WordDocumentModel model = Read(OdtPackage(
         "<text:p>a<text:note text:id='n1' text:note-class='footnote'><text:note-citation>1</text:note-citation>"
         "<text:note-body><text:p>First note</text:p></text:note-body></text:note> b<text:note text:id='n2' "
@@ -140,17 +128,18 @@ TEST(OdtReaderTest, NotesLeaveTheBodyInTextOrder)
     EXPECT_EQ(model.endnotes, (std::vector<QString>{"End\r"}));
 }
 
-TEST(OdtReaderTest, FramesAndDrawingShapesKeepTheirText)
-{
-    const QByteArray nested = "<draw:g><draw:g><draw:custom-shape><text:p>deep</text:p></draw:custom-shape>"
-                              "</draw:g>" + TextBox("<text:p>grouped</text:p>") + "</draw:g>";
-    const WordDocumentModel model = Read(OdtPackage(
-        "<text:p>body" + TextBox("<text:p>boxed</text:p>") +
-        "<draw:custom-shape text:anchor-type='paragraph'><svg:title>alt</svg:title><draw:enhanced-geometry/>"
-        "<text:p>on a shape</text:p></draw:custom-shape>" + nested +
-        Frame("as-char", "<draw:image xlink:href='Pictures/a.png'/>") +
-        Frame("char", "<draw:image xlink:href='Pictures/a.png'><text:p/></draw:image>") +
-        TextBox("<text:p>outer" + TextBox("<text:p>inner</text:p>") + "</text:p>") + "</text:p>"));
+TEST(OdtReaderTest, FramesAndDrawingShapesKeepTheirText) {
+    const QByteArray nested =
+        "<draw:g><draw:g><draw:custom-shape><text:p>deep</text:p></draw:custom-shape>"
+        "</draw:g>" +
+        TextBox("<text:p>grouped</text:p>") + "</draw:g>";
+    const WordDocumentModel model = Read(
+        OdtPackage("<text:p>body" + TextBox("<text:p>boxed</text:p>") +
+                   "<draw:custom-shape text:anchor-type='paragraph'><svg:title>alt</svg:title><draw:enhanced-geometry/>"
+                   "<text:p>on a shape</text:p></draw:custom-shape>" +
+                   nested + Frame("as-char", "<draw:image xlink:href='Pictures/a.png'/>") +
+                   Frame("char", "<draw:image xlink:href='Pictures/a.png'><text:p/></draw:image>") +
+                   TextBox("<text:p>outer" + TextBox("<text:p>inner</text:p>") + "</text:p>") + "</text:p>"));
     EXPECT_EQ(model.body, "body\r");
     ASSERT_EQ(model.shapes.size(), 6u);
     EXPECT_EQ(model.shapes[0].type, kWordShapeTextBox);
@@ -170,12 +159,14 @@ TEST(OdtReaderTest, FramesAndDrawingShapesKeepTheirText)
     EXPECT_EQ(model.inlineShapes[0].type, kInlinePicture);
 }
 
-TEST(OdtReaderTest, EmbeddedObjectsKeepTheirClass)
-{
-    const QByteArray oleObject =
-        CompoundFileBuilder().Stream("\x01" "CompObj", DocFileBuilder::CompObj("Excel.Sheet.8"))
-            .Stream("Workbook", QByteArray(700, 'w'))
-            .Build();
+TEST(OdtReaderTest, EmbeddedObjectsKeepTheirClass) {
+    const QByteArray oleObject = CompoundFileBuilder()
+                                     .Stream(
+                                         "\x01"
+                                         "CompObj",
+                                         DocFileBuilder::CompObj("Excel.Sheet.8"))
+                                     .Stream("Workbook", QByteArray(700, 'w'))
+                                     .Build();
     ZipBuilder zip = OdtPackage(
         "<text:p>" + Frame("as-char", "<draw:object xlink:href='./Object 1'/><draw:image xlink:href='./Rep/O1'/>") +
             Frame("paragraph", "<draw:object-ole xlink:href='./Object 2'/>") +
@@ -199,12 +190,13 @@ TEST(OdtReaderTest, EmbeddedObjectsKeepTheirClass)
     EXPECT_FALSE(model.shapes[0].ole->data.isEmpty());
 }
 
-TEST(OdtReaderTest, MasterPagesGiveTheHeadersAndFooters)
-{
+TEST(OdtReaderTest, MasterPagesGiveTheHeadersAndFooters) {
     const QByteArray styles =
-        "<office:document-styles " + kNamespaces + "><office:styles/><office:master-styles>"
+        "<office:document-styles " + kNamespaces +
+        "><office:styles/><office:master-styles>"
         "<style:master-page style:name='Standard'><style:header><text:p>Head" +
-        TextBox("<text:p>in header</text:p>") + "</text:p></style:header>"
+        TextBox("<text:p>in header</text:p>") +
+        "</text:p></style:header>"
         "<style:header-left style:display='false'><text:p>hidden left</text:p></style:header-left>"
         "<style:footer><text:p>Foot</text:p></style:footer><style:footer-first><text:p>First foot</text:p>"
         "</style:footer-first></style:master-page><style:master-page style:name='Landscape'>"
@@ -235,8 +227,7 @@ TEST(OdtReaderTest, MasterPagesGiveTheHeadersAndFooters)
     ASSERT_EQ(Read(OdtPackage("<text:p>x</text:p>")).sections.size(), 1u);
 }
 
-TEST(OdtReaderTest, TextHiddenByItsStyleIsLeftOut)
-{
+TEST(OdtReaderTest, TextHiddenByItsStyleIsLeftOut) {
     auto style = [](const QByteArray& name, const QByteArray& family, const QByteArray& inside) {
         return "<style:style style:name='" + name + "' style:family='" + family + "'" + inside + "</style:style>";
     };
@@ -257,7 +248,8 @@ TEST(OdtReaderTest, TextHiddenByItsStyleIsLeftOut)
     const QByteArray styles =
         "<office:document-styles " + kNamespaces + "><office:styles>" + style("Secret", "text", hidden) +
         style("HiddenParagraph", "paragraph", hidden) + "</office:styles><office:automatic-styles>" +
-        style("Hidden", "text", ">") + "</office:automatic-styles><office:master-styles>"
+        style("Hidden", "text", ">") +
+        "</office:automatic-styles><office:master-styles>"
         "<style:master-page style:name='Standard'><style:header><text:p>h<text:span text:style-name='Secret'>x"
         "</text:span><text:span text:style-name='Hidden'>y</text:span></text:p></style:header></style:master-page>"
         "</office:master-styles></office:document-styles>";
@@ -272,8 +264,7 @@ TEST(OdtReaderTest, TextHiddenByItsStyleIsLeftOut)
     EXPECT_EQ(model.sections[0].headers[0].text, "hy\r");
 }
 
-TEST(OdtReaderTest, TemplatesOfOldOfficeSuitesAreRead)
-{
+TEST(OdtReaderTest, TemplatesOfOldOfficeSuitesAreRead) {
     // A manifest with a document type and an undeclared prefix, and no content part: a
     // template of styles alone, as the office suite ships them.
     const QByteArray manifest =
@@ -281,7 +272,8 @@ TEST(OdtReaderTest, TemplatesOfOldOfficeSuitesAreRead)
         "'Manifest.dtd'><manifest:manifest><manifest:file-entry manifest:media-type='x' manifest:full-path='/'/>"
         "</manifest:manifest>";
     const QByteArray styles =
-        "<office:document-styles " + kNamespaces + "><office:master-styles><style:master-page style:name='S'>"
+        "<office:document-styles " + kNamespaces +
+        "><office:master-styles><style:master-page style:name='S'>"
         "<style:header><text:p>Head</text:p></style:header></style:master-page></office:master-styles>"
         "</office:document-styles>";
     ZipBuilder zip;
@@ -294,20 +286,19 @@ TEST(OdtReaderTest, TemplatesOfOldOfficeSuitesAreRead)
     EXPECT_EQ(model.sections[0].headers[0].text, "Head\r");
 }
 
-TEST(OdtReaderTest, StoredStatisticsComeFromMeta)
-{
+TEST(OdtReaderTest, StoredStatisticsComeFromMeta) {
     ZipBuilder zip = OdtPackage("<text:p>x</text:p>");
-    zip.Add("meta.xml", "<office:document-meta " + kNamespaces + "><office:meta><meta:document-statistic "
-                        "meta:page-count='5' meta:paragraph-count='103' meta:word-count='1181'/></office:meta>"
-                        "</office:document-meta>");
+    zip.Add("meta.xml", "<office:document-meta " + kNamespaces +
+                            "><office:meta><meta:document-statistic "
+                            "meta:page-count='5' meta:paragraph-count='103' meta:word-count='1181'/></office:meta>"
+                            "</office:document-meta>");
     const WordDocumentModel model = Read(zip);
     EXPECT_EQ(model.storedPages, 5);
     EXPECT_EQ(model.storedParagraphs, 103);
     EXPECT_FALSE(model.storedLines.has_value());
 }
 
-TEST(OdtReaderTest, BadInputEndsInDocumentError)
-{
+TEST(OdtReaderTest, BadInputEndsInDocumentError) {
     ZipBuilder encrypted;
     encrypted.Add("mimetype", "application/vnd.oasis.opendocument.text")
         .Add("content.xml", "\x01\x02 encrypted bytes")
@@ -344,8 +335,7 @@ TEST(OdtReaderTest, BadInputEndsInDocumentError)
     }
 }
 
-TEST(OdtReaderTest, RepeatedSpacesCannotOutgrowTheFile)
-{
+TEST(OdtReaderTest, RepeatedSpacesCannotOutgrowTheFile) {
     const QByteArray spaces = QByteArray("<text:s text:c='2000000000'/>").repeated(50);
     const ZipBuilder zip = OdtPackage("<text:p>a" + spaces + "b</text:p>");
     const WordDocumentModel model = Read(zip);
@@ -355,8 +345,7 @@ TEST(OdtReaderTest, RepeatedSpacesCannotOutgrowTheFile)
 
 namespace {
 
-WordDocumentModel ReadSample(const QString& file)
-{
+WordDocumentModel ReadSample(const QString& file) {
     QFile sample(QDir(LEXITALLY_FIXTURES_DIR "/samples/real/odt").filePath(file));
     EXPECT_TRUE(sample.open(QIODevice::ReadOnly)) << file.toStdString();
     return ReadOdtDocument(sample.readAll());
@@ -368,15 +357,14 @@ WordDocumentModel ReadSample(const QString& file)
 // where that application's rules and the word processor's do; the differences are the list
 // labels ("1.", "•"), which it counts and the word processor does not, and ideographs, each
 // of which the word processor counts as a word.
-TEST(OdtReaderTest, RealSamplesCountTheirBody)
-{
+TEST(OdtReaderTest, RealSamplesCountTheirBody) {
     const struct {
         const char* file;
         uint32_t words, characters, charactersWithSpaces;
     } samples[] = {
-        {"tika__testODTEmbedded.odt", 7, 33, 39},          // as stored
-        {"tika__testODTEmbeddedImageLink.odt", 0, 0, 0},   // as stored: a picture only
-        {"tika__testStyles.odt", 16, 64, 72},              // stored 22, 73, 81: six list labels of 9 characters
+        {"tika__testODTEmbedded.odt", 7, 33, 39},         // as stored
+        {"tika__testODTEmbeddedImageLink.odt", 0, 0, 0},  // as stored: a picture only
+        {"tika__testStyles.odt", 16, 64, 72},             // stored 22, 73, 81: six list labels of 9 characters
         {"tika__testNPEOpenDocument.odt", 1160, 6196, 7270},
         {"tika__testODT_svgTitleInStyledSpan.odt", 83, 124, 125},
     };

@@ -20,14 +20,13 @@ using test_support::DocumentErrorOf;
 
 namespace {
 
-PresentationModel Read(const PresentationBuilder& builder)
-{
+PresentationModel Read(const PresentationBuilder& builder) {
     return ReadPptPresentation(CompoundFile(builder.Build()));
 }
 
 // A presentation of one slide whose document record holds the given extra children.
-PresentationBuilder OneSlide(const std::vector<QByteArray>& shapes, const std::vector<QByteArray>& documentExtras = {})
-{
+PresentationBuilder OneSlide(const std::vector<QByteArray>& shapes,
+                             const std::vector<QByteArray>& documentExtras = {}) {
     PresentationBuilder builder;
     const quint32 slide = builder.Persist(records::Slide(shapes));
     std::vector<QByteArray> children{records::SlideList(0, {{slide, 256, {"Title"}}})};
@@ -38,8 +37,7 @@ PresentationBuilder OneSlide(const std::vector<QByteArray>& shapes, const std::v
 
 }  // namespace
 
-TEST(PptReader, SlidesInListOrderWithTheirShapesAndNotes)
-{
+TEST(PptReader, SlidesInListOrderWithTheirShapesAndNotes) {
     PresentationBuilder builder;
     const quint32 notes = builder.Persist(records::Notes({records::PlaceholderShape(0)}));
     const quint32 second = builder.Persist(records::Slide({records::TextShape(202, "Second")}));
@@ -48,9 +46,9 @@ TEST(PptReader, SlidesInListOrderWithTheirShapesAndNotes)
          records::TextShape(1, QString::fromUtf8("Rectangle – text")), records::PlainShape(75),
          records::PlainShape(20)},
         300));
-    builder.SetDocument(builder.Persist(records::Document(
-        {records::SlideList(0, {{first, 256, {"Title", "Body\rtext"}}, {second, 257, {}}}),
-         records::SlideList(2, {{notes, 300, {"Speaker notes"}}})})));
+    builder.SetDocument(builder.Persist(
+        records::Document({records::SlideList(0, {{first, 256, {"Title", "Body\rtext"}}, {second, 257, {}}}),
+                           records::SlideList(2, {{notes, 300, {"Speaker notes"}}})})));
     const PresentationModel model = Read(builder);
 
     ASSERT_EQ(model.slides.size(), 2u);
@@ -72,8 +70,7 @@ TEST(PptReader, SlidesInListOrderWithTheirShapesAndNotes)
     EXPECT_TRUE(model.slides[1].notesShapes.empty());
 }
 
-TEST(PptReader, SlideNumberFieldsShowTheNumberOfTheirSlide)
-{
+TEST(PptReader, SlideNumberFieldsShowTheNumberOfTheirSlide) {
     const auto fieldAt = [](char position) {
         return records::Atom(0x0FD8, QByteArray(1, position) + QByteArray(3, '\0'));
     };
@@ -82,8 +79,8 @@ TEST(PptReader, SlideNumberFieldsShowTheNumberOfTheirSlide)
     const quint32 first = builder.Persist(records::Slide({records::TextShape(202, "Page * of 2", true, {fieldAt(5)})}));
     const quint32 second =
         builder.Persist(records::Slide({records::TextShape(202, "Page *", false, {fieldAt(5)})}, 300));
-    builder.SetDocument(builder.Persist(records::Document({records::SlideList(0, {{first, 256, {}}, {second, 257, {}}}),
-                                                           records::SlideList(2, {{notes, 300, {}}})})));
+    builder.SetDocument(builder.Persist(records::Document(
+        {records::SlideList(0, {{first, 256, {}}, {second, 257, {}}}), records::SlideList(2, {{notes, 300, {}}})})));
     const PresentationModel model = Read(builder);
 
     ASSERT_EQ(model.slides.size(), 2u);
@@ -92,8 +89,7 @@ TEST(PptReader, SlideNumberFieldsShowTheNumberOfTheirSlide)
     EXPECT_EQ(model.slides[1].notesShapes.at(0).text, "2");  // a notes page shows its slide's number
 }
 
-TEST(PptReader, HeaderAndFooterSettingsShowTheirTextOnTheSlide)
-{
+TEST(PptReader, HeaderAndFooterSettingsShowTheirTextOnTheSlide) {
     constexpr quint16 kDate = 0x01, kUserDate = 0x04, kFooter = 0x20;
     const QByteArray presentationWide = records::HeadersFooters(3, kFooter, {{2, "Shared footer"}});
     const QByteArray footerField = records::Atom(0x0FFA, QByteArray(4, '\0'));
@@ -102,15 +98,26 @@ TEST(PptReader, HeaderAndFooterSettingsShowTheirTextOnTheSlide)
         std::vector<QByteArray> slideExtras, shapes, documentExtras;
         QStringList texts;  // of the slide's shapes, in order
     } cases[] = {
-        {"the presentation's footer", {}, {records::TextShape(202, "Body")}, {presentationWide},
+        {"the presentation's footer",
+         {},
+         {records::TextShape(202, "Body")},
+         {presentationWide},
          {"Body", "Shared footer"}},
         {"the slide's own settings win",
          {records::HeadersFooters(0, kFooter | kDate | kUserDate, {{0, "1 May"}, {2, "Own footer"}})},
-         {}, {presentationWide}, {"1 May", "Own footer"}},
-        {"a footer placeholder of the slide shows the footer in its field", {},
-         {records::FooterPlaceholder("* - draft", {footerField})}, {presentationWide}, {"Shared footer - draft"}},
-        {"texts not shown", {records::HeadersFooters(0, kUserDate, {{0, "1 May"}, {2, "Hidden footer"}})},
-         {records::TextShape(202, "Body")}, {}, {"Body"}},
+         {},
+         {presentationWide},
+         {"1 May", "Own footer"}},
+        {"a footer placeholder of the slide shows the footer in its field",
+         {},
+         {records::FooterPlaceholder("* - draft", {footerField})},
+         {presentationWide},
+         {"Shared footer - draft"}},
+        {"texts not shown",
+         {records::HeadersFooters(0, kUserDate, {{0, "1 May"}, {2, "Hidden footer"}})},
+         {records::TextShape(202, "Body")},
+         {},
+         {"Body"}},
     };
     for (const auto& c : cases) {
         PresentationBuilder builder;
@@ -120,14 +127,12 @@ TEST(PptReader, HeaderAndFooterSettingsShowTheirTextOnTheSlide)
         builder.SetDocument(builder.Persist(records::Document(children)));
         const PresentationModel model = Read(builder);
         QStringList texts;
-        for (const auto& shape : model.slides.at(0).shapes)
-            texts << shape.text;
+        for (const auto& shape : model.slides.at(0).shapes) texts << shape.text;
         EXPECT_EQ(texts, c.texts) << c.name;
     }
 }
 
-TEST(PptReader, OnlyTextPlaceholdersHaveATextFrame)
-{
+TEST(PptReader, OnlyTextPlaceholdersHaveATextFrame) {
     PresentationBuilder builder;
     const quint32 notes =
         builder.Persist(records::Notes({records::SlideImagePlaceholder(), records::PlaceholderShape(0)}));
@@ -143,8 +148,7 @@ TEST(PptReader, OnlyTextPlaceholdersHaveATextFrame)
     EXPECT_TRUE(notesShapes[1].hasTextFrame);
 }
 
-TEST(PptReader, GroupsKeepTheirItemsAndTablesTheirCellsByRow)
-{
+TEST(PptReader, GroupsKeepTheirItemsAndTablesTheirCellsByRow) {
     const QByteArray table = records::Group(
         {records::CellShape(1, "B1", 100, 200), records::CellShape(1, "A1", 100, 0), records::CellShape(20, "", 100, 0),
          records::CellShape(1, "A2", 300, 0), records::CellShape(1, "B2", 300, 200)},
@@ -167,8 +171,7 @@ TEST(PptReader, GroupsKeepTheirItemsAndTablesTheirCellsByRow)
     EXPECT_EQ(shapes[1].tableRows[1][1].text, "B2");
 }
 
-TEST(PptReader, OleObjectsTakeTheirClassAndStorageFromTheObjectList)
-{
+TEST(PptReader, OleObjectsTakeTheirClassAndStorageFromTheObjectList) {
     PresentationBuilder builder;
     const QByteArray workbook = test_support::CompoundFileBuilder().Stream("Workbook", "cells").Build();
     const QByteArray package = test_support::CompoundFileBuilder().Stream("Package", "PK docx").Build();
@@ -176,11 +179,11 @@ TEST(PptReader, OleObjectsTakeTheirClassAndStorageFromTheObjectList)
     const quint32 plain = builder.Persist(records::OleStorage(package, false));
     const quint32 slide =
         builder.Persist(records::Slide({records::OleShape(1), records::OleShape(2), records::OleShape(3)}));
-    builder.SetDocument(builder.Persist(records::Document(
-        {records::SlideList(0, {{slide, 256, {}}}),
-         records::ExObjList({records::OleObject(1, packed, "Excel.Sheet.8", false),
-                             records::OleObject(2, plain, "Word.Document.12", false),
-                             records::OleObject(3, 0, "Excel.Sheet.8", true)})})));
+    builder.SetDocument(
+        builder.Persist(records::Document({records::SlideList(0, {{slide, 256, {}}}),
+                                           records::ExObjList({records::OleObject(1, packed, "Excel.Sheet.8", false),
+                                                               records::OleObject(2, plain, "Word.Document.12", false),
+                                                               records::OleObject(3, 0, "Excel.Sheet.8", true)})})));
     const PresentationModel model = Read(builder);
     const auto& shapes = model.slides[0].shapes;
     ASSERT_EQ(shapes.size(), 3u);
@@ -194,8 +197,7 @@ TEST(PptReader, OleObjectsTakeTheirClassAndStorageFromTheObjectList)
     EXPECT_TRUE(shapes[2].ole->data.isEmpty());
 }
 
-TEST(PptReader, LaterEditsReplaceEarlierVersions)
-{
+TEST(PptReader, LaterEditsReplaceEarlierVersions) {
     PresentationBuilder builder;
     const quint32 slide = builder.Persist(records::Slide({records::TextShape(202, "old")}));
     builder.SetDocument(builder.Persist(records::Document({records::SlideList(0, {{slide, 256, {}}})})));
@@ -203,11 +205,9 @@ TEST(PptReader, LaterEditsReplaceEarlierVersions)
     EXPECT_EQ(Read(builder).slides[0].shapes[0].text, "new");
 }
 
-TEST(PptReader, UnsupportedAndDamagedPresentationsEndInAClearError)
-{
+TEST(PptReader, UnsupportedAndDamagedPresentationsEndInAClearError) {
     std::vector<QByteArray> deep{records::TextShape(202, "deep")};
-    for (int i = 0; i < 70; ++i)
-        deep = {records::Group(deep)};
+    for (int i = 0; i < 70; ++i) deep = {records::Group(deep)};
     const struct {
         const char* name;
         std::function<QByteArray()> file;
@@ -248,8 +248,7 @@ TEST(PptReader, UnsupportedAndDamagedPresentationsEndInAClearError)
             << c.name;
 }
 
-TEST(PptReader, RealPresentationsKeepTheirSlidesTablesAndObjects)
-{
+TEST(PptReader, RealPresentationsKeepTheirSlidesTablesAndObjects) {
     const QString folder = QStringLiteral(LEXITALLY_FIXTURES_DIR "/samples/real/ppt/");
     const PresentationModel french = ReadPptPresentation(CompoundFile::FromFile(folder + "poi__41246-2.ppt"));
     ASSERT_EQ(french.slides.size(), 16u);

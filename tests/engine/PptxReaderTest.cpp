@@ -17,20 +17,19 @@ using test_support::OpcBuilder;
 
 namespace {
 
-const QByteArray kNamespaces = "xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main' "
-                               "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' "
-                               "xmlns:p='http://schemas.openxmlformats.org/presentationml/2006/main' "
-                               "xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006'";
+const QByteArray kNamespaces =
+    "xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main' "
+    "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' "
+    "xmlns:p='http://schemas.openxmlformats.org/presentationml/2006/main' "
+    "xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006'";
 
-QByteArray SlideXml(const QByteArray& shapes, const QByteArray& root = "p:sld")
-{
+QByteArray SlideXml(const QByteArray& shapes, const QByteArray& root = "p:sld") {
     return "<" + root + " " + kNamespaces + "><p:cSld><p:spTree><p:nvGrpSpPr/><p:grpSpPr/>" + shapes +
            "</p:spTree></p:cSld></" + root + ">";
 }
 
 // A presentation whose slides hold the given shapes, listed in the given order of part numbers.
-OpcBuilder PresentationPackage(const std::vector<QByteArray>& slideShapes, const std::vector<int>& order = {})
-{
+OpcBuilder PresentationPackage(const std::vector<QByteArray>& slideShapes, const std::vector<int>& order = {}) {
     OpcBuilder builder;
     builder.Relate("", "rId1", "officeDocument", "ppt/presentation.xml");
     QByteArray ids;
@@ -43,46 +42,37 @@ OpcBuilder PresentationPackage(const std::vector<QByteArray>& slideShapes, const
         builder.AddPart("ppt/slides/slide" + number + ".xml", SlideXml(slideShapes[i]))
             .Relate("ppt/presentation.xml", "rId" + number, "slide", "slides/slide" + number + ".xml");
     }
-    builder.AddPart("ppt/presentation.xml", "<p:presentation " + kNamespaces + "><p:sldIdLst>" + ids +
-                                                "</p:sldIdLst></p:presentation>");
+    builder.AddPart("ppt/presentation.xml",
+                    "<p:presentation " + kNamespaces + "><p:sldIdLst>" + ids + "</p:sldIdLst></p:presentation>");
     return builder;
 }
 
-QByteArray Shape(const QByteArray& name, const QByteArray& nonVisual, const QByteArray& paragraphs)
-{
+QByteArray Shape(const QByteArray& name, const QByteArray& nonVisual, const QByteArray& paragraphs) {
     return "<p:sp><p:nvSpPr><p:cNvPr id='2' name='" + name + "'/>" + nonVisual + "</p:nvSpPr><p:spPr/>" +
            (paragraphs.isNull() ? QByteArray() : "<p:txBody><a:bodyPr/>" + paragraphs + "</p:txBody>") + "</p:sp>";
 }
 
-QByteArray Paragraph(const QByteArray& text)
-{
+QByteArray Paragraph(const QByteArray& text) {
     return "<a:p><a:r><a:rPr lang='en-US'/><a:t>" + text + "</a:t></a:r></a:p>";
 }
 
-QByteArray GraphicFrame(const QByteArray& name, const QByteArray& uri, const QByteArray& data)
-{
+QByteArray GraphicFrame(const QByteArray& name, const QByteArray& uri, const QByteArray& data) {
     return "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id='9' name='" + name +
            "'/><p:cNvGraphicFramePr/><p:nvPr/></p:nvGraphicFramePr><p:xfrm/><a:graphic><a:graphicData uri='" + uri +
            "'>" + data + "</a:graphicData></a:graphic></p:graphicFrame>";
 }
 
-QByteArray TableCell(const QByteArray& text)
-{
+QByteArray TableCell(const QByteArray& text) {
     return "<a:tc><a:txBody><a:bodyPr/>" + Paragraph(text) + "</a:txBody><a:tcPr/></a:tc>";
 }
 
-std::string ErrorOf(const QByteArray& package)
-{
+std::string ErrorOf(const QByteArray& package) {
     return test_support::DocumentErrorOf([&] { ReadPptxPresentation(package); });
 }
 
-QString SamplePath(const char* file)
-{
-    return QDir(LEXITALLY_FIXTURES_DIR "/samples/real/pptx").filePath(file);
-}
+QString SamplePath(const char* file) { return QDir(LEXITALLY_FIXTURES_DIR "/samples/real/pptx").filePath(file); }
 
-void CollectText(const std::vector<SlideShape>& shapes, QString& text)
-{
+void CollectText(const std::vector<SlideShape>& shapes, QString& text) {
     for (const SlideShape& shape : shapes) {
         text += u'\n' + shape.text;
         CollectText(shape.groupItems, text);
@@ -94,18 +84,18 @@ void CollectText(const std::vector<SlideShape>& shapes, QString& text)
 
 }  // namespace
 
-TEST(PptxReaderTest, ReadsSlidesInPresentationOrderWithTheirNotes)
-{
-    OpcBuilder builder = PresentationPackage({Shape("Title 1", "<p:cNvSpPr/><p:nvPr><p:ph type='title'/></p:nvPr>",
-                                                    Paragraph("Budget")),
-                                              Shape("First", "", Paragraph("Opening"))},
-                                             {2, 1});
-    builder.AddPart("ppt/notesSlides/notesSlide1.xml",
-                    SlideXml("<p:sp><p:nvSpPr><p:cNvPr id='2' name='Slide Image'/><p:cNvSpPr/><p:nvPr>"
-                             "<p:ph type='sldImg'/></p:nvPr></p:nvSpPr><p:spPr/></p:sp>" +
-                                 Shape("Notes", "<p:cNvSpPr/><p:nvPr><p:ph type='body' idx='1'/></p:nvPr>",
-                                       Paragraph("Speak slowly")),
-                             "p:notes"))
+TEST(PptxReaderTest, ReadsSlidesInPresentationOrderWithTheirNotes) {
+    OpcBuilder builder =
+        PresentationPackage({Shape("Title 1", "<p:cNvSpPr/><p:nvPr><p:ph type='title'/></p:nvPr>", Paragraph("Budget")),
+                             Shape("First", "", Paragraph("Opening"))},
+                            {2, 1});
+    builder
+        .AddPart("ppt/notesSlides/notesSlide1.xml",
+                 SlideXml("<p:sp><p:nvSpPr><p:cNvPr id='2' name='Slide Image'/><p:cNvSpPr/><p:nvPr>"
+                          "<p:ph type='sldImg'/></p:nvPr></p:nvSpPr><p:spPr/></p:sp>" +
+                              Shape("Notes", "<p:cNvSpPr/><p:nvPr><p:ph type='body' idx='1'/></p:nvPr>",
+                                    Paragraph("Speak slowly")),
+                          "p:notes"))
         .Relate("ppt/slides/slide1.xml", "rId7", "notesSlide", "../notesSlides/notesSlide1.xml");
     const PresentationModel presentation = ReadPptxPresentation(builder.Build());
 
@@ -125,8 +115,7 @@ TEST(PptxReaderTest, ReadsSlidesInPresentationOrderWithTheirNotes)
     EXPECT_EQ(second.notesShapes[1].text, "Speak slowly");
 }
 
-TEST(PptxReaderTest, ReadsShapeKindsTextGroupsAndTables)
-{
+TEST(PptxReaderTest, ReadsShapeKindsTextGroupsAndTables) {
     const QByteArray shapes =
         Shape("Box", "<p:cNvSpPr txBox='1'/><p:nvPr/>",
               "<a:p><a:r><a:t>one </a:t></a:r><a:r><a:t>line</a:t></a:r><a:br/><a:r><a:t>two</a:t></a:r></a:p>"
@@ -139,8 +128,9 @@ TEST(PptxReaderTest, ReadsShapeKindsTextGroupsAndTables)
                      "<a:tbl><a:tblPr/><a:tblGrid/><a:tr h='0'>" + TableCell("top left") + TableCell("top right") +
                          "</a:tr><a:tr h='0'>" + TableCell("bottom left") + TableCell("bottom right") +
                          "</a:tr></a:tbl>") +
-        GraphicFrame("Chart", "http://schemas.openxmlformats.org/drawingml/2006/chart", "<c:chart r:id='rId3' "
-                                                                                          "xmlns:c='urn:c'/>") +
+        GraphicFrame("Chart", "http://schemas.openxmlformats.org/drawingml/2006/chart",
+                     "<c:chart r:id='rId3' "
+                     "xmlns:c='urn:c'/>") +
         "<p:cxnSp><p:nvCxnSpPr><p:cNvPr id='8' name='Connector'/></p:nvCxnSpPr></p:cxnSp>";
     const std::vector<SlideShape> read =
         ReadPptxPresentation(PresentationPackage({shapes}).Build()).slides.at(0).shapes;
@@ -169,26 +159,27 @@ TEST(PptxReaderTest, ReadsShapeKindsTextGroupsAndTables)
     EXPECT_FALSE(read[5].hasTextFrame);
 }
 
-TEST(PptxReaderTest, ReadsEmbeddedAndLinkedOleObjects)
-{
+TEST(PptxReaderTest, ReadsEmbeddedAndLinkedOleObjects) {
     const QByteArray oleUri = "http://schemas.openxmlformats.org/presentationml/2006/ole";
     const QByteArray embedded =
         "<mc:AlternateContent><mc:Choice xmlns:v='urn:schemas-microsoft-com:vml' Requires='v'>"
         "<p:oleObj spid='_x0000_s1026' name='Worksheet' r:id='rId3' progId='Excel.Sheet.12'><p:embed/></p:oleObj>"
         "</mc:Choice><mc:Fallback><p:oleObj name='Worksheet' r:id='rId3' progId='Excel.Sheet.12'><p:embed/><p:pic/>"
         "</p:oleObj></mc:Fallback></mc:AlternateContent>";
-    const QByteArray linkedByElement = "<p:oleObj name='Doc' r:id='rId4' progId='Word.Document.12'><p:link "
-                                       "updateAutomatic='1'/></p:oleObj>";
+    const QByteArray linkedByElement =
+        "<p:oleObj name='Doc' r:id='rId4' progId='Word.Document.12'><p:link "
+        "updateAutomatic='1'/></p:oleObj>";
     const QByteArray linkedByRelationship = "<p:oleObj name='Doc' r:id='rId5' progId='Word.Document.8'/>";
-    const QByteArray workbook =
-        OpcBuilder()
-            .Relate("", "rId1", "officeDocument", "xl/workbook.xml")
-            .AddPart("xl/workbook.xml", "<workbook xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/"
-                                        "relationships'><sheets><sheet name='S' r:id='rId1'/></sheets></workbook>")
-            .AddPart("xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r='1'><c r='A1' t='inlineStr'>"
-                                                 "<is><t>embedded text</t></is></c></row></sheetData></worksheet>")
-            .Relate("xl/workbook.xml", "rId1", "worksheet", "worksheets/sheet1.xml")
-            .Build();
+    const QByteArray workbook = OpcBuilder()
+                                    .Relate("", "rId1", "officeDocument", "xl/workbook.xml")
+                                    .AddPart("xl/workbook.xml",
+                                             "<workbook xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/"
+                                             "relationships'><sheets><sheet name='S' r:id='rId1'/></sheets></workbook>")
+                                    .AddPart("xl/worksheets/sheet1.xml",
+                                             "<worksheet><sheetData><row r='1'><c r='A1' t='inlineStr'>"
+                                             "<is><t>embedded text</t></is></c></row></sheetData></worksheet>")
+                                    .Relate("xl/workbook.xml", "rId1", "worksheet", "worksheets/sheet1.xml")
+                                    .Build();
     OpcBuilder builder = PresentationPackage({GraphicFrame("Object 1", oleUri, embedded) +
                                               GraphicFrame("Object 2", oleUri, linkedByElement) +
                                               GraphicFrame("Object 3", oleUri, linkedByRelationship)});
@@ -215,10 +206,9 @@ TEST(PptxReaderTest, ReadsEmbeddedAndLinkedOleObjects)
     EXPECT_EQ(shapes[2].ole->progId, "Word.Document.8");
 }
 
-TEST(PptxReaderTest, BrokenPresentationsAreDocumentErrors)
-{
-    const QByteArray deepGroups = QByteArray("<p:grpSp><p:nvGrpSpPr/>").repeated(1000) +
-                                  QByteArray("</p:grpSp>").repeated(1000);
+TEST(PptxReaderTest, BrokenPresentationsAreDocumentErrors) {
+    const QByteArray deepGroups =
+        QByteArray("<p:grpSp><p:nvGrpSpPr/>").repeated(1000) + QByteArray("</p:grpSp>").repeated(1000);
     const struct {
         const char* label;
         QByteArray package;
@@ -227,27 +217,30 @@ TEST(PptxReaderTest, BrokenPresentationsAreDocumentErrors)
         {"groups 1000 deep", PresentationPackage({deepGroups}).Build(), "nested too deeply"},
         {"slide not xml", PresentationPackage({"<p:sp><p:txBody><a:p>"}).Build(), "not valid XML"},
         {"slide missing",
-         PresentationPackage({}).Relate("ppt/presentation.xml", "rId1", "slide", "slides/none.xml")
+         PresentationPackage({})
+             .Relate("ppt/presentation.xml", "rId1", "slide", "slides/none.xml")
              .AddPart("ppt/presentation.xml", "<p:presentation " + kNamespaces +
                                                   "><p:sldIdLst><p:sldId id='256' r:id='rId1'/></p:sldIdLst>"
                                                   "</p:presentation>")
              .Build(),
          "missing"},
-        {"a workbook", OpcBuilder().Relate("", "rId1", "officeDocument", "xl/workbook.xml")
-                           .AddPart("xl/workbook.xml", "<workbook/>").Build(),
+        {"a workbook",
+         OpcBuilder()
+             .Relate("", "rId1", "officeDocument", "xl/workbook.xml")
+             .AddPart("xl/workbook.xml", "<workbook/>")
+             .Build(),
          "unexpected content"},
         {"no main part", OpcBuilder().Build(), "no presentation"},
     };
     for (const auto& test : cases) {
-        EXPECT_NE(ErrorOf(test.package).find(test.expected), std::string::npos) << test.label << ": "
-                                                                               << ErrorOf(test.package);
+        EXPECT_NE(ErrorOf(test.package).find(test.expected), std::string::npos)
+            << test.label << ": " << ErrorOf(test.package);
     }
 }
 
 // The word counts stored in the samples are the producing application's own estimates, so
 // they only bound what the slides and notes hold.
-TEST(PptxReaderTest, ReadsTheRealSamples)
-{
+TEST(PptxReaderTest, ReadsTheRealSamples) {
     const struct {
         const char* file;
         size_t slides;
@@ -261,8 +254,8 @@ TEST(PptxReaderTest, ReadsTheRealSamples)
     };
     for (const auto& sample : samples) {
         SCOPED_TRACE(sample.file);
-        const PresentationModel presentation = ReadPptxPresentation(OpcPackage(ZipArchive::FromFile(
-            SamplePath(sample.file))));
+        const PresentationModel presentation =
+            ReadPptxPresentation(OpcPackage(ZipArchive::FromFile(SamplePath(sample.file))));
         ASSERT_EQ(presentation.slides.size(), sample.slides);
         QString text;
         for (const Slide& slide : presentation.slides) {

@@ -14,13 +14,9 @@ using engine::WordDocumentModel;
 
 namespace {
 
-WordDocumentModel Read(const QByteArray& rtf)
-{
-    return ReadRtfDocument(rtf);
-}
+WordDocumentModel Read(const QByteArray& rtf) { return ReadRtfDocument(rtf); }
 
-std::string ErrorOf(const std::function<void()>& action)
-{
+std::string ErrorOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const DocumentError& error) {
@@ -29,22 +25,19 @@ std::string ErrorOf(const std::function<void()>& action)
     return "no error";
 }
 
-WordDocumentModel ReadSample(const char* name)
-{
+WordDocumentModel ReadSample(const char* name) {
     QFile file(QStringLiteral(LEXITALLY_FIXTURES_DIR "/samples/real/rtf/") + QString::fromLatin1(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return ReadRtfDocument(file.readAll());
 }
 
-QByteArray LengthPrefixed(const QByteArray& text)
-{
+QByteArray LengthPrefixed(const QByteArray& text) {
     QByteArray bytes(4, '\0');
     qToLittleEndian<quint32>(text.isEmpty() ? 0 : text.size() + 1, bytes.data());
     return text.isEmpty() ? bytes : bytes + text + '\0';
 }
 
-QByteArray UInt32(quint32 value)
-{
+QByteArray UInt32(quint32 value) {
     QByteArray bytes(4, '\0');
     qToLittleEndian<quint32>(value, bytes.data());
     return bytes;
@@ -52,10 +45,9 @@ QByteArray UInt32(quint32 value)
 
 // An OLE 1.0 object as \objdata holds it: header, native data (when embedded), and a
 // presentation part that is not the object's data.
-QByteArray Ole1Object(const QByteArray& className, quint32 format, const QByteArray& native, quint32 nativeSize)
-{
-    QByteArray bytes = UInt32(0x0501) + UInt32(format) + LengthPrefixed(className) + LengthPrefixed("")
-        + LengthPrefixed("");
+QByteArray Ole1Object(const QByteArray& className, quint32 format, const QByteArray& native, quint32 nativeSize) {
+    QByteArray bytes =
+        UInt32(0x0501) + UInt32(format) + LengthPrefixed(className) + LengthPrefixed("") + LengthPrefixed("");
     if (format == 2) {
         bytes += UInt32(nativeSize) + native;
     } else {
@@ -68,8 +60,7 @@ const QByteArray kNativeData = QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteAr
 
 }  // namespace
 
-TEST(RtfReader, BodyText)
-{
+TEST(RtfReader, BodyText) {
     struct Case {
         const char* name;
         const char* rtf;
@@ -126,8 +117,7 @@ TEST(RtfReader, BodyText)
     }
 }
 
-TEST(RtfReader, NotesLeaveTheBody)
-{
+TEST(RtfReader, NotesLeaveTheBody) {
     const auto model = Read(R"({\rtf1 Body{\super\chftn}{\footnote\pard\plain{\super\chftn} Foot text\par}more)"
                             R"({\footnote\ftnalt End text}{\*\ftnsep \chftnsep}\par})");
     EXPECT_EQ(model.body, u"Bodymore\r");
@@ -135,8 +125,7 @@ TEST(RtfReader, NotesLeaveTheBody)
     EXPECT_EQ(model.endnotes, std::vector<QString>{u"End text\r"_qs});
 }
 
-TEST(RtfReader, HeadersAndFootersPerSection)
-{
+TEST(RtfReader, HeadersAndFootersPerSection) {
     const auto model = Read(R"({\rtf1\facingp{\header Head one\par}{\headerl Even head\par})"
                             R"({\footerf First foot\par}\titlepg Body one\sect\sectd Body two\sect\sectd\titlepg)"
                             R"({\footerf Second first foot\par}Body three})");
@@ -168,16 +157,15 @@ TEST(RtfReader, HeadersAndFootersPerSection)
     EXPECT_EQ(third.headers[2].text, u"Even head\r");
 }
 
-TEST(RtfReader, ShapesHoldTheirTextOutOfTheBody)
-{
-    const auto model = Read(
-        R"({\rtf1 Before{\shp{\*\shpinst\shpleft0{\sp{\sn shapeType}{\sv 202}}{\shptxt \pard Box text\par}})"
-        R"({\shprslt{\*\do\dobxcolumn\dptxbx{\dptxbxtext Box text\par}}}}After\par)"
-        R"({\shpgrp{\*\shpinst{\sp{\sn a}{\sv b}}{\shp{\*\shpinst{\shptxt One\par}}})"
-        R"({\shpgrp{\*\shpinst{\shp{\*\shpinst{\shptxt Two\par}}}}}}{\shprslt fallback}})"
-        R"({\*\do\dobxcolumn\dptxbx\dptxbxmar20{\dptxbxtext\pard Old box\par}\dpx0})"
-        R"({\shp{\*\shpinst{\sp{\sn pib}{\sv {\pict 0102}}}}}{\shp{\*\shpinst{\shptxt \par}}})"
-        R"({\header {\shp{\*\shpinst{\shptxt Header box\par}}}Head\par}})");
+TEST(RtfReader, ShapesHoldTheirTextOutOfTheBody) {
+    const auto model =
+        Read(R"({\rtf1 Before{\shp{\*\shpinst\shpleft0{\sp{\sn shapeType}{\sv 202}}{\shptxt \pard Box text\par}})"
+             R"({\shprslt{\*\do\dobxcolumn\dptxbx{\dptxbxtext Box text\par}}}}After\par)"
+             R"({\shpgrp{\*\shpinst{\sp{\sn a}{\sv b}}{\shp{\*\shpinst{\shptxt One\par}}})"
+             R"({\shpgrp{\*\shpinst{\shp{\*\shpinst{\shptxt Two\par}}}}}}{\shprslt fallback}})"
+             R"({\*\do\dobxcolumn\dptxbx\dptxbxmar20{\dptxbxtext\pard Old box\par}\dpx0})"
+             R"({\shp{\*\shpinst{\sp{\sn pib}{\sv {\pict 0102}}}}}{\shp{\*\shpinst{\shptxt \par}}})"
+             R"({\header {\shp{\*\shpinst{\shptxt Header box\par}}}Head\par}})");
     EXPECT_EQ(model.body, u"BeforeAfter\r");
     EXPECT_TRUE(model.inlineShapes.empty()) << "a shape's picture is no inline picture";
     ASSERT_EQ(model.shapes.size(), 5u);
@@ -204,16 +192,16 @@ TEST(RtfReader, ShapesHoldTheirTextOutOfTheBody)
     EXPECT_EQ(model.sections[0].headers[0].text, u"Head\r");
 }
 
-TEST(RtfReader, ObjectsAndPictures)
-{
+TEST(RtfReader, ObjectsAndPictures) {
     const QByteArray embedded = Ole1Object("Word.Document.8", 2, kNativeData, kNativeData.size());
     const QByteArray linked = Ole1Object("Excel.Sheet.8", 1, {}, 0);
     const QByteArray unnamed = Ole1Object("Excel.Sheet.12", 2, kNativeData, 1000);  // size beyond the data
-    const QByteArray rtf = R"({\rtf1 Text{\object\objemb{\*\objclass Word.Document.8}{\*\objdata )"
-        + embedded.toHex() + R"(}{\result{\pict 0102}Shown result}} end)"
-        + R"({\object\objlink{\*\objclass Excel.Sheet.8}{\*\objdata )" + linked.toHex() + R"(}{\result Linked}})"
-        + R"({\object\objemb{\*\objdata \bin)" + QByteArray::number(unnamed.size()) + " " + unnamed + "}}"
-        + R"({\*\shppict{\pict\pngblip 89504e47}}{\nonshppict{\pict\wmetafile8 0100}}})";
+    const QByteArray rtf = R"({\rtf1 Text{\object\objemb{\*\objclass Word.Document.8}{\*\objdata )" + embedded.toHex() +
+                           R"(}{\result{\pict 0102}Shown result}} end)" +
+                           R"({\object\objlink{\*\objclass Excel.Sheet.8}{\*\objdata )" + linked.toHex() +
+                           R"(}{\result Linked}})" + R"({\object\objemb{\*\objdata \bin)" +
+                           QByteArray::number(unnamed.size()) + " " + unnamed + "}}" +
+                           R"({\*\shppict{\pict\pngblip 89504e47}}{\nonshppict{\pict\wmetafile8 0100}}})";
     const auto model = Read(rtf);
     EXPECT_EQ(model.body, u"Text end\r") << "an object's result is not counted in the body";
     ASSERT_EQ(model.inlineShapes.size(), 4u);
@@ -237,17 +225,18 @@ TEST(RtfReader, ObjectsAndPictures)
     EXPECT_EQ(model.inlineShapes[3].type, engine::kInlinePicture) << "one picture, its fallback skipped";
 }
 
-TEST(RtfReader, RealSamples)
-{
+TEST(RtfReader, RealSamples) {
     EXPECT_EQ(ReadSample("tika__testRTFHexEscapeInsideWord.rtf").body, u"GOVERNO DO ESTADO DO ESP\u00CDRITO SANTO\r");
-    EXPECT_EQ(ReadSample("tika__testRTFTableCellSeparation.rtf").body, u"a\rb\rc\rd\r\u00E4\r\u00EB\r\u00F6\r\u00FC\r\r");
+    EXPECT_EQ(ReadSample("tika__testRTFTableCellSeparation.rtf").body,
+              u"a\rb\rc\rd\r\u00E4\r\u00EB\r\u00F6\r\u00FC\r\r");
 
     const QString czech = ReadSample("tika__testRTFWordPadCzechCharacters.rtf").body;
     EXPECT_TRUE(czech.startsWith(u"Článek týdne\rČást svitku s textem Knihy Izajáš\r")) << czech.toStdString();
     EXPECT_TRUE(czech.contains(u"v polovině 2. stol. př.\u2009n.\u2009l. a zaniklo")) << czech.toStdString();
 
     const auto boldItalic = ReadSample("tika__testRTFBoldItalic.rtf");
-    EXPECT_TRUE(boldItalic.body.startsWith(u"bold\rbold italic\ritalic bold\ritalic\r")) << boldItalic.body.toStdString();
+    EXPECT_TRUE(boldItalic.body.startsWith(u"bold\rbold italic\ritalic bold\ritalic\r"))
+        << boldItalic.body.toStdString();
     EXPECT_EQ(boldItalic.storedPages, 1);
 
     const QString message = ReadSample("poi__message.rtf").body;
@@ -255,8 +244,7 @@ TEST(RtfReader, RealSamples)
     EXPECT_TRUE(message.contains(u"Five files from Hell!  (Well Outlook actually)")) << message.toStdString();
 }
 
-TEST(RtfReader, RejectsWhatIsNotRtf)
-{
+TEST(RtfReader, RejectsWhatIsNotRtf) {
     for (const char* bytes : {"", "Hello", "{\\rtx1 a}", "\\rtf1"}) {
         SCOPED_TRACE(bytes);
         EXPECT_EQ(ErrorOf([&] { Read(bytes); }), "The file is not an RTF document.");
@@ -264,8 +252,7 @@ TEST(RtfReader, RejectsWhatIsNotRtf)
     EXPECT_EQ(Read("\r\n {\\rtf1 a}").body, u"a\r") << "white space before the document";
 }
 
-TEST(RtfReader, TruncatedFilesEndGracefully)
-{
+TEST(RtfReader, TruncatedFilesEndGracefully) {
     const auto notes = Read(R"({\rtf1 a{\footnote note)");
     EXPECT_EQ(notes.body, u"a\r");
     EXPECT_EQ(notes.footnotes, std::vector<QString>{u"note\r"_qs});
@@ -276,8 +263,7 @@ TEST(RtfReader, TruncatedFilesEndGracefully)
     EXPECT_EQ(Read(R"({\rtf1 a{\object{\*\objdata 0102)").inlineShapes.size(), 1u);
 }
 
-TEST(RtfReader, DeepNestingIsBounded)
-{
+TEST(RtfReader, DeepNestingIsBounded) {
     const int depth = 100000;
     const QByteArray open(depth, '{');
     const QByteArray close(depth, '}');
@@ -289,16 +275,14 @@ TEST(RtfReader, DeepNestingIsBounded)
     EXPECT_EQ(Read("{\\rtf1 " + open + "a{\\footnote n}{\\v h}b" + close + "c}").body, u"ahbc\r");
 }
 
-TEST(RtfReader, BinaryAndNumbersAreBounded)
-{
+TEST(RtfReader, BinaryAndNumbersAreBounded) {
     EXPECT_EQ(Read(R"({\rtf1 a\bin2147483647 xyz})").body, u"a\r");
     EXPECT_EQ(Read(R"({\rtf1 a\bin99999999999999999999 xyz})").body, u"a\r");
     EXPECT_EQ(Read(R"({\rtf1 a\bin-5 b})").body, u"ab\r");
     EXPECT_EQ(Read(R"({\rtf1\uc99999999999\u99999999999 a{b}})").body, u"b\r");
 }
 
-TEST(RtfReader, TooManySectionsIsAnError)
-{
+TEST(RtfReader, TooManySectionsIsAnError) {
     QByteArray rtf = "{\\rtf1 ";
     for (int i = 1; i < 100000; ++i) {
         rtf += "\\sect ";

@@ -113,13 +113,15 @@ TEST(TwinFormatsTest, WorkbooksGiveTheSameCellAndShapeTextAsXlsAndXlsx) {
 }
 
 TEST(TwinFormatsTest, DocumentsGiveTheSameBodyAndEmbeddedWorkbookAsDocAndDocx) {
-    ExpectEveryPairAgrees(".doc", ".docx",
-                          [](const QByteArray& data) { return TextsOf(office::automation::ReadWordDocumentModel(data)); });
+    ExpectEveryPairAgrees(".doc", ".docx", [](const QByteArray& data) {
+        return TextsOf(office::automation::ReadWordDocumentModel(data));
+    });
 }
 
 TEST(TwinFormatsTest, PresentationsGiveTheSameSlideAndNotesTextAsPptAndPptx) {
-    ExpectEveryPairAgrees(".ppt", ".pptx",
-                          [](const QByteArray& data) { return TextsOf(office::automation::ReadPresentationModel(data)); });
+    ExpectEveryPairAgrees(".ppt", ".pptx", [](const QByteArray& data) {
+        return TextsOf(office::automation::ReadPresentationModel(data));
+    });
 }
 
 }  // namespace

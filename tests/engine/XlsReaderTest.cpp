@@ -25,16 +25,15 @@ using test_support::DocumentErrorOf;
 
 namespace {
 
-constexpr quint16 kFormula = 0x0006, kNote = 0x001C, kFilePass = 0x002F, kObj = 0x005D, kMulRk = 0x00BD,
-                  kSst = 0x00FC, kLabelSst = 0x00FD, kTxo = 0x01B6, kNumber = 0x0203, kLabel = 0x0204,
-                  kBoolErr = 0x0205, kString = 0x0207, kRk = 0x027E, kBof = 0x0809, kEof = 0x000A;
+constexpr quint16 kFormula = 0x0006, kNote = 0x001C, kFilePass = 0x002F, kObj = 0x005D, kMulRk = 0x00BD, kSst = 0x00FC,
+                  kLabelSst = 0x00FD, kTxo = 0x01B6, kNumber = 0x0203, kLabel = 0x0204, kBoolErr = 0x0205,
+                  kString = 0x0207, kRk = 0x027E, kBof = 0x0809, kEof = 0x000A;
 
 WorkbookModel Read(const WorkbookBuilder& builder) { return ReadXlsWorkbook(CompoundFile(builder.Build())); }
 
 // Shared strings "Hello", then "World!" split across a CONTINUE record where its characters
 // change from 8-bit to 16-bit, then "Zürich" in 16-bit.
-std::vector<QByteArray> SharedStringParts()
-{
+std::vector<QByteArray> SharedStringParts() {
     const QByteArray world = BiffRecords::UnicodeString("World!");
     return {BiffRecords::U32(3) + BiffRecords::U32(3) + BiffRecords::UnicodeString("Hello") + world.left(6),
             QByteArray(1, '\x01') + BiffRecords::UnicodeString("ld!", true).mid(3) +
@@ -43,8 +42,7 @@ std::vector<QByteArray> SharedStringParts()
 
 }  // namespace
 
-TEST(XlsReader, CellsOfEveryKindInRowOrder)
-{
+TEST(XlsReader, CellsOfEveryKindInRowOrder) {
     const QByteArray formulaFlags = BiffRecords::U16(0) + BiffRecords::U32(0) + BiffRecords::U16(0);
     BiffRecords cells;
     cells.Add(kNumber, BiffRecords::CellHeader(2, 0) + BiffRecords::F64(2.5))
@@ -92,8 +90,7 @@ TEST(XlsReader, CellsOfEveryKindInRowOrder)
     EXPECT_EQ(at(12), std::tuple(5, 3, CellKind::Boolean, true));
 }
 
-TEST(XlsReader, TextBoxesAndCommentsComeFromTheirTextObjects)
-{
+TEST(XlsReader, TextBoxesAndCommentsComeFromTheirTextObjects) {
     BiffRecords sheet;
     sheet.Add(kObj, BiffRecords::Object(0x19, 1))
         .AddContinued(kTxo, {BiffRecords::TextObject(6), QByteArray(1, '\0') + "A note", QByteArray(16, '\0')})
@@ -117,8 +114,7 @@ TEST(XlsReader, TextBoxesAndCommentsComeFromTheirTextObjects)
     EXPECT_TRUE(model.sheets[0].cells.empty());  // the chart's records are not the sheet's
 }
 
-TEST(XlsReader, EachSheetHasOnlyItsOwnShapes)
-{
+TEST(XlsReader, EachSheetHasOnlyItsOwnShapes) {
     const auto textBox = [](const QByteArray& text) {
         BiffRecords sheet;
         sheet.Add(kObj, BiffRecords::Object(0x06, 1))
@@ -132,8 +128,7 @@ TEST(XlsReader, EachSheetHasOnlyItsOwnShapes)
     EXPECT_EQ(model.sheets[1].shapes[0].text, "second");
 }
 
-TEST(XlsReader, OnlyWorksheetsInWorkbookOrder)
-{
+TEST(XlsReader, OnlyWorksheetsInWorkbookOrder) {
     const WorkbookModel model = Read(WorkbookBuilder()
                                          .Sheet(QString::fromUtf8("Übersicht"), BiffRecords())
                                          .Sheet("Chart1", BiffRecords(), 0x02)
@@ -143,8 +138,7 @@ TEST(XlsReader, OnlyWorksheetsInWorkbookOrder)
     EXPECT_EQ(model.sheets[1].name, "Second");
 }
 
-TEST(XlsReader, UnsupportedAndDamagedWorkbooksEndInAClearError)
-{
+TEST(XlsReader, UnsupportedAndDamagedWorkbooksEndInAClearError) {
     const QByteArray good = WorkbookBuilder().Sheet("S", BiffRecords()).Stream();
     const struct {
         const char* name;
@@ -188,8 +182,7 @@ TEST(XlsReader, UnsupportedAndDamagedWorkbooksEndInAClearError)
             << c.name;
 }
 
-TEST(XlsReader, RealWorkbooksHoldTheStringsThatXls2csvFinds)
-{
+TEST(XlsReader, RealWorkbooksHoldTheStringsThatXls2csvFinds) {
     const QString folder = QStringLiteral(LEXITALLY_FIXTURES_DIR "/samples/real/xls");
     const bool haveReference = !QStandardPaths::findExecutable("xls2csv").isEmpty();
     int files = 0;
@@ -197,8 +190,7 @@ TEST(XlsReader, RealWorkbooksHoldTheStringsThatXls2csvFinds)
         SCOPED_TRACE(name.toStdString());
         const WorkbookModel model = ReadXlsWorkbook(CompoundFile::FromFile(folder + "/" + name));
         ++files;
-        if (!haveReference)
-            continue;
+        if (!haveReference) continue;
         QProcess xls2csv;
         xls2csv.start("xls2csv", {"-d", "utf-8", folder + "/" + name});
         xls2csv.waitForFinished(60000);
@@ -213,6 +205,5 @@ TEST(XlsReader, RealWorkbooksHoldTheStringsThatXls2csvFinds)
         }
     }
     EXPECT_EQ(files, 5);
-    if (!haveReference)
-        GTEST_SKIP() << "xls2csv (catdoc) is not installed";
+    if (!haveReference) GTEST_SKIP() << "xls2csv (catdoc) is not installed";
 }

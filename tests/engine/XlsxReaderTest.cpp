@@ -15,21 +15,18 @@ using test_support::OpcBuilder;
 
 namespace {
 
-const QByteArray kMain = "xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
-                         "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
+const QByteArray kMain =
+    "xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
+    "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
 const QByteArray kDrawingNamespaces =
     "xmlns:xdr='http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing' "
     "xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main' "
     "xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006'";
 
-QByteArray WorksheetXml(const QByteArray& body)
-{
-    return "<worksheet " + kMain + ">" + body + "</worksheet>";
-}
+QByteArray WorksheetXml(const QByteArray& body) { return "<worksheet " + kMain + ">" + body + "</worksheet>"; }
 
 // A workbook with one worksheet per body, named Sheet1, Sheet2, ... in this order.
-OpcBuilder WorkbookPackage(const std::vector<QByteArray>& sheetBodies, const QByteArray& sharedStrings = {})
-{
+OpcBuilder WorkbookPackage(const std::vector<QByteArray>& sheetBodies, const QByteArray& sharedStrings = {}) {
     OpcBuilder builder;
     builder.Relate("", "rId1", "officeDocument", "xl/workbook.xml");
     QByteArray sheets;
@@ -49,28 +46,23 @@ OpcBuilder WorkbookPackage(const std::vector<QByteArray>& sheetBodies, const QBy
 }
 
 // One sheet whose drawing part holds the given anchors.
-WorkbookModel ReadDrawing(const QByteArray& anchors)
-{
+WorkbookModel ReadDrawing(const QByteArray& anchors) {
     OpcBuilder builder = WorkbookPackage({"<sheetData/><drawing r:id='rD'/>"});
     builder.AddPart("xl/drawings/drawing1.xml", "<xdr:wsDr " + kDrawingNamespaces + ">" + anchors + "</xdr:wsDr>")
         .Relate("xl/worksheets/sheet1.xml", "rD", "drawing", "../drawings/drawing1.xml");
     return ReadXlsxWorkbook(builder.Build());
 }
 
-QByteArray Anchored(const QByteArray& shape)
-{
+QByteArray Anchored(const QByteArray& shape) {
     return "<xdr:twoCellAnchor><xdr:from/><xdr:to/>" + shape + "<xdr:clientData/></xdr:twoCellAnchor>";
 }
 
-QByteArray TextShape(const QByteArray& paragraphs, bool textBox = false)
-{
-    return "<xdr:sp><xdr:nvSpPr><xdr:cNvPr id='2' name='S'/><xdr:cNvSpPr" +
-           QByteArray(textBox ? " txBox='1'" : "") + "/></xdr:nvSpPr><xdr:spPr/><xdr:txBody><a:bodyPr/>" +
-           paragraphs + "</xdr:txBody></xdr:sp>";
+QByteArray TextShape(const QByteArray& paragraphs, bool textBox = false) {
+    return "<xdr:sp><xdr:nvSpPr><xdr:cNvPr id='2' name='S'/><xdr:cNvSpPr" + QByteArray(textBox ? " txBox='1'" : "") +
+           "/></xdr:nvSpPr><xdr:spPr/><xdr:txBody><a:bodyPr/>" + paragraphs + "</xdr:txBody></xdr:sp>";
 }
 
-std::string ErrorOf(const QByteArray& package)
-{
+std::string ErrorOf(const QByteArray& package) {
     return test_support::DocumentErrorOf([&] { ReadXlsxWorkbook(package); });
 }
 
@@ -85,8 +77,7 @@ struct ExpectedCell {
 
 }  // namespace
 
-TEST(XlsxReaderTest, ReadsCellsOfEveryTypeInRowOrder)
-{
+TEST(XlsxReaderTest, ReadsCellsOfEveryTypeInRowOrder) {
     const QByteArray strings =
         "<si><t>plain</t></si>"
         "<si><r><t>rich </t></r><r><rPr><b/></rPr><t>runs</t></r><rPh sb='0' eb='1'><t>ふりがな</t></rPh></si>"
@@ -127,11 +118,11 @@ TEST(XlsxReaderTest, ReadsCellsOfEveryTypeInRowOrder)
     }
 }
 
-TEST(XlsxReaderTest, StoresOnlyThePresentCellsOfAHugeUsedRange)
-{
-    const QByteArray sheet = "<sheetData><row r='1'><c r='A1' t='inlineStr'><is><t>first</t></is></c></row>"
-                             "<row r='1048576'><c r='XFD1048576' t='inlineStr'><is><t>last</t></is></c></row>"
-                             "</sheetData>";
+TEST(XlsxReaderTest, StoresOnlyThePresentCellsOfAHugeUsedRange) {
+    const QByteArray sheet =
+        "<sheetData><row r='1'><c r='A1' t='inlineStr'><is><t>first</t></is></c></row>"
+        "<row r='1048576'><c r='XFD1048576' t='inlineStr'><is><t>last</t></is></c></row>"
+        "</sheetData>";
     const WorkbookModel workbook = ReadXlsxWorkbook(WorkbookPackage({sheet}).Build());
     const std::vector<Cell>& cells = workbook.sheets.at(0).cells;
     ASSERT_EQ(cells.size(), 2u);
@@ -140,13 +131,13 @@ TEST(XlsxReaderTest, StoresOnlyThePresentCellsOfAHugeUsedRange)
     EXPECT_EQ(cells[1].text, "last");
 }
 
-TEST(XlsxReaderTest, KeepsWorkbookOrderAndSkipsSheetsThatAreNotWorksheets)
-{
+TEST(XlsxReaderTest, KeepsWorkbookOrderAndSkipsSheetsThatAreNotWorksheets) {
     OpcBuilder builder;
     builder.Relate("", "rId1", "officeDocument", "xl/workbook.xml")
-        .AddPart("xl/workbook.xml", "<workbook " + kMain + "><sheets><sheet name='Zeta' r:id='rId2'/>"
-                                    "<sheet name='Chart' r:id='rId3'/><sheet name='Alpha' r:id='rId1'/>"
-                                    "<sheet name='Gone' r:id='rId9'/></sheets></workbook>")
+        .AddPart("xl/workbook.xml", "<workbook " + kMain +
+                                        "><sheets><sheet name='Zeta' r:id='rId2'/>"
+                                        "<sheet name='Chart' r:id='rId3'/><sheet name='Alpha' r:id='rId1'/>"
+                                        "<sheet name='Gone' r:id='rId9'/></sheets></workbook>")
         .AddPart("xl/worksheets/sheet1.xml", WorksheetXml("<sheetData/>"))
         .AddPart("xl/worksheets/sheet2.xml", WorksheetXml("<sheetData/>"))
         .AddPart("xl/chartsheets/sheet1.xml", "<chartsheet/>")
@@ -159,33 +150,36 @@ TEST(XlsxReaderTest, KeepsWorkbookOrderAndSkipsSheetsThatAreNotWorksheets)
     EXPECT_EQ(workbook.sheets[1].name, "Alpha");
 }
 
-TEST(XlsxReaderTest, ReadsDrawingShapesThenComments)
-{
+TEST(XlsxReaderTest, ReadsDrawingShapesThenComments) {
     const QByteArray anchors =
         Anchored(TextShape("<a:p><a:r><a:t>Box</a:t></a:r></a:p>", true)) +
         Anchored(TextShape("<a:p><a:r><a:t>one</a:t></a:r><a:br/><a:r><a:t>two</a:t></a:r></a:p><a:p/>"
                            "<a:p><a:fld type='slidenum'><a:t>3</a:t></a:fld></a:p>")) +
         Anchored("<xdr:grpSp><xdr:nvGrpSpPr/><xdr:grpSpPr/>" + TextShape("<a:p><a:r><a:t>grouped</a:t></a:r></a:p>") +
                  "<xdr:pic/></xdr:grpSp>") +
-        Anchored("<xdr:graphicFrame><a:graphic><a:graphicData "
-                 "uri='http://schemas.openxmlformats.org/drawingml/2006/chart'/></a:graphic></xdr:graphicFrame>") +
+        Anchored(
+            "<xdr:graphicFrame><a:graphic><a:graphicData "
+            "uri='http://schemas.openxmlformats.org/drawingml/2006/chart'/></a:graphic></xdr:graphicFrame>") +
         "<mc:AlternateContent><mc:Choice Requires='a14'>" +
-        Anchored(TextShape("<a:p><a:r><a:t>new</a:t></a:r></a:p>")) +
-        "</mc:Choice><mc:Fallback>" + Anchored(TextShape("<a:p><a:r><a:t>old</a:t></a:r></a:p>")) +
+        Anchored(TextShape("<a:p><a:r><a:t>new</a:t></a:r></a:p>")) + "</mc:Choice><mc:Fallback>" +
+        Anchored(TextShape("<a:p><a:r><a:t>old</a:t></a:r></a:p>")) +
         "</mc:Fallback></mc:AlternateContent>"
-        "<mc:AlternateContent><mc:Choice Requires='zz9'>" + Anchored("<xdr:pic/>") + "</mc:Choice><mc:Fallback>" +
+        "<mc:AlternateContent><mc:Choice Requires='zz9'>" +
+        Anchored("<xdr:pic/>") + "</mc:Choice><mc:Fallback>" +
         Anchored(TextShape("<a:p><a:r><a:t>fallback</a:t></a:r></a:p>")) + "</mc:Fallback></mc:AlternateContent>" +
-        Anchored("<xdr:sp><xdr:nvSpPr><xdr:cNvPr id='1025' name='Button 1' hidden='1'><a:extLst><a:ext uri='{6}'>"
-                 "<a14:compatExt xmlns:a14='urn:a14' spid='_x0000_s1025'/></a:ext></a:extLst></xdr:cNvPr>"
-                 "</xdr:nvSpPr><xdr:txBody><a:p><a:r><a:t>Button 1</a:t></a:r></a:p></xdr:txBody></xdr:sp>");
+        Anchored(
+            "<xdr:sp><xdr:nvSpPr><xdr:cNvPr id='1025' name='Button 1' hidden='1'><a:extLst><a:ext uri='{6}'>"
+            "<a14:compatExt xmlns:a14='urn:a14' spid='_x0000_s1025'/></a:ext></a:extLst></xdr:cNvPr>"
+            "</xdr:nvSpPr><xdr:txBody><a:p><a:r><a:t>Button 1</a:t></a:r></a:p></xdr:txBody></xdr:sp>");
     OpcBuilder builder = WorkbookPackage({"<sheetData/><drawing r:id='rD'/>"});
     builder.AddPart("xl/drawings/drawing1.xml", "<xdr:wsDr " + kDrawingNamespaces + ">" + anchors + "</xdr:wsDr>")
         .Relate("xl/worksheets/sheet1.xml", "rD", "drawing", "../drawings/drawing1.xml")
-        .AddPart("xl/comments1.xml", "<comments " + kMain + "><authors><author>Ann</author></authors><commentList>"
-                                     "<comment ref='A1' authorId='0'><text><r><rPr><b/></rPr><t>Ann:</t></r>"
-                                     "<r><t xml:space='preserve'>\nCheck this</t></r></text></comment>"
-                                     "<comment ref='B2' authorId='0'><text><t>Second</t></text></comment>"
-                                     "</commentList></comments>")
+        .AddPart("xl/comments1.xml", "<comments " + kMain +
+                                         "><authors><author>Ann</author></authors><commentList>"
+                                         "<comment ref='A1' authorId='0'><text><r><rPr><b/></rPr><t>Ann:</t></r>"
+                                         "<r><t xml:space='preserve'>\nCheck this</t></r></text></comment>"
+                                         "<comment ref='B2' authorId='0'><text><t>Second</t></text></comment>"
+                                         "</commentList></comments>")
         .Relate("xl/worksheets/sheet1.xml", "rC", "comments", "../comments1.xml");
     const std::vector<SheetShape> shapes = ReadXlsxWorkbook(builder.Build()).sheets.at(0).shapes;
 
@@ -208,8 +202,7 @@ TEST(XlsxReaderTest, ReadsDrawingShapesThenComments)
     EXPECT_EQ(shapes[8].text, "Second");
 }
 
-TEST(XlsxReaderTest, GroupsNestedTooDeeplyAreAnError)
-{
+TEST(XlsxReaderTest, GroupsNestedTooDeeplyAreAnError) {
     const QByteArray open = "<xdr:grpSp><xdr:nvGrpSpPr/>";
     const QByteArray inner = TextShape("<a:p><a:r><a:t>in</a:t></a:r></a:p>");
     const WorkbookModel nested =
@@ -225,8 +218,7 @@ TEST(XlsxReaderTest, GroupsNestedTooDeeplyAreAnError)
     EXPECT_THROW(ReadDrawing(alternates), DocumentError);
 }
 
-TEST(XlsxReaderTest, BrokenPackagesAreDocumentErrors)
-{
+TEST(XlsxReaderTest, BrokenPackagesAreDocumentErrors) {
     const struct {
         const char* label;
         QByteArray package;
@@ -234,8 +226,10 @@ TEST(XlsxReaderTest, BrokenPackagesAreDocumentErrors)
     } cases[] = {
         {"sheet not xml", WorkbookPackage({"<sheetData><row>"}).Build(), "not valid XML"},
         {"sheet missing",
-         WorkbookPackage({}).AddPart("xl/workbook.xml", "<workbook " + kMain + "><sheets><sheet name='A' r:id='rId1'/>"
-                                                        "</sheets></workbook>")
+         WorkbookPackage({})
+             .AddPart("xl/workbook.xml", "<workbook " + kMain +
+                                             "><sheets><sheet name='A' r:id='rId1'/>"
+                                             "</sheets></workbook>")
              .Relate("xl/workbook.xml", "rId1", "worksheet", "worksheets/none.xml")
              .Build(),
          "missing"},
@@ -250,14 +244,13 @@ TEST(XlsxReaderTest, BrokenPackagesAreDocumentErrors)
         {"not a zip", "PK\x03\x04garbage", "damaged"},
     };
     for (const auto& test : cases) {
-        EXPECT_NE(ErrorOf(test.package).find(test.expected), std::string::npos) << test.label << ": "
-                                                                               << ErrorOf(test.package);
+        EXPECT_NE(ErrorOf(test.package).find(test.expected), std::string::npos)
+            << test.label << ": " << ErrorOf(test.package);
     }
 }
 
 // Counts taken from the samples' sheet XML by an independent scan.
-TEST(XlsxReaderTest, ReadsTheRealSamples)
-{
+TEST(XlsxReaderTest, ReadsTheRealSamples) {
     const struct {
         const char* file;
         size_t sheets;
@@ -291,8 +284,8 @@ TEST(XlsxReaderTest, ReadsTheRealSamples)
         EXPECT_EQ(formulas, sample.formulaCells);
     }
     const auto read = [](const char* file) {
-        return ReadXlsxWorkbook(OpcPackage(ZipArchive::FromFile(LEXITALLY_FIXTURES_DIR "/samples/real/xlsx/" +
-                                                                QString(file))));
+        return ReadXlsxWorkbook(
+            OpcPackage(ZipArchive::FromFile(LEXITALLY_FIXTURES_DIR "/samples/real/xlsx/" + QString(file))));
     };
     const WorkbookModel shapes = read("poi__50299.xlsx");
     ASSERT_FALSE(shapes.sheets[0].shapes.empty());

@@ -11,35 +11,34 @@ namespace {
 
 // The tokens of a document in a compact form: "<{uri}name attr=value>", "</name>", "'text'",
 // and "!" when the reader stops with an error.
-std::string Trace(const QByteArray& document)
-{
+std::string Trace(const QByteArray& document) {
     XmlStreamReader reader(document);
     QString trace;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case XmlStreamReader::StartElement:
-            trace += u'<';
-            if (!reader.namespaceUri().isEmpty()) {
-                trace += u'{' + reader.namespaceUri().toString() + u'}';
-            }
-            trace += reader.name();
-            for (const auto& attribute : reader.attributes()) {
-                trace += u' ';
-                if (!attribute.namespaceUri().isEmpty()) {
-                    trace += u'{' + attribute.namespaceUri().toString() + u'}';
+            case XmlStreamReader::StartElement:
+                trace += u'<';
+                if (!reader.namespaceUri().isEmpty()) {
+                    trace += u'{' + reader.namespaceUri().toString() + u'}';
                 }
-                trace += attribute.name().toString() + u'=' + attribute.value().toString();
-            }
-            trace += u'>';
-            break;
-        case XmlStreamReader::EndElement:
-            trace += QStringLiteral("</") + reader.name().toString() + u'>';
-            break;
-        case XmlStreamReader::Characters:
-            trace += u'\'' + reader.text().toString() + u'\'';
-            break;
-        default:
-            break;
+                trace += reader.name();
+                for (const auto& attribute : reader.attributes()) {
+                    trace += u' ';
+                    if (!attribute.namespaceUri().isEmpty()) {
+                        trace += u'{' + attribute.namespaceUri().toString() + u'}';
+                    }
+                    trace += attribute.name().toString() + u'=' + attribute.value().toString();
+                }
+                trace += u'>';
+                break;
+            case XmlStreamReader::EndElement:
+                trace += QStringLiteral("</") + reader.name().toString() + u'>';
+                break;
+            case XmlStreamReader::Characters:
+                trace += u'\'' + reader.text().toString() + u'\'';
+                break;
+            default:
+                break;
         }
     }
     if (reader.hasError()) {
@@ -50,8 +49,7 @@ std::string Trace(const QByteArray& document)
 
 }  // namespace
 
-TEST(XmlStreamReaderTest, ReadsElementsNamespacesAttributesAndText)
-{
+TEST(XmlStreamReaderTest, ReadsElementsNamespacesAttributesAndText) {
     const struct {
         const char* document;
         const char* trace;
@@ -69,7 +67,10 @@ TEST(XmlStreamReaderTest, ReadsElementsNamespacesAttributesAndText)
          "<r a=x\ty\nz b=1 2 3>'<>&\"'AB\xF0\x9F\x98\x80'</r>"},
         {"<r>a\r\nb\rc<![CDATA[<&amp;>]]></r>", "<r>'a\nb\nc''<&amp;>'</r>"},
         {"<r>caf\xC3\xA9 \xE2\x82\xAC</r>", "<r>'caf\xC3\xA9 \xE2\x82\xAC'</r>"},
-        {"<r>a\xFF" "b</r>", "<r>'a\xEF\xBF\xBD" "b'</r>"},  // a byte that is not UTF-8: U+FFFD
+        {"<r>a\xFF"
+         "b</r>",
+         "<r>'a\xEF\xBF\xBD"
+         "b'</r>"},  // a byte that is not UTF-8: U+FFFD
         {"\xEF\xBB\xBF<r/>", "<r></r>"},
         // A document type that only names an external definition is passed over, unread.
         {"<?xml version='1.0'?><!DOCTYPE r PUBLIC \"-//X//DTD R//EN\" 'r>.dtd'><r/>", "<r></r>"},
@@ -79,8 +80,7 @@ TEST(XmlStreamReaderTest, ReadsElementsNamespacesAttributesAndText)
     }
 }
 
-TEST(XmlStreamReaderTest, MalformedDocumentsEndInAnError)
-{
+TEST(XmlStreamReaderTest, MalformedDocumentsEndInAnError) {
     const char* const cases[] = {
         "",
         "   ",
@@ -99,7 +99,8 @@ TEST(XmlStreamReaderTest, MalformedDocumentsEndInAnError)
         "<r>&#0;</r>",
         "<r>&#xD800;</r>",
         "<r>&amp</r>",
-        "<r>a\x01" "b</r>",
+        "<r>a\x01"
+        "b</r>",
         "<r/><r/>",
         "x<r/>",
         "<r/>x",
@@ -117,8 +118,7 @@ TEST(XmlStreamReaderTest, MalformedDocumentsEndInAnError)
     }
 }
 
-TEST(XmlStreamReaderTest, ElementTextLeavesChildElementsOutAndSkippingStopsAtTheEnd)
-{
+TEST(XmlStreamReaderTest, ElementTextLeavesChildElementsOutAndSkippingStopsAtTheEnd) {
     XmlStreamReader reader(QByteArray("<r><t>a<b>x<c/>y</b>c&amp;</t><s><d>1</d></s><u/></r>"));
     ASSERT_EQ(reader.readNext(), XmlStreamReader::StartElement);
     ASSERT_EQ(reader.readNext(), XmlStreamReader::StartElement);
@@ -138,8 +138,7 @@ TEST(XmlStreamReaderTest, ElementTextLeavesChildElementsOutAndSkippingStopsAtThe
     EXPECT_FALSE(reader.hasError());
 }
 
-TEST(XmlStreamReaderTest, PrefixesResolveWithTheCurrentElementsOwnDeclarations)
-{
+TEST(XmlStreamReaderTest, PrefixesResolveWithTheCurrentElementsOwnDeclarations) {
     XmlStreamReader reader(QByteArray("<r xmlns:a='urn:1'><c xmlns:b='urn:2'/><d/></r>"));
     reader.readNext();
     reader.readNext();
@@ -152,8 +151,7 @@ TEST(XmlStreamReaderTest, PrefixesResolveWithTheCurrentElementsOwnDeclarations)
     EXPECT_TRUE(reader.namespaceForPrefix(u"b").isEmpty());
 }
 
-TEST(XmlStreamReaderTest, UndeclaredPrefixesMayBeAllowed)
-{
+TEST(XmlStreamReaderTest, UndeclaredPrefixesMayBeAllowed) {
     XmlStreamReader reader(QByteArray("<m:manifest><m:entry m:path='/'/></m:manifest>"));
     reader.setUndeclaredPrefixesAllowed(true);
     ASSERT_EQ(reader.readNext(), XmlStreamReader::StartElement);
@@ -166,8 +164,7 @@ TEST(XmlStreamReaderTest, UndeclaredPrefixesMayBeAllowed)
     EXPECT_EQ(reader.readNext(), XmlStreamReader::EndDocument);
 }
 
-TEST(XmlStreamReaderTest, OtherEncodingsAreConverted)
-{
+TEST(XmlStreamReaderTest, OtherEncodingsAreConverted) {
     const QString text = QString::fromUtf8("<r>\xC3\xA9t\xC3\xA9 \xE2\x82\xAC</r>");
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
     const QByteArray latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?><r>\xE9t\xE9</r>";

@@ -19,8 +19,7 @@ using test_support::ZipEntryFaults;
 
 namespace {
 
-ZipBuilder TwoParts()
-{
+ZipBuilder TwoParts() {
     ZipBuilder builder;
     builder.Add("xl/workbook.xml", "<workbook/>", ZipBuilder::Method::Stored)
         .Add("xl/Sheets/Sheet1.xml", QByteArray(5000, 'a'), ZipBuilder::Method::Deflated);
@@ -29,8 +28,7 @@ ZipBuilder TwoParts()
 
 }  // namespace
 
-TEST(ZipArchiveTest, ReadsStoredAndDeflatedPartsByCaseInsensitiveName)
-{
+TEST(ZipArchiveTest, ReadsStoredAndDeflatedPartsByCaseInsensitiveName) {
     for (const bool zip64 : {false, true}) {
         ZipBuilder builder = TwoParts();
         if (zip64) {
@@ -47,16 +45,14 @@ TEST(ZipArchiveTest, ReadsStoredAndDeflatedPartsByCaseInsensitiveName)
     }
 }
 
-TEST(ZipArchiveTest, RecognisesZipSignatures)
-{
+TEST(ZipArchiveTest, RecognisesZipSignatures) {
     EXPECT_TRUE(ZipArchive::LooksLikeZip(TwoParts().Build()));
     EXPECT_TRUE(ZipArchive::LooksLikeZip(ZipBuilder().Build()));  // an empty archive
     EXPECT_FALSE(ZipArchive::LooksLikeZip("{\\rtf1 PK"));
     EXPECT_FALSE(ZipArchive::LooksLikeZip(""));
 }
 
-TEST(ZipArchiveTest, RejectsArchivesWithoutAValidDirectory)
-{
+TEST(ZipArchiveTest, RejectsArchivesWithoutAValidDirectory) {
     const QByteArray good = TwoParts().Build();
     QByteArray directoryOutside = good;
     directoryOutside[directoryOutside.size() - 6] = '\x7f';  // directory offset beyond the end
@@ -73,8 +69,7 @@ TEST(ZipArchiveTest, RejectsArchivesWithoutAValidDirectory)
     }
 }
 
-TEST(ZipArchiveTest, DamagedOrEncryptedPartsFailOnRead)
-{
+TEST(ZipArchiveTest, DamagedOrEncryptedPartsFailOnRead) {
     struct Case {
         const char* label;
         ZipBuilder::Method method;
@@ -99,8 +94,7 @@ TEST(ZipArchiveTest, DamagedOrEncryptedPartsFailOnRead)
     }
 }
 
-TEST(ZipArchiveTest, CorruptCompressedDataIsDamaged)
-{
+TEST(ZipArchiveTest, CorruptCompressedDataIsDamaged) {
     const QByteArray content(20000, 'q');
     QByteArray archive = ZipBuilder().Add("part.xml", content).Build();
     // Overwrite the second half of the compressed data, keeping the directory intact.
@@ -112,26 +106,26 @@ TEST(ZipArchiveTest, CorruptCompressedDataIsDamaged)
     EXPECT_NE(DocumentErrorOf([&] { zip.Read("part.xml"); }).find("damaged"), std::string::npos);
 }
 
-TEST(ZipArchiveTest, ZipBombsEndInAnErrorWithoutInflatingEverything)
-{
+TEST(ZipArchiveTest, ZipBombsEndInAnErrorWithoutInflatingEverything) {
     const QByteArray zeros(8 * 1024 * 1024, '\0');
     // Declared honestly: the ratio alone gives it away before anything is inflated.
     const ZipArchive honest(ZipBuilder().Add("bomb.xml", zeros).Build());
     EXPECT_NE(DocumentErrorOf([&] { honest.Read("bomb.xml"); }).find("too large"), std::string::npos);
     // Declared small: inflation stops one byte after the declared size.
-    const ZipArchive lying(ZipBuilder().Add("bomb.xml", zeros, ZipBuilder::Method::Deflated,
-                                             ZipEntryFaults().WithUncompressedSize(1000))
-                               .Build());
+    const ZipArchive lying(
+        ZipBuilder()
+            .Add("bomb.xml", zeros, ZipBuilder::Method::Deflated, ZipEntryFaults().WithUncompressedSize(1000))
+            .Build());
     EXPECT_NE(DocumentErrorOf([&] { lying.Read("bomb.xml"); }).find("damaged"), std::string::npos);
     // Declared beyond the part limit.
-    const ZipArchive huge(ZipBuilder().Add("big.xml", "<a/>", ZipBuilder::Method::Stored,
-                                           ZipEntryFaults().WithUncompressedSize(0xF0000000))
-                              .Build());
+    const ZipArchive huge(
+        ZipBuilder()
+            .Add("big.xml", "<a/>", ZipBuilder::Method::Stored, ZipEntryFaults().WithUncompressedSize(0xF0000000))
+            .Build());
     EXPECT_NE(DocumentErrorOf([&] { huge.Read("big.xml"); }).find("too large"), std::string::npos);
 }
 
-TEST(ZipArchiveTest, SmallHighlyCompressiblePartsStillRead)
-{
+TEST(ZipArchiveTest, SmallHighlyCompressiblePartsStillRead) {
     const QByteArray repeated = QByteArray("<c/>").repeated(100000);  // 400 KB, ratio far above 1000
     const ZipArchive zip(ZipBuilder().Add("sheet.xml", repeated).Build());
     EXPECT_EQ(zip.Read("sheet.xml"), repeated);
@@ -139,8 +133,7 @@ TEST(ZipArchiveTest, SmallHighlyCompressiblePartsStillRead)
 
 // Every part of every real Office Open XML and OpenDocument sample reads as Debian's unzip
 // extracts it.
-TEST(ZipArchiveTest, ReadsEveryPartOfTheRealSamplesLikeUnzip)
-{
+TEST(ZipArchiveTest, ReadsEveryPartOfTheRealSamplesLikeUnzip) {
     const QDir samples(LEXITALLY_FIXTURES_DIR "/samples/real");
     int parts = 0;
     for (const char* folder : {"docx", "xlsx", "pptx", "odt"}) {
@@ -163,8 +156,7 @@ TEST(ZipArchiveTest, ReadsEveryPartOfTheRealSamplesLikeUnzip)
     EXPECT_GT(parts, 300);
 }
 
-TEST(OpcPackageTest, ResolvesRelationshipTargetsAndContentTypes)
-{
+TEST(OpcPackageTest, ResolvesRelationshipTargetsAndContentTypes) {
     const QByteArray contentTypes =
         "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>"
         "<Default Extension='xml' ContentType='application/xml'/>"
@@ -204,8 +196,7 @@ TEST(OpcPackageTest, ResolvesRelationshipTargetsAndContentTypes)
     EXPECT_TRUE(package.Relationships("ppt/presentation.xml").empty());
 }
 
-TEST(OpcPackageTest, MalformedRelationshipsAreDamaged)
-{
+TEST(OpcPackageTest, MalformedRelationshipsAreDamaged) {
     ZipBuilder builder;
     builder.Add("_rels/.rels", "<Relationships><Relationship Id='rId1'").Add("[Content_Types].xml", "not xml");
     const OpcPackage package(ZipArchive(builder.Build()));

@@ -79,8 +79,9 @@ TEST_F(EngineEndToEndTest, SpreadsheetTextIsCountedAsMainText) {
 }
 
 TEST_F(EngineEndToEndTest, SparseSheetIsCountedFromFilledCellToFilledCell) {
-    const QByteArray rows = "<row r='1'><c r='A1' t='inlineStr'><is><t>first</t></is></c></row>"
-                            "<row r='1048576'><c r='XFD1048576' t='inlineStr'><is><t>last</t></is></c></row>";
+    const QByteArray rows =
+        "<row r='1'><c r='A1' t='inlineStr'><is><t>first</t></is></c></row>"
+        "<row r='1048576'><c r='XFD1048576' t='inlineStr'><is><t>last</t></is></c></row>";
     const CFileEntry* entry = Add(files.Write("sparse.xlsx", test_support::MinimalWorkbookPackage(rows).toStdString()));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->mainCounts.words, 2u);

@@ -78,8 +78,11 @@ TEST_F(ExcelCounterTest, XlsxAcceptedOnlyFromSpreadsheetVersionTwelve) {
         const char* version;
         const char* name;
         bool accepted;
-    } cases[] = {{"12.0", "a.xlsx", true}, {"14.0", "a.xlsx", false}, {"14.0", "a.XLS", true},
-                 {"14.0", "a.xlw", true},  {"12.0", "a.csv", false}};
+    } cases[] = {{"12.0", "a.xlsx", true},
+                 {"14.0", "a.xlsx", false},
+                 {"14.0", "a.XLS", true},
+                 {"14.0", "a.xlw", true},
+                 {"12.0", "a.csv", false}};
     for (const auto& c : cases) {
         environment.servers.excel->version = c.version;
         CExcelCounter counter(environment.counting.Instances());
@@ -101,7 +104,8 @@ TEST_F(ExcelCounterTest, EmbeddedWorkbookIgnoresOnlyTheContainerCloseError) {
         CFileEntry entry;
         CExcelCounter counter(&entry, environment.counting.Instances());
         if (c.passedOn) {
-            EXPECT_THROW(counter.CountEmbeddedObject(environment.test.Context(), "Excel.Sheet.8", workbook), CDispatchException);
+            EXPECT_THROW(counter.CountEmbeddedObject(environment.test.Context(), "Excel.Sheet.8", workbook),
+                         CDispatchException);
         } else {
             counter.CountEmbeddedObject(environment.test.Context(), "Excel.Sheet.8", workbook);
             EXPECT_EQ(entry.mainCounts.words, 1u);

@@ -229,8 +229,8 @@ TEST(LibreOfficeConverterTest, RealLibreOfficeConvertsFormatsOnlyItReads) {
             .Add("content.xml", R"(<?xml version="1.0" encoding="UTF-8"?><office:document-content)"
                                 R"( xmlns:office="http://openoffice.org/2000/office")"
                                 R"( xmlns:text="http://openoffice.org/2000/text" office:class="text">)"
-                                "<office:body><text:p>" + paragraph +
-                                    "</text:p></office:body></office:document-content>")
+                                "<office:body><text:p>" +
+                                    paragraph + "</text:p></office:body></office:document-content>")
             .Add("META-INF/manifest.xml",
                  R"(<manifest:manifest xmlns:manifest="http://openoffice.org/2001/manifest">)"
                  R"(<manifest:file-entry manifest:media-type="application/vnd.sun.xml.writer" manifest:full-path="/"/>)"
@@ -239,7 +239,8 @@ TEST(LibreOfficeConverterTest, RealLibreOfficeConvertsFormatsOnlyItReads) {
             .Build();
     const QByteArray abiWord =
         R"(<?xml version="1.0" encoding="UTF-8"?><abiword xmlns="http://www.abisource.com/awml.dtd">)"
-        "<section><p>" + paragraph + "</p></section></abiword>";
+        "<section><p>" +
+        paragraph + "</p></section></abiword>";
     auto word = CreateWordApplication();
     ASSERT_EQ(word->FileConverters()->Count(), 4);
     CTempDir files;

@@ -62,7 +62,8 @@ TEST(DocumentOpenerTest, DataOfAnotherKindOrFormatFailsWithAReason) {
         test_support::CompoundFileBuilder().Stream("EncryptionInfo", "x").Stream("EncryptedPackage", "x").Build();
     EXPECT_EQ(DocumentErrorOf([&] { ReadWordDocumentModel(encrypted); }),
               "The document is password-protected (encrypted).");
-    EXPECT_EQ(DocumentErrorOf([] { ReadWordDocumentModel("garbage"); }), "The file is not in a format that can be read.");
+    EXPECT_EQ(DocumentErrorOf([] { ReadWordDocumentModel("garbage"); }),
+              "The file is not in a format that can be read.");
     EXPECT_EQ(DocumentErrorOf([] { ReadWorkbookModel(WordPackage("x")); }), "The file is not a spreadsheet workbook.");
     EXPECT_EQ(DocumentErrorOf([] { ReadPresentationModel("{\\rtf1 x}"); }), "The file is not a presentation.");
     EXPECT_NE(DocumentErrorOf([] { ReadWordDocumentModel(QByteArray("PK\x03\x04", 4) + "broken"); }), "no error");

@@ -21,7 +21,8 @@ class WordExtensionListTest : public ::testing::Test {
 protected:
     std::vector<std::string> Build(const char* version, std::vector<std::pair<QString, QString>> converters) {
         for (auto& [path, extensions] : converters)
-            environment.servers.word->converters->items.push_back(std::make_shared<fake::FileConverter>(path, extensions));
+            environment.servers.word->converters->items.push_back(
+                std::make_shared<fake::FileConverter>(path, extensions));
         environment.servers.word->version = version;
         EXPECT_TRUE(environment.counting.Start());
         return environment.counting.Instances().WordExtensions();
@@ -127,8 +128,8 @@ TEST(OfficeInstancesQuitTest, OnlyAHiddenIdleWordProcessorIsQuit) {
         environment.counting.Instances().QuitWordIfIdle();
         ASSERT_EQ(word->quitCalls.size(), c.quits ? 1u : 0u);
         if (c.quits) {
-            EXPECT_EQ(word->quitCalls[0],
-                      std::make_tuple(std::optional<int16_t>(0), std::optional<int16_t>(1), std::optional<bool>(false)));
+            EXPECT_EQ(word->quitCalls[0], std::make_tuple(std::optional<int16_t>(0), std::optional<int16_t>(1),
+                                                          std::optional<bool>(false)));
         }
     }
 }

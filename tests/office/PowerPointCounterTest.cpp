@@ -94,8 +94,11 @@ TEST_F(PowerPointCounterTest, PptxAcceptedOnlyFromPresentationVersionTwelve) {
         const char* version;
         const char* name;
         bool accepted;
-    } cases[] = {{"12.0", "a.pptx", true}, {"14.0", "a.pptx", false}, {"14.0", "a.PPS", true},
-                 {"14.0", "a.ppt", true},  {"12.0", "a.ppsx", false}};
+    } cases[] = {{"12.0", "a.pptx", true},
+                 {"14.0", "a.pptx", false},
+                 {"14.0", "a.PPS", true},
+                 {"14.0", "a.ppt", true},
+                 {"12.0", "a.ppsx", false}};
     for (const auto& c : cases) {
         environment.servers.powerPoint->version = c.version;
         CPowerPointCounter counter(environment.counting.Instances());

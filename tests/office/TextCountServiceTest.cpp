@@ -35,7 +35,7 @@ TEST(OfficeTextCountServiceTest, LongTextIsCountedInChunksOfNewDocuments) {
     ASSERT_EQ(documents.chunks.size(), 2u);
     EXPECT_EQ(documents.chunks[0].size(), 400000);
     EXPECT_EQ(documents.chunks[1].size(), 1);
-    const uint32_t whole = 133334;  // words of the text counted in one piece
+    const uint32_t whole = 133334;                 // words of the text counted in one piece
     EXPECT_EQ(entry.mainCounts.words, whole + 1);  // the split word counts twice
     EXPECT_EQ(entry.mainCounts.textLines + entry.mainCounts.paragraphs + entry.mainCounts.pages, 0u);
     ASSERT_EQ(documents.open.size(), 1u);

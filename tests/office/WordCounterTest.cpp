@@ -21,8 +21,9 @@ protected:
     }
 
     Ref<fake::HeaderFooter> Header(int section, int index) {
-        return environment.servers.word->documents->files.begin()->second->sections->items.at(section)->headers->items.at(
-            index);
+        return environment.servers.word->documents->files.begin()
+            ->second->sections->items.at(section)
+            ->headers->items.at(index);
     }
 
     fake::CFakeOfficeEnvironment environment;

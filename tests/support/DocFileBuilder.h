@@ -10,15 +10,27 @@ namespace test_support {
 
 // Knobs for writing a Word document that lies about itself.
 struct DocFaults {
-    std::optional<qint32> mainStoryLength;  // ccpText written instead of the real one
+    std::optional<qint32> mainStoryLength;    // ccpText written instead of the real one
     std::optional<quint32> firstPieceOffset;  // byte offset of the first piece
     bool withoutTableStream = false;
-    bool notePositionsBackwards = false;     // footnote CPs in falling order
+    bool notePositionsBackwards = false;  // footnote CPs in falling order
 
-    DocFaults& WithMainStoryLength(qint32 value) { mainStoryLength = value; return *this; }
-    DocFaults& WithFirstPieceOffset(quint32 value) { firstPieceOffset = value; return *this; }
-    DocFaults& WithoutTableStream() { withoutTableStream = true; return *this; }
-    DocFaults& WithNotePositionsBackwards() { notePositionsBackwards = true; return *this; }
+    DocFaults& WithMainStoryLength(qint32 value) {
+        mainStoryLength = value;
+        return *this;
+    }
+    DocFaults& WithFirstPieceOffset(quint32 value) {
+        firstPieceOffset = value;
+        return *this;
+    }
+    DocFaults& WithoutTableStream() {
+        withoutTableStream = true;
+        return *this;
+    }
+    DocFaults& WithNotePositionsBackwards() {
+        notePositionsBackwards = true;
+        return *this;
+    }
 };
 
 // Writes small Word 97-2003 documents for tests: a FIB, the text in one or two pieces, the

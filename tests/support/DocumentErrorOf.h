@@ -7,8 +7,7 @@
 namespace test_support {
 
 // The reason of the DocumentError that action throws, or "no error".
-inline std::string DocumentErrorOf(const std::function<void()>& action)
-{
+inline std::string DocumentErrorOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const engine::DocumentError& error) {

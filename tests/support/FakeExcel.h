@@ -70,7 +70,8 @@ public:
 
 class ExcelShape : public office::IExcelShape {
 public:
-    ExcelShape(int32_t t, std::optional<QString> text) : type(t), frame(std::make_shared<ExcelTextFrame>(std::move(text))) {}
+    ExcelShape(int32_t t, std::optional<QString> text)
+        : type(t), frame(std::make_shared<ExcelTextFrame>(std::move(text))) {}
     int32_t Type() override { return type; }
     Ref<office::IExcelTextFrame> TextFrame() override { return frame; }
     Ref<office::IExcelShapes> GroupItems() override { return groupItems; }

@@ -8,9 +8,18 @@ namespace fake {
 
 CFakeOfficeServers::CFakeOfficeServers() {
     auto& servers = office::CAutomationServers::Instance();
-    servers.Register("Word.Application", [this] { ++wordCreations; return word; });
-    servers.Register("Excel.Application", [this] { ++excelCreations; return excel; });
-    servers.Register("PowerPoint.Application", [this] { ++powerPointCreations; return powerPoint; });
+    servers.Register("Word.Application", [this] {
+        ++wordCreations;
+        return word;
+    });
+    servers.Register("Excel.Application", [this] {
+        ++excelCreations;
+        return excel;
+    });
+    servers.Register("PowerPoint.Application", [this] {
+        ++powerPointCreations;
+        return powerPoint;
+    });
 }
 
 CFakeOfficeServers::~CFakeOfficeServers() {

@@ -22,10 +22,14 @@ namespace {
 
 std::string WriteScript(const CTempDir& folder, const std::string& name, const std::string& action) {
     // The test's PATH holds only the fake, so the script names its own.
-    const std::string script = "#!/bin/sh\nPATH=/usr/bin:/bin\n"
-                               "printf '%s\\n' \"$@\" > '" + folder.Path("arguments") + "'\n"
-                               "while [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
-                               "source=$1\n" + action + "\n";
+    const std::string script =
+        "#!/bin/sh\nPATH=/usr/bin:/bin\n"
+        "printf '%s\\n' \"$@\" > '" +
+        folder.Path("arguments") +
+        "'\n"
+        "while [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
+        "source=$1\n" +
+        action + "\n";
     const std::string path = folder.Write("bin/" + name, script);
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;

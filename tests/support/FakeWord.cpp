@@ -11,10 +11,14 @@ namespace {
 int32_t Statistic(const QString& text, int32_t statistic) {
     const auto statistics = ComputeTextStatistics(text);
     switch (statistic) {
-    case 0: return static_cast<int32_t>(statistics.words);
-    case 3: return static_cast<int32_t>(statistics.characters);
-    case 5: return static_cast<int32_t>(statistics.charactersWithSpaces);
-    default: throw COleException(scode::kMemberNotFound);
+        case 0:
+            return static_cast<int32_t>(statistics.words);
+        case 3:
+            return static_cast<int32_t>(statistics.characters);
+        case 5:
+            return static_cast<int32_t>(statistics.charactersWithSpaces);
+        default:
+            throw COleException(scode::kMemberNotFound);
     }
 }
 

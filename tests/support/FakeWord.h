@@ -52,7 +52,7 @@ public:
 
 class OleFormat : public office::IWordOleFormat {
 public:
-    QString ProgID() override;  // COleException when serverMissing
+    QString ProgID() override;                             // COleException when serverMissing
     Ref<office::IWordApplication> Application() override;  // a fake word processor unless set
     void Activate() override { ++activations; }
     DispatchPtr Object() override { return object; }
@@ -146,7 +146,9 @@ public:
     explicit Document(const QString& body = QString());
     void Close(std::optional<int32_t> saveChanges, std::optional<int32_t>, std::optional<bool>) override;
     void SetAutoHyphenation(bool) override;
-    Ref<office::IDocumentProperties> BuiltInDocumentProperties() override { return std::make_shared<Properties>(*this); }
+    Ref<office::IDocumentProperties> BuiltInDocumentProperties() override {
+        return std::make_shared<Properties>(*this);
+    }
     Ref<office::IWordRange> Content() override { return content; }
     Ref<office::IWordShapes> Shapes() override { return shapes; }
     Ref<office::IWordInlineShapes> InlineShapes() override { return inlineShapes; }

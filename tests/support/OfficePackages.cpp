@@ -9,13 +9,15 @@ QByteArray MinimalWordPackage(const QByteArray& text) {
         .Relate("", "rId1", "officeDocument", "word/document.xml")
         .AddPart("word/document.xml",
                  "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>"
-                 "<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p></w:body></w:document>")
+                 "<w:p><w:r><w:t>" +
+                     text + "</w:t></w:r></w:p></w:body></w:document>")
         .Build();
 }
 
 QByteArray MinimalWorkbookPackage(const QByteArray& rows) {
-    const QByteArray main = "xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
-                            "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
+    const QByteArray main =
+        "xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
+        "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
     return OpcBuilder()
         .Relate("", "rId1", "officeDocument", "xl/workbook.xml")
         .AddPart("xl/workbook.xml",

@@ -23,7 +23,7 @@ public:
 private:
     std::map<QString, QByteArray> m_parts;
     std::map<QString, QStringList> m_relationships;  // source -> <Relationship/> elements
-    QStringList m_overrides;                          // <Override/> elements
+    QStringList m_overrides;                         // <Override/> elements
 };
 
 }  // namespace test_support

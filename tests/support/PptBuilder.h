@@ -26,7 +26,8 @@ QByteArray CellShape(quint16 fspType, const QString& text, qint32 top, qint32 le
 QByteArray Group(const std::vector<QByteArray>& items, bool table = false);
 
 // extras: records of the slide container after its atom (header and footer settings).
-QByteArray Slide(const std::vector<QByteArray>& shapes, quint32 notesId = 0, const std::vector<QByteArray>& extras = {});
+QByteArray Slide(const std::vector<QByteArray>& shapes, quint32 notesId = 0,
+                 const std::vector<QByteArray>& extras = {});
 // Header and footer settings: flags of the HeadersFootersAtom, strings by instance (0 date,
 // 1 header, 2 footer); instance 0 in a slide, 3 (slides) or 4 (notes pages) in the document.
 QByteArray HeadersFooters(quint16 instance, quint16 flags, const std::map<quint16, QString>& strings);

@@ -59,8 +59,7 @@ CTestEnvironment::~CTestEnvironment() {
 }
 
 CCountingContext CTestEnvironment::Context() const {
-    return CCountingContext(*countingUi, *countingRegistry, *textCounting,
-                            CountingSettings::Current(), stopToken);
+    return CCountingContext(*countingUi, *countingRegistry, *textCounting, CountingSettings::Current(), stopToken);
 }
 
 std::unique_ptr<CCountingPool> CTestEnvironment::MakePool() {

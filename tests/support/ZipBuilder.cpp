@@ -10,22 +10,19 @@ namespace {
 
 constexpr quint32 kSaturated = 0xFFFFFFFF;
 
-void Put16(QByteArray& out, quint16 value)
-{
+void Put16(QByteArray& out, quint16 value) {
     char bytes[2];
     qToLittleEndian(value, bytes);
     out.append(bytes, 2);
 }
 
-void Put32(QByteArray& out, quint32 value)
-{
+void Put32(QByteArray& out, quint32 value) {
     char bytes[4];
     qToLittleEndian(value, bytes);
     out.append(bytes, 4);
 }
 
-void Put64(QByteArray& out, quint64 value)
-{
+void Put64(QByteArray& out, quint64 value) {
     char bytes[8];
     qToLittleEndian(value, bytes);
     out.append(bytes, 8);
@@ -33,20 +30,18 @@ void Put64(QByteArray& out, quint64 value)
 
 }  // namespace
 
-ZipBuilder& ZipBuilder::Add(const QString& name, const QByteArray& content, Method method, const ZipEntryFaults& faults)
-{
+ZipBuilder& ZipBuilder::Add(const QString& name, const QByteArray& content, Method method,
+                            const ZipEntryFaults& faults) {
     m_entries.push_back({name, content, method, faults});
     return *this;
 }
 
-ZipBuilder& ZipBuilder::UseZip64()
-{
+ZipBuilder& ZipBuilder::UseZip64() {
     m_zip64 = true;
     return *this;
 }
 
-QByteArray ZipBuilder::RawDeflate(const QByteArray& content)
-{
+QByteArray ZipBuilder::RawDeflate(const QByteArray& content) {
     z_stream stream{};
     if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::runtime_error("deflateInit2 failed");
@@ -65,8 +60,7 @@ QByteArray ZipBuilder::RawDeflate(const QByteArray& content)
     return out;
 }
 
-QByteArray ZipBuilder::Build() const
-{
+QByteArray ZipBuilder::Build() const {
     QByteArray archive;
     QByteArray directory;
     for (const Entry& entry : m_entries) {

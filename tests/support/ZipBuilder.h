@@ -13,10 +13,22 @@ struct ZipEntryFaults {
     std::optional<quint32> crc;               // checksum written instead of the real one
     std::optional<quint32> uncompressedSize;  // size written instead of the real one
 
-    ZipEntryFaults& WithFlags(quint16 value) { flags = value; return *this; }
-    ZipEntryFaults& WithMethod(quint16 value) { method = value; return *this; }
-    ZipEntryFaults& WithCrc(quint32 value) { crc = value; return *this; }
-    ZipEntryFaults& WithUncompressedSize(quint32 value) { uncompressedSize = value; return *this; }
+    ZipEntryFaults& WithFlags(quint16 value) {
+        flags = value;
+        return *this;
+    }
+    ZipEntryFaults& WithMethod(quint16 value) {
+        method = value;
+        return *this;
+    }
+    ZipEntryFaults& WithCrc(quint32 value) {
+        crc = value;
+        return *this;
+    }
+    ZipEntryFaults& WithUncompressedSize(quint32 value) {
+        uncompressedSize = value;
+        return *this;
+    }
 };
 
 // Writes small zip archives in memory for tests, including deliberately broken ones.
