@@ -40,7 +40,6 @@ QString CFrameStatusBar::TotalsText() const { return m_totals->text(); }
 void CFrameStatusBar::ShowProcessing(const QString& text) {
     m_processingText = text;
     showMessage(text);
-    repaint();
 }
 
 void CFrameStatusBar::ShowCountProgress(const QString& text, QAction* stop) {

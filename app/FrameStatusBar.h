@@ -15,7 +15,7 @@ public:
 
     void SetTotals(const FileListTotals& totals);
     QString TotalsText() const;
-    // Painted at once: the spinner turns while a count keeps the event loop busy.
+    // The spinner, which turns while a count runs.
     void ShowProcessing(const QString& text);
     void ClearProcessing();
     // While a count runs: how far it has come, and the button that stops it.

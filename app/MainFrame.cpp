@@ -10,7 +10,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <QTimer>
@@ -252,25 +251,9 @@ void CMainFrame::EndWaitCursor() {
 void CMainFrame::EntryInserted(size_t index) {
     m_lastAddedPath = m_document.GetList().At(index).GetPath();
     m_idleTotals.start();
-    PaintProgress();
 }
 
 void CMainFrame::Update(UpdateHint) { m_idleTotals.start(); }
-
-// While a folder is counted the event loop waits, so the growing list and its totals are
-// painted here directly, a few times a second. No events are handled meanwhile: the user
-// cannot start another command in the middle of this one.
-void CMainFrame::PaintProgress() {
-    const qint64 now = m_clock.elapsed();
-    if (now - m_lastProgressPaintMs < static_cast<qint64>(CProcessingSpinner::kStepIntervalMs)) return;
-    m_lastProgressPaintMs = now;
-    RefreshTotals();
-    if (!isVisible()) return;
-    m_view->doItemsLayout();
-    m_view->viewport()->repaint();
-    m_view->verticalScrollBar()->repaint();
-    m_statusBar->repaint();
-}
 
 void CMainFrame::RefreshTotals() { m_statusBar->SetTotals(m_document.GetTotals()); }
 

@@ -85,7 +85,6 @@ private:
     QWidget* CreateClientArea();
     void CreateToolBar();
     void ConnectCommands();
-    void PaintProgress();
     void CountStarted();
     void CountProgressed(qulonglong done, qulonglong found, const QString& currentFile);
     void CountFinished(qulonglong notCounted);
@@ -109,7 +108,6 @@ private:
     QAction* m_stopCount;
     CProcessingSpinner m_spinner;
     QElapsedTimer m_clock;
-    qint64 m_lastProgressPaintMs = 0;
     QTimer m_idleTotals;
     QPrinter m_printer;
     std::string m_lastAddedPath;

@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "app/LexitallyView.h"
 #include "app/BackgroundCount.h"
@@ -48,8 +49,20 @@ void CScriptedRun::Run() {
 void CScriptedRun::AddFolder() {
     QElapsedTimer clock;
     clock.start();
+    // The standard edition's pictures include the window while it counts.
+    const bool shootCounting =
+        !m_options.screenshotFolder.isEmpty() && m_frame.Context().profile.ScreenshotSuffix().isEmpty();
+    auto shot = std::make_shared<QMetaObject::Connection>();
+    if (shootCounting)
+        *shot = connect(&m_frame.Counting(), &CBackgroundCount::Progressed, this, [this, shot] {
+            QObject::disconnect(*shot);
+            QDir().mkpath(m_options.screenshotFolder);
+            m_frame.resize(900, 560);
+            Save(m_frame, QStringLiteral("counting"));
+        });
     m_frame.Commands().AddPaths({QFile::encodeName(m_options.addFolder).toStdString()});
     m_frame.Counting().WaitUntilFinished();
+    QObject::disconnect(*shot);
     std::fprintf(stderr, "added %zu files in %lld ms\n", m_document.GetList().Size(),
                  static_cast<long long>(clock.elapsed()));
 }

@@ -38,13 +38,6 @@ void CollapseBlankRuns(QByteArray& text) {
 
 void CPdfCounter::SetProgramFolder(const std::string& folder) { g_programFolder = folder; }
 
-int RunAndCaptureStandardError(const std::string& program, const std::vector<std::string>& arguments,
-                               std::string& standardError) {
-    ProcessOutcome outcome = RunProcess(program, arguments);
-    standardError += outcome.standardError;
-    return outcome.startError;
-}
-
 std::string CPdfCounter::TrimExtractorReport(std::string report) {
     const auto lastLineFeed = report.rfind('\n');
     if (lastLineFeed != std::string::npos) report.resize(lastLineFeed);
@@ -61,8 +54,12 @@ void CPdfCounter::ReportSystemError(int error, const std::string& prefix) const 
 void CPdfCounter::RunExtractor(const std::string& outputPath) {
     // An absolute path cannot be taken for an option of the extractor.
     const std::string pdfPath = std::filesystem::absolute(m_entry->GetPath()).string();
-    std::string report;
-    const int error = RunAndCaptureStandardError(ExtractorPath(), {pdfPath, outputPath}, report);
+    // A slow extraction ends when the count is stopped.
+    const ProcessOutcome outcome = RunProcess(ExtractorPath(), {pdfPath, outputPath}, std::nullopt,
+                                              [this] { return Context().StopRequested(); });
+    Context().ThrowIfStopped();
+    const int error = outcome.startError;
+    std::string report = outcome.standardError;
     if (error != 0)
         ReportSystemError(error, FormatString(IDS_EXTRACTOR_NOT_RUN, FileName(), std::string(kExtractorName)));
     if (report.empty()) return;

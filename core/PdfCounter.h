@@ -23,8 +23,3 @@ private:
     void RunExtractor(const std::string& outputPath);
     [[noreturn]] void ReportSystemError(int error, const std::string& prefix) const;
 };
-
-// Runs a program with an argument vector (no shell) and collects its standard error.
-// Returns 0, or the errno of a failure to start it.
-int RunAndCaptureStandardError(const std::string& program, const std::vector<std::string>& arguments,
-                               std::string& standardError);

@@ -20,23 +20,48 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Deadline = std::optional<Clock::time_point>;
 
-// Milliseconds that poll() may wait: -1 without a deadline, 0 once it has passed.
-int PollTimeout(const Deadline& deadline) {
-    if (!deadline) return -1;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
-    return static_cast<int>(std::clamp<decltype(left)>(left, 0, INT_MAX));
-}
+// How long the program may run: until a deadline, until the caller asks it to stop, or both.
+class CRunLimit {
+public:
+    CRunLimit(std::optional<std::chrono::milliseconds> timeLimit, const std::function<bool()>& stopRequested)
+        : m_stopRequested(stopRequested) {
+        if (timeLimit) m_deadline = Clock::now() + *timeLimit;
+    }
 
-// Collects standard error until the program closes it; false when the deadline came first.
-bool ReadUntilClosed(int pipe, const Deadline& deadline, std::string& text) {
+    bool Bounded() const { return m_deadline || m_stopRequested; }
+    bool StopRequested() const { return m_stopRequested && m_stopRequested(); }
+    bool Reached() const { return (m_deadline && Clock::now() >= *m_deadline) || StopRequested(); }
+
+    // Milliseconds that poll() may wait: -1 without a limit, 0 once the deadline has passed,
+    // and no longer than the interval at which a stop is looked for.
+    int PollTimeout() const {
+        long long wait = m_stopRequested ? kStopCheckMs : -1;
+        if (m_deadline) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*m_deadline - Clock::now()).count();
+            const long long bounded = std::clamp<long long>(left, 0, INT_MAX);
+            wait = wait < 0 ? bounded : std::min(wait, bounded);
+        }
+        return static_cast<int>(wait);
+    }
+
+private:
+    static constexpr long long kStopCheckMs = 100;
+    std::optional<Clock::time_point> m_deadline;
+    const std::function<bool()>& m_stopRequested;
+};
+
+// Collects standard error until the program closes it; false when the limit came first.
+bool ReadUntilClosed(int pipe, const CRunLimit& limit, std::string& text) {
     char buffer[4096];
     for (;;) {
         pollfd readable{pipe, POLLIN, 0};
-        const int ready = poll(&readable, 1, PollTimeout(deadline));
+        const int ready = poll(&readable, 1, limit.PollTimeout());
         if (ready < 0 && errno == EINTR) continue;
-        if (ready == 0) return false;
+        if (ready == 0) {
+            if (limit.Reached()) return false;
+            continue;
+        }
         if (ready < 0) return true;  // nothing more can be read; the exit still decides
         const ssize_t got = read(pipe, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
@@ -46,18 +71,18 @@ bool ReadUntilClosed(int pipe, const Deadline& deadline, std::string& text) {
 }
 
 // Waits until the program has ended without reaping it, so its process id (and with it its
-// process group's) stays reserved until we are done; false when the deadline came first.
-bool WaitForExit(pid_t child, const Deadline& deadline) {
+// process group's) stays reserved until we are done; false when the limit came first.
+bool WaitForExit(pid_t child, const CRunLimit& limit) {
     for (;;) {
         siginfo_t info{};
-        const int flags = WEXITED | WNOWAIT | (deadline ? WNOHANG : 0);
+        const int flags = WEXITED | WNOWAIT | (limit.Bounded() ? WNOHANG : 0);
         if (waitid(P_PID, static_cast<id_t>(child), &info, flags) != 0) {
             if (errno == EINTR) continue;
             return true;  // not our child any more: nothing to wait for
         }
-        if (info.si_pid == child || !deadline) return true;
-        if (Clock::now() >= *deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (info.si_pid == child || !limit.Bounded()) return true;
+        if (limit.Reached()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
@@ -107,25 +132,27 @@ private:
 }  // namespace
 
 ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                          std::optional<std::chrono::milliseconds> timeLimit) {
+                          std::optional<std::chrono::milliseconds> timeLimit,
+                          const std::function<bool()>& stopRequested) {
     ProcessOutcome outcome;
-    const Deadline deadline = timeLimit ? Deadline(Clock::now() + *timeLimit) : std::nullopt;
+    const CRunLimit limit(timeLimit, stopRequested);
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         outcome.startError = errno;
         return outcome;
     }
     pid_t child = 0;
-    const bool ownProcessGroup = timeLimit.has_value();
+    const bool ownProcessGroup = limit.Bounded();
     outcome.startError = CSpawnSettings(pipeEnds[1], ownProcessGroup).Spawn(child, program, arguments);
     close(pipeEnds[1]);
     if (outcome.startError != 0) {
         close(pipeEnds[0]);
         return outcome;
     }
-    const bool ended = ReadUntilClosed(pipeEnds[0], deadline, outcome.standardError) && WaitForExit(child, deadline);
+    const bool ended = ReadUntilClosed(pipeEnds[0], limit, outcome.standardError) && WaitForExit(child, limit);
     close(pipeEnds[0]);
-    outcome.timedOut = !ended;
+    outcome.stopped = !ended && limit.StopRequested();
+    outcome.timedOut = !ended && !outcome.stopped;
     // The whole group goes, before the program is reaped: helpers it left behind, or all of
     // it when its time ran out.
     if (ownProcessGroup) kill(-child, SIGKILL);

@@ -1,9 +1,10 @@
 #include "core/TempFolder.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 std::string GetTempFolder() {
     for (const char* name : {"tmp", "temp", "TMPDIR"}) {
@@ -18,19 +19,12 @@ std::string GetTempFolder() {
 }
 
 CPrivateTempFolder::CPrivateTempFolder() {
-    std::string pattern = GetTempFolder() + "/lexitally-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
+    errno = 0;
+    m_folder = std::make_unique<QTemporaryDir>(QFile::decodeName(QByteArray::fromStdString(GetTempFolder() + "/lexitally-XXXXXX")));
     // Absolute, so that a relative temporary folder such as "-t" cannot pass for an option
     // of the programs that are given paths inside it.
-    if (mkdtemp(buffer.data()))  // mode 0700
-        m_path = std::filesystem::absolute(buffer.data()).string();
+    if (m_folder->isValid())
+        m_path = std::filesystem::absolute(QFile::encodeName(m_folder->path()).toStdString()).string();
     else
-        m_error = errno;
-}
-
-CPrivateTempFolder::~CPrivateTempFolder() {
-    if (m_path.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+        m_error = errno != 0 ? errno : EACCES;
 }

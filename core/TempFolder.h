@@ -1,16 +1,17 @@
 #pragma once
+#include <QTemporaryDir>
+#include <memory>
 #include <string>
 
 // The folder for temporary files: "tmp", then "temp", then TMPDIR, then /tmp; without a
 // trailing slash.
 std::string GetTempFolder();
 
-// A folder that only this user can enter, by its absolute path, removed with everything in it
-// on destruction.
+// A folder that only this user can enter (QTemporaryDir), by its absolute path, in the
+// temporary folder above, removed with everything in it on destruction.
 class CPrivateTempFolder {
 public:
     CPrivateTempFolder();
-    ~CPrivateTempFolder();
     CPrivateTempFolder(const CPrivateTempFolder&) = delete;
     CPrivateTempFolder& operator=(const CPrivateTempFolder&) = delete;
 
@@ -19,6 +20,7 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
+    std::unique_ptr<QTemporaryDir> m_folder;
     std::string m_path;
     int m_error = 0;
 };

@@ -5,6 +5,13 @@ enum class MessageIcon { None, Information, Warning, Error, Question };
 
 enum class FolderAnswer { Yes, YesToAll, No, NoToAll };
 
+// A message as it was (or is to be) shown.
+struct UserMessage {
+    std::string text;
+    MessageIcon icon;
+    bool topmost;
+};
+
 // How the counting core and the file list talk to the user. The desktop program, the
 // command line and the tests each implement it.
 class IUserInterface {

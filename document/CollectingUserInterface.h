@@ -9,12 +9,6 @@
 // which the count hands on in walk order. A worker never asks the folder question.
 class CCollectingUserInterface : public IUserInterface {
 public:
-    struct Message {
-        std::string text;
-        MessageIcon icon;
-        bool topmost;
-    };
-
     void ShowMessage(const std::string& text, MessageIcon icon, bool topmost) override {
         m_messages.push_back({text, icon, topmost});
     }
@@ -22,12 +16,12 @@ public:
     void SetProcessing(bool) override {}
 
     // The messages collected since the last call.
-    std::vector<Message> Take() { return std::exchange(m_messages, {}); }
+    std::vector<UserMessage> Take() { return std::exchange(m_messages, {}); }
     // Shows the messages collected on another user interface.
-    static void ShowAll(const std::vector<Message>& messages, IUserInterface& ui) {
+    static void ShowAll(const std::vector<UserMessage>& messages, IUserInterface& ui) {
         for (const auto& message : messages) ui.ShowMessage(message.text, message.icon, message.topmost);
     }
 
 private:
-    std::vector<Message> m_messages;
+    std::vector<UserMessage> m_messages;
 };

@@ -84,7 +84,7 @@ std::string DescribeCountingFailure() {
 struct CCountJob::PendingFile {
     std::unique_ptr<CFileEntry> entry;  // the new entry, or the recount's copy
     CFileEntry* recounted = nullptr;    // the listed entry that is counted again
-    std::vector<CCollectingUserInterface::Message> messages;
+    std::vector<UserMessage> messages;
     Outcome outcome = Outcome::LeftOut;
     bool done = false;
 };

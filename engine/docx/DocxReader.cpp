@@ -10,6 +10,7 @@
 #include "engine/docx/RelatedPart.h"
 #include "engine/docx/StoredStatistics.h"
 #include "engine/docx/WordStoryReader.h"
+#include "engine/package/EncryptedPackage.h"
 
 namespace engine {
 
@@ -132,9 +133,7 @@ WordDocumentModel ReadDocxDocument(const OpcPackage& package) {
 
 WordDocumentModel ReadDocxDocument(const QByteArray& fileBytes) {
     if (CompoundFile::LooksLikeCompoundFile(fileBytes)) {
-        if (CompoundFile(fileBytes).HasStream(QStringLiteral("EncryptionInfo"))) {
-            throw DocumentError("The document is password-protected (encrypted).");
-        }
+        if (IsEncryptedPackage(CompoundFile(fileBytes))) RefuseEncryptedPackage();
         throw DocumentError("The document is not a word-processing package (it is a compound file).");
     }
     return ReadDocxDocument(OpcPackage(ZipArchive(fileBytes)));

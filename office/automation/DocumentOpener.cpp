@@ -5,6 +5,7 @@
 #include "engine/doc/DocReader.h"
 #include "engine/docx/DocxReader.h"
 #include "engine/odt/OdtReader.h"
+#include "engine/package/EncryptedPackage.h"
 #include "engine/package/OpcPackage.h"
 #include "engine/package/ZipArchive.h"
 #include "engine/ppt/PptReader.h"
@@ -69,7 +70,7 @@ IdentifiedData IdentifyCompoundFile(const QByteArray& data, bool insideContainer
     if (file.HasStream(QStringLiteral("Workbook")) || file.HasStream(QStringLiteral("Book")))
         return {DocumentFormat::Xls, data};
     if (file.HasStream(QStringLiteral("PowerPoint Document"))) return {DocumentFormat::Ppt, data};
-    if (file.HasStream(QStringLiteral("EncryptedPackage"))) return {DocumentFormat::EncryptedPackage, data};
+    if (IsEncryptedPackage(file)) return {DocumentFormat::EncryptedPackage, data};
     // An Office Open XML object embedded in a legacy container; one level only.
     if (!insideContainer && file.HasStream(QStringLiteral("Package")))
         return Identify(file.ReadStream(QStringLiteral("Package")), true);
@@ -87,8 +88,7 @@ OpcPackage PackageOf(const QByteArray& data) { return OpcPackage(ZipArchive(data
 
 // Why data of another kind cannot be opened as the kind that was asked for.
 [[noreturn]] void WrongKind(DocumentFormat format, const char* wanted) {
-    if (format == DocumentFormat::EncryptedPackage)
-        throw DocumentError("The document is password-protected (encrypted).");
+    if (format == DocumentFormat::EncryptedPackage) RefuseEncryptedPackage();
     if (format == DocumentFormat::Unknown) throw DocumentError("The file is not in a format that can be read.");
     throw DocumentError(std::string("The file is not ") + wanted + ".");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,26 @@ TEST(ProcessRunnerTest, TimeLimitKillsTheProgramWithEveryHelperItStarted) {
         EXPECT_EQ(outcome.exitStatus, -1) << c.name;
         EXPECT_TRUE(HasEnded(ReadPid(pidFile))) << c.name;
     }
+}
+
+TEST(ProcessRunnerTest, StopKillsTheProgramWithItsHelpersAndSaysSo) {
+    CTempDir files;
+    const std::string pidFile = files.Path("helper");
+    std::atomic<bool> stop{false};
+    std::thread stopper([&stop] {
+        std::this_thread::sleep_for(200ms);
+        stop = true;
+    });
+    const ProcessOutcome outcome =
+        RunProcess("/bin/sh", {"-c", "sleep 60 & echo $! > '" + pidFile + "'; wait"}, std::nullopt,
+                   [&stop] { return stop.load(); });
+    stopper.join();
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_FALSE(outcome.timedOut);
+    EXPECT_FALSE(outcome.Succeeded());
+    EXPECT_TRUE(HasEnded(ReadPid(pidFile)));
+    // A program that ends by itself is not taken for stopped.
+    EXPECT_TRUE(RunProcess("/bin/sh", {"-c", "exit 0"}, std::nullopt, [] { return false; }).Succeeded());
 }
 
 TEST(ProcessRunnerTest, HelpersLeftBehindAfterANormalExitAreKilled) {

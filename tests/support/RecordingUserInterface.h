@@ -9,11 +9,7 @@
 // a queue (No when the queue is empty).
 class CRecordingUserInterface : public IUserInterface {
 public:
-    struct Message {
-        std::string text;
-        MessageIcon icon;
-        bool topmost;
-    };
+    using Message = UserMessage;
 
     void ShowMessage(const std::string& text, MessageIcon icon, bool topmost) override {
         messages.push_back({text, icon, topmost});
