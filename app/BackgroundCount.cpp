@@ -37,21 +37,23 @@ bool CBackgroundCount::Start(Work work) {
     emit Started();
     m_thread = std::thread([this, work = std::move(work), settings]() mutable {
         size_t notCounted = 0;
+        bool walkCut = false;
         {
             CCountJob job(m_pool, *this, *this, settings, *m_stopToken);
             work(job);
             notCounted = job.NotCounted();
+            walkCut = job.WalkCut();
         }
         QMetaObject::invokeMethod(
-            this, [this, notCounted] { OnFinished(notCounted); }, Qt::QueuedConnection);
+            this, [this, notCounted, walkCut] { OnFinished(notCounted, walkCut); }, Qt::QueuedConnection);
     });
     return true;
 }
 
-void CBackgroundCount::OnFinished(size_t notCounted) {
+void CBackgroundCount::OnFinished(size_t notCounted, bool walkCut) {
     m_thread.join();
     m_ui.SetProcessing(true);
-    emit Finished(notCounted);
+    emit Finished(notCounted, walkCut);
 }
 
 void CBackgroundCount::Stop() {

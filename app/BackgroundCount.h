@@ -38,13 +38,14 @@ public:
 signals:
     void Started();
     void Progressed(qulonglong done, qulonglong found, const QString& currentFile);
-    // notCounted: files found that the stop left out.
-    void Finished(qulonglong notCounted);
+    // notCounted: files found that a stop left out; walkCut: the stop also ended the walk
+    // before every file and folder was looked at.
+    void Finished(qulonglong notCounted, bool walkCut);
 
 private:
     template <typename Work>
     bool Start(Work work);
-    void OnFinished(size_t notCounted);
+    void OnFinished(size_t notCounted, bool walkCut);
 
     // Called on the count's thread: each reaches the user-interface thread.
     void ShowMessage(const std::string& text, MessageIcon icon, bool topmost) override;

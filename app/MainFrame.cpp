@@ -139,13 +139,21 @@ void CMainFrame::CountProgressed(qulonglong done, qulonglong found, const QStrin
     m_statusBar->ShowCountProgress(counted + file, m_stopCount);
 }
 
-void CMainFrame::CountFinished(qulonglong notCounted) {
+void CMainFrame::CountFinished(qulonglong notCounted, bool walkCut) {
     m_stopCount->setEnabled(false);
     EnableListCommands(true);
-    m_statusBar->EndCountProgress(
-        notCounted == 0 ? QString()
-                        : tr("Counting stopped: %n file(s) not counted.", nullptr, static_cast<int>(notCounted)));
+    m_statusBar->EndCountProgress(StoppedCountText(notCounted, walkCut));
     RefreshTotals();
+}
+
+QString StoppedCountText(qulonglong notCounted, bool walkCut) {
+    if (notCounted == 0 && !walkCut) return {};
+    QString text = QObject::tr("Counting stopped.");
+    if (notCounted == 1) text += QObject::tr(" 1 file found was not counted.");
+    if (notCounted > 1)
+        text += QObject::tr(" %1 files found were not counted.").arg(FormatCount(static_cast<int32_t>(notCounted)));
+    if (walkCut) text += QObject::tr(" The rest of the files and folders were not looked at.");
+    return text;
 }
 
 void CMainFrame::EnableListCommands(bool enable) {

@@ -87,7 +87,7 @@ private:
     void ConnectCommands();
     void CountStarted();
     void CountProgressed(qulonglong done, qulonglong found, const QString& currentFile);
-    void CountFinished(qulonglong notCounted);
+    void CountFinished(qulonglong notCounted, bool walkCut);
     void Recount(const std::vector<CFileEntry*>& entries);
     // Commands that change the list wait while a count runs.
     void EnableListCommands(bool enable);
@@ -113,3 +113,6 @@ private:
     std::string m_lastAddedPath;
     int m_waitCursors = 0;
 };
+
+// The status bar's word after a count that was stopped; empty when nothing was left out.
+QString StoppedCountText(qulonglong notCounted, bool walkCut);

@@ -17,23 +17,24 @@ cores=$(nproc)
 mkdir -p "$work/docx"
 python3 "$here/bench/make_docx.py" small "$work/docx" 3000
 mkdir -p "$work/pdf"
-# One text PDF made by hand (pdftotext reads it), copied 300 times under other names.
+# One text PDF made by hand with a compressed page (pdftotext reads it; the text counter does
+# not take it for text), copied 300 times under other names.
 python3 - "$work/pdf/file000.pdf" <<'PY'
-import sys
+import sys, zlib
 lines = [f"Line {i} of a page of text that is counted for the benchmark." for i in range(60)]
-stream = "BT /F1 10 Tf 40 800 Td 12 TL " + " ".join(f"({l}) '" for l in lines) + " ET"
-objects = ["<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-           "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
-           "/Resources << /Font << /F1 5 0 R >> >> >>",
-           f"<< /Length {len(stream)} >>\nstream\n{stream}\nendstream",
-           "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"]
-out, offsets = "%PDF-1.4\n", []
+stream = zlib.compress(("BT /F1 10 Tf 40 800 Td 12 TL " + " ".join(f"({l}) '" for l in lines) + " ET").encode())
+objects = [b"<< /Type /Catalog /Pages 2 0 R >>", b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+           b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+           b"/Resources << /Font << /F1 5 0 R >> >> >>",
+           b"<< /Length %d /Filter /FlateDecode >>\nstream\n" % len(stream) + stream + b"\nendstream",
+           b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"]
+out, offsets = b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n", []
 for number, body in enumerate(objects, 1):
-    offsets.append(len(out)); out += f"{number} 0 obj\n{body}\nendobj\n"
+    offsets.append(len(out)); out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
 xref = len(out)
-out += f"xref\n0 {len(objects) + 1}\n0000000000 65535 f \n" + "".join(f"{o:010d} 00000 n \n" for o in offsets)
-out += f"trailer\n<< /Size {len(objects) + 1} /Root 1 0 R >>\nstartxref\n{xref}\n%%EOF\n"
-open(sys.argv[1], "w").write(out)
+out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1) + b"".join(b"%010d 00000 n \n" % o for o in offsets)
+out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+open(sys.argv[1], "wb").write(out)
 PY
 for i in $(seq -w 1 299); do cp "$work/pdf/file000.pdf" "$work/pdf/file$i.pdf"; done
 

@@ -55,8 +55,8 @@ void CPdfCounter::RunExtractor(const std::string& outputPath) {
     // An absolute path cannot be taken for an option of the extractor.
     const std::string pdfPath = std::filesystem::absolute(m_entry->GetPath()).string();
     // A slow extraction ends when the count is stopped.
-    const ProcessOutcome outcome = RunProcess(ExtractorPath(), {pdfPath, outputPath}, std::nullopt,
-                                              [this] { return Context().StopRequested(); });
+    const ProcessOutcome outcome =
+        RunProcess(ExtractorPath(), {pdfPath, outputPath}, std::nullopt, [this] { return Context().StopRequested(); });
     Context().ThrowIfStopped();
     const int error = outcome.startError;
     std::string report = outcome.standardError;

@@ -20,7 +20,8 @@ std::string GetTempFolder() {
 
 CPrivateTempFolder::CPrivateTempFolder() {
     errno = 0;
-    m_folder = std::make_unique<QTemporaryDir>(QFile::decodeName(QByteArray::fromStdString(GetTempFolder() + "/lexitally-XXXXXX")));
+    m_folder = std::make_unique<QTemporaryDir>(
+        QFile::decodeName(QByteArray::fromStdString(GetTempFolder() + "/lexitally-XXXXXX")));
     // Absolute, so that a relative temporary folder such as "-t" cannot pass for an option
     // of the programs that are given paths inside it.
     if (m_folder->isValid())

@@ -108,7 +108,10 @@ CCountJob::~CCountJob() {
 
 void CCountJob::AddPaths(const std::vector<std::string>& paths) {
     for (const auto& path : paths) {
-        if (m_stopToken.StopRequested()) break;
+        if (m_stopToken.StopRequested()) {
+            m_walkCut = true;
+            break;
+        }
         m_visitedFolders.clear();
         AddPath(path);
     }
@@ -116,9 +119,12 @@ void CCountJob::AddPaths(const std::vector<std::string>& paths) {
 }
 
 void CCountJob::Recount(const std::vector<CFileEntry*>& entries) {
-    for (CFileEntry* entry : entries) {
-        if (m_stopToken.StopRequested()) break;
-        Submit(std::make_unique<CFileEntry>(entry->GetPath()), entry);
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (m_stopToken.StopRequested()) {
+            m_notCounted += entries.size() - index;
+            break;
+        }
+        Submit(std::make_unique<CFileEntry>(entries[index]->GetPath()), entries[index]);
     }
     Deliver(true);
     m_ui.SetProcessing(true);
@@ -159,7 +165,10 @@ void CCountJob::AddFolderContents(const std::string& folderPath) {
         ReportLeftOut(FormatString(IDS_FOLDER_UNREADABLE, folderPath, std::string(std::strerror(error))),
                       MessageIcon::Warning);
     for (const auto& name : names) {
-        if (m_stopToken.StopRequested()) return;
+        if (m_stopToken.StopRequested()) {
+            m_walkCut = true;
+            return;
+        }
         AddPath(JoinPath(folderPath, name));
     }
 }

@@ -43,6 +43,8 @@ public:
 
     // Files found that a stop left uncounted.
     size_t NotCounted() const { return m_notCounted; }
+    // Whether a stop ended the walk before every path was looked at.
+    bool WalkCut() const { return m_walkCut; }
 
 private:
     enum class Outcome { Counted, LeftOut, Stopped };
@@ -76,4 +78,5 @@ private:
     size_t m_found = 0;
     size_t m_done = 0;
     size_t m_notCounted = 0;
+    bool m_walkCut = false;
 };

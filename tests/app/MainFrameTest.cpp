@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QSplitter>
 #include <QToolBar>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "FrameFixture.h"
 #include "app/FileListModel.h"
@@ -15,6 +18,7 @@
 #include "app/MainActions.h"
 #include "app/ProcessingSpinner.h"
 #include "app/ReferenceView.h"
+#include "app/BackgroundCount.h"
 #include "app/dialogs/OptionsDlg.h"
 #include "app/dialogs/YesNoAllDlg.h"
 #include "core/Settings.h"
@@ -272,4 +276,67 @@ TEST_F(QuoteFrameTest, ShowsNoCountsAndSplitsTheWindow) {
     EXPECT_TRUE(frame->Actions().Get(Command::RemoveAll)->shortcuts().isEmpty()) << "no accelerators";
     EXPECT_FALSE(frame->Actions().Get(Command::RequestQuote)->isEnabled());
     EXPECT_FALSE(frame->Actions().Get(Command::PasteFiles)->isEnabled()) << "not a command of this edition";
+}
+
+namespace {
+
+// Files ending in ".slow" are counted until the test opens the gate (or the count stops).
+class CGateCounter : public CCounter {
+public:
+    explicit CGateCounter(std::atomic<bool>& open) : m_open(open) {}
+    CGateCounter(CFileEntry* entry, std::atomic<bool>& open) : CCounter(entry), m_open(open) {}
+    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CGateCounter>(entry, m_open); }
+    bool Accepts(const CFileEntry& entry) override { return ExtensionIs(entry.GetExtension(), "slow"); }
+    void AddExtensions(std::vector<std::string>& extensions) const override { extensions.push_back("slow"); }
+
+protected:
+    void CountFile() override {
+        while (!m_open) {
+            ActivityTick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+private:
+    std::atomic<bool>& m_open;
+};
+
+}  // namespace
+
+TEST_F(MainFrameTest, CountRunsInTheBackgroundAndStopKeepsWhatWasCounted) {
+    std::atomic<bool> gate{false};
+    environment.registry.Add(std::make_unique<CGateCounter>(gate));
+    WriteText("folder/a.txt", "one two");
+    dir.Write("folder/b.slow", std::string("\0\1", 2));
+    WriteText("folder/c.txt", "three");
+    AnswerWith(CYesNoAllDlg::YesToAll);
+
+    frame->Commands().AddPaths({dir.Path("folder")});
+    // The window goes on while the count waits at the gate; the list cannot be changed.
+    while (document.GetList().Size() < 1) ProcessEvents();
+    QAction* add = frame->Actions().Get(Command::Add);
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_FALSE(frame->Actions().Get(Command::RemoveAll)->isEnabled());
+    EXPECT_TRUE(frame->Counting().IsRunning());
+
+    frame->Counting().Stop();
+    WaitForCount();
+    EXPECT_TRUE(add->isEnabled());
+    ASSERT_EQ(document.GetList().Size(), 1u);
+    EXPECT_EQ(document.GetList().At(0).GetFileName(), "a.txt");
+    EXPECT_EQ(frame->FrameStatusBar().currentMessage(), "Counting stopped. 2 files found were not counted.");
+    EXPECT_EQ(document.GetFailureCount(), 0u);
+
+    // Closing the window during a count stops it and waits for it.
+    gate = false;
+    frame->Commands().AddPaths({dir.Path("folder/b.slow")});
+    while (!frame->Counting().IsRunning()) ProcessEvents();
+    frame->close();
+    EXPECT_FALSE(frame->Counting().IsRunning());
+}
+
+TEST(StoppedCountTextTest, SaysWhatWasLeftOut) {
+    EXPECT_EQ(StoppedCountText(0, false), "");
+    EXPECT_EQ(StoppedCountText(1, false), "Counting stopped. 1 file found was not counted.");
+    EXPECT_EQ(StoppedCountText(0, true), "Counting stopped. The rest of the files and folders were not looked at.");
 }

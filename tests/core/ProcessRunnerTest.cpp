@@ -75,9 +75,8 @@ TEST(ProcessRunnerTest, StopKillsTheProgramWithItsHelpersAndSaysSo) {
         std::this_thread::sleep_for(200ms);
         stop = true;
     });
-    const ProcessOutcome outcome =
-        RunProcess("/bin/sh", {"-c", "sleep 60 & echo $! > '" + pidFile + "'; wait"}, std::nullopt,
-                   [&stop] { return stop.load(); });
+    const ProcessOutcome outcome = RunProcess("/bin/sh", {"-c", "sleep 60 & echo $! > '" + pidFile + "'; wait"},
+                                              std::nullopt, [&stop] { return stop.load(); });
     stopper.join();
     EXPECT_TRUE(outcome.stopped);
     EXPECT_FALSE(outcome.timedOut);
