@@ -65,19 +65,15 @@ bool CLexitallyApp::InitInstance() {
     m_frame = std::make_unique<CMainFrame>(m_context, *m_document);
     m_frame->show();
 
-    const bool quoteEdition = m_context.profile.TakesAnyFile();
-    m_counting = std::make_unique<CCountingEnvironment>(*m_frame, quoteEdition);
+    const bool takesAnyFile = m_context.profile.TakesAnyFile();
+    m_counting = std::make_unique<CCountingEnvironment>(*m_frame, takesAnyFile);
     if (!m_counting->Start()) {
         m_exitStatus = 1;  // the reason has been shown
         return false;
     }
     m_pool = std::make_unique<CCountingPool>(
         CountingJobs(),
-        [quoteEdition](IUserInterface& workerUi) {
-            auto environment = std::make_unique<CCountingEnvironment>(workerUi, quoteEdition);
-            environment->Start();
-            return environment;
-        },
+        [takesAnyFile](IUserInterface& workerUi) { return CCountingEnvironment::MakeStarted(workerUi, takesAnyFile); },
         *m_frame);
     m_frame->AttachCounting(*m_pool, m_counting->Registry());
     try {

@@ -57,13 +57,6 @@ std::string Absolute(const std::string& path) {
     return error ? path : absolute.lexically_normal().string();
 }
 
-// The counting services of one worker of the standard edition.
-std::unique_ptr<ICountingServices> MakeCountingServices(IUserInterface& workerUi) {
-    auto environment = std::make_unique<CCountingEnvironment>(workerUi, false);
-    environment->Start();
-    return environment;
-}
-
 }  // namespace
 
 bool IsCountCommand(int argc, char** argv) { return argc >= 2 && std::strcmp(argv[1], "count") == 0; }
@@ -90,7 +83,9 @@ int RunCountCommand(int argc, char** argv) {
     int status = CheckPathsExist(options->paths) ? kExitCounted : kExitLeftOut;
     CCountingEnvironment environment(console, false);
     if (!environment.Start()) return kExitLeftOut;
-    CCountingPool pool(options->jobs.value_or(CCountingPool::DefaultSize()), MakeCountingServices, console);
+    CCountingPool pool(
+        options->jobs.value_or(CCountingPool::DefaultSize()),
+        [](IUserInterface& workerUi) { return CCountingEnvironment::MakeStarted(workerUi, false); }, console);
 
     CLexitallyDoc document;
     document.AddObserver(&console);

@@ -10,7 +10,7 @@
 #include "office/PowerPointCounter.h"
 #include "office/WordCounter.h"
 
-std::unique_ptr<CCounterRegistry> BuildCounterRegistry(COfficeInstances& instances, bool quoteEdition) {
+std::unique_ptr<CCounterRegistry> BuildCounterRegistry(COfficeInstances& instances, bool takesAnyFile) {
     auto registry = std::make_unique<CCounterRegistry>();
     registry->Add(std::make_unique<CHtmlCounter>());
     registry->Add(std::make_unique<CExcelCounter>(instances));
@@ -18,7 +18,7 @@ std::unique_ptr<CCounterRegistry> BuildCounterRegistry(COfficeInstances& instanc
     registry->Add(std::make_unique<CWordCounter>(instances));
     registry->Add(std::make_unique<CPdfCounter>());
     registry->Add(std::make_unique<CPowerPointCounter>(instances));
-    registry->Add(std::make_unique<CAnyFileCounter>(quoteEdition));
+    registry->Add(std::make_unique<CAnyFileCounter>(takesAnyFile));
     return registry;
 }
 
@@ -29,9 +29,9 @@ void RegisterEngineServers() {
     servers.Register("PowerPoint.Application", [] { return office::automation::CreatePowerPointApplication(); });
 }
 
-CCountingEnvironment::CCountingEnvironment(IUserInterface& ui, bool quoteEdition, bool useOfficeEngine)
+CCountingEnvironment::CCountingEnvironment(IUserInterface& ui, bool takesAnyFile, bool useOfficeEngine)
     : m_instances(office::CAutomationServers::Instance(), ui),
-      m_registry(BuildCounterRegistry(m_instances, quoteEdition)),
+      m_registry(BuildCounterRegistry(m_instances, takesAnyFile)),
       m_textCountService(m_instances) {
     if (useOfficeEngine) RegisterEngineServers();
 }
@@ -48,3 +48,9 @@ CCountingEnvironment::~CCountingEnvironment() {
 }
 
 bool CCountingEnvironment::Start() { return m_instances.StartWordApplication(); }
+
+std::unique_ptr<ICountingServices> CCountingEnvironment::MakeStarted(IUserInterface& ui, bool takesAnyFile) {
+    auto environment = std::make_unique<CCountingEnvironment>(ui, takesAnyFile);
+    environment->Start();
+    return environment;
+}

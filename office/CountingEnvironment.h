@@ -12,7 +12,7 @@ class CAutomationServers;
 
 // The seven counter prototypes in their order of precedence, the office counters over the
 // instances given.
-std::unique_ptr<CCounterRegistry> BuildCounterRegistry(COfficeInstances& instances, bool quoteEdition);
+std::unique_ptr<CCounterRegistry> BuildCounterRegistry(COfficeInstances& instances, bool takesAnyFile);
 
 // Registers our office engine as "Word.Application", "Excel.Application" and
 // "PowerPoint.Application" with the process's servers.
@@ -25,13 +25,15 @@ void RegisterEngineServers();
 class CCountingEnvironment : public ICountingServices {
 public:
     // useOfficeEngine false leaves the servers as they are registered (tests register fakes).
-    CCountingEnvironment(IUserInterface& ui, bool quoteEdition, bool useOfficeEngine = true);
+    CCountingEnvironment(IUserInterface& ui, bool takesAnyFile, bool useOfficeEngine = true);
     ~CCountingEnvironment() override;
     CCountingEnvironment(const CCountingEnvironment&) = delete;
     CCountingEnvironment& operator=(const CCountingEnvironment&) = delete;
 
     // Starts the hidden word processor; false when it could not be started (already told).
     bool Start();
+    // The services of one counting worker: an environment, started.
+    static std::unique_ptr<ICountingServices> MakeStarted(IUserInterface& ui, bool takesAnyFile);
 
     COfficeInstances& Instances() { return m_instances; }
     const CCounterRegistry& Registry() const override { return *m_registry; }
