@@ -71,10 +71,9 @@ bool CLexitallyApp::InitInstance() {
         m_exitStatus = 1;  // the reason has been shown
         return false;
     }
-    m_pool = std::make_unique<CCountingPool>(
-        CountingJobs(),
-        [takesAnyFile](IUserInterface& workerUi) { return CCountingEnvironment::MakeStarted(workerUi, takesAnyFile); },
-        *m_frame);
+    m_pool = std::make_unique<CCountingPool>(CountingJobs(), [takesAnyFile](IUserInterface& workerUi) {
+        return CCountingEnvironment::MakeStarted(workerUi, takesAnyFile);
+    });
     m_frame->AttachCounting(*m_pool, m_counting->Registry());
     try {
         SynchroniseCountingSettings(*m_frame);

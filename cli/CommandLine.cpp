@@ -83,9 +83,8 @@ int RunCountCommand(int argc, char** argv) {
     int status = CheckPathsExist(options->paths) ? kExitCounted : kExitLeftOut;
     CCountingEnvironment environment(console, false);
     if (!environment.Start()) return kExitLeftOut;
-    CCountingPool pool(
-        options->jobs.value_or(CCountingPool::DefaultSize()),
-        [](IUserInterface& workerUi) { return CCountingEnvironment::MakeStarted(workerUi, false); }, console);
+    CCountingPool pool(options->jobs.value_or(CCountingPool::DefaultSize()),
+                       [](IUserInterface& workerUi) { return CCountingEnvironment::MakeStarted(workerUi, false); });
 
     CLexitallyDoc document;
     document.AddObserver(&console);

@@ -2,13 +2,8 @@
 
 #include <algorithm>
 
-CCountingPool::CCountingPool(unsigned workers, const ServicesFactory& makeServices, IUserInterface& ui) {
-    for (unsigned index = 0; index < std::max(1u, workers); ++index) {
-        auto worker = std::make_unique<Worker>();
-        worker->services = makeServices(worker->ui);
-        CCollectingUserInterface::ShowAll(worker->ui.Take(), ui);
-        m_workers.push_back(std::move(worker));
-    }
+CCountingPool::CCountingPool(unsigned workers, ServicesFactory makeServices) : m_makeServices(std::move(makeServices)) {
+    for (unsigned index = 0; index < std::max(1u, workers); ++index) m_workers.push_back(std::make_unique<Worker>());
     for (auto& worker : m_workers) worker->thread = std::thread([this, &worker = *worker] { Run(worker); });
 }
 
@@ -41,6 +36,7 @@ void CCountingPool::Run(Worker& worker) {
             task = std::move(m_tasks.front());
             m_tasks.pop_front();
         }
+        if (!worker.services) worker.services = m_makeServices(worker.ui);
         task(*worker.services, worker.ui);
     }
 }

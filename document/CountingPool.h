@@ -21,9 +21,10 @@ public:
     // What a worker runs: its services and the user interface that collects its messages.
     using Task = std::function<void(ICountingServices& services, CCollectingUserInterface& ui)>;
 
-    // Makes the workers' services on this thread; the messages that making them gave (an
-    // office application that does not start) are shown on ui.
-    CCountingPool(unsigned workers, const ServicesFactory& makeServices, IUserInterface& ui);
+    // A worker makes its services on its own thread when it is first given a task, so that a
+    // count of one file starts one worker's office applications only. What making them
+    // reports (an office application that does not start) goes with that first file.
+    CCountingPool(unsigned workers, ServicesFactory makeServices);
     ~CCountingPool();
     CCountingPool(const CCountingPool&) = delete;
     CCountingPool& operator=(const CCountingPool&) = delete;
@@ -42,6 +43,7 @@ private:
     };
     void Run(Worker& worker);
 
+    ServicesFactory m_makeServices;
     std::vector<std::unique_ptr<Worker>> m_workers;
     std::mutex m_mutex;
     std::condition_variable m_wake;

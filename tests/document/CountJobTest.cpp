@@ -53,9 +53,7 @@ protected:
 
     // Counts the folder with a pool of workers; returns the files not counted.
     size_t Count(unsigned workers, CLexitallyDoc& document) {
-        CCountingPool pool(
-            workers, [this](IUserInterface&) { return std::make_unique<CSharedServices>(environment); },
-            environment.ui);
+        CCountingPool pool(workers, [this](IUserInterface&) { return std::make_unique<CSharedServices>(environment); });
         CCountJob job(pool, environment.ui, document, CountingSettings::Current(), environment.stopToken);
         job.AddPaths({dir.Path("folder")});
         return job.NotCounted();

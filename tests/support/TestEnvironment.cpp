@@ -63,8 +63,8 @@ CCountingContext CTestEnvironment::Context() const {
 }
 
 std::unique_ptr<CCountingPool> CTestEnvironment::MakePool() {
-    return std::make_unique<CCountingPool>(
-        1, [this](IUserInterface&) { return std::make_unique<CLentServices>(*this); }, *countingUi);
+    return std::make_unique<CCountingPool>(1,
+                                           [this](IUserInterface&) { return std::make_unique<CLentServices>(*this); });
 }
 
 void CTestEnvironment::AddPaths(CLexitallyDoc& document, const std::vector<std::string>& paths) {
