@@ -15,9 +15,11 @@ const std::unordered_map<int, const char*>& BuiltInTexts() {
         {IDS_COLUMN_LINES, "Lines"},
         {IDS_COLUMN_REFERENCE_FILE, "Reference File"},
         {IDS_COLUMN_SOURCE_FILE, "Source File"},
+        {IDS_COLUMN_CHARS_WITH_SPACES, "Characters (with spaces)"},
+        {IDS_COLUMN_CHARS_WITHOUT_SPACES, "Characters (without spaces)"},
         // Command prompts: the status bar line, then the tool tip.
         {104, "Display a tip of the day\nTip of the Day"},
-        {32771, "Run Windows Explorer\nRun Explorer"},
+        {32771, "Open the folder of the selected file in the file manager\nOpen Folder in File Manager"},
         {32775, "Remove the selected files from the file list\nRemove"},
         {32777, "Count the selected files again\nRecount"},
         {32779, "Add file(s) to the file list\nAdd file(s) to File List"},

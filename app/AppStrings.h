@@ -12,6 +12,8 @@ enum AppStringId : int {
     IDS_COLUMN_LINES = 61457,
     IDS_COLUMN_REFERENCE_FILE = 61458,
     IDS_COLUMN_SOURCE_FILE = 61459,
+    IDS_COLUMN_CHARS_WITH_SPACES = 61470,
+    IDS_COLUMN_CHARS_WITHOUT_SPACES = 61471,
 };
 
 // The text of an id: the replacement from the strings file, or the program's own text.

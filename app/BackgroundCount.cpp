@@ -15,13 +15,18 @@ CBackgroundCount::~CBackgroundCount() {
     WaitUntilFinished();
 }
 
-bool CBackgroundCount::AddPaths(const std::vector<std::string>& paths) {
-    return Start(
-        [paths, listed = m_document.ListedPaths(), title = m_document.GetApplicationName()](CCountJob& job) mutable {
-            job.SetApplicationName(title);
-            job.SetListedPaths(std::move(listed));
-            job.AddPaths(paths);
-        });
+bool CBackgroundCount::AddPaths(const std::vector<std::string>& paths) { return Add(paths, false); }
+
+bool CBackgroundCount::AddChosenFolder(const std::string& folder) { return Add({folder}, true); }
+
+bool CBackgroundCount::Add(const std::vector<std::string>& paths, bool takeGivenFolders) {
+    return Start([paths, takeGivenFolders, listed = m_document.ListedPaths(),
+                  title = m_document.GetApplicationName()](CCountJob& job) mutable {
+        job.SetApplicationName(title);
+        job.SetListedPaths(std::move(listed));
+        if (takeGivenFolders) job.TakeGivenFolders();
+        job.AddPaths(paths);
+    });
 }
 
 bool CBackgroundCount::Recount(const std::vector<CFileEntry*>& entries) {

@@ -27,6 +27,9 @@ public:
 
     // Starts counting the paths (Add, Add Folder, drop, paste); false while a count runs.
     bool AddPaths(const std::vector<std::string>& paths);
+    // Starts counting the contents of a folder the user chose (Add Folder): its subfolders
+    // are asked about, the folder itself is not.
+    bool AddChosenFolder(const std::string& folder);
     bool Recount(const std::vector<CFileEntry*>& entries);
 
     bool IsRunning() const { return m_thread.joinable(); }
@@ -43,6 +46,7 @@ signals:
     void Finished(qulonglong notCounted, bool walkCut);
 
 private:
+    bool Add(const std::vector<std::string>& paths, bool takeGivenFolders);
     template <typename Work>
     bool Start(Work work);
     void OnFinished(size_t notCounted, bool walkCut);

@@ -79,7 +79,7 @@ void CDocumentCommands::AddFolder() {
     if (m_runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     QString folder = dialog.selectedFiles().first();
     if (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-    AddPaths({QFile::encodeName(folder).toStdString()});
+    if (m_counting) m_counting->AddChosenFolder(QFile::encodeName(folder).toStdString());
     StoreFileOpenPath(folder);
 }
 

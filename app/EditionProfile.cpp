@@ -16,8 +16,8 @@ constexpr Command kNotBuiltYet[] = {Command::NewTemplate, Command::RequestQuote,
 MenuDescription ReportsMenu() {
     return {QStringLiteral("&Reports"),
             {MenuItem::EmptySubMenu(QStringLiteral("&New")), kSeparator, Command::NewTemplate,
-             MenuItem::EmptySubMenu(QStringLiteral("Edit Template")),
-             MenuItem::EmptySubMenu(QStringLiteral("Delete Template"))}};
+             MenuItem::EmptySubMenu(QStringLiteral("&Edit Template")),
+             MenuItem::EmptySubMenu(QStringLiteral("&Delete Template"))}};
 }
 
 AboutLine Text(const QString& text) { return {AboutLine::Kind::Text, text, {}, {}}; }

@@ -49,7 +49,7 @@ public:
     // Also the name of the edition's settings profile.
     const QString& ApplicationName() const { return m_applicationName; }
     // The window's caption: the program's name, never a document's.
-    QString Caption() const { return QLatin1Char(' ') + m_applicationName; }
+    QString Caption() const { return m_applicationName; }
 
     const std::vector<MenuDescription>& Menus() const { return m_menus; }
     const std::vector<Command>& ToolBar() const { return m_toolBar; }

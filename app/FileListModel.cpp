@@ -1,6 +1,7 @@
 #include "app/FileListModel.h"
 
 #include "app/AppStrings.h"
+#include "core/Settings.h"
 #include "core/NumberFormat.h"
 #include "document/FileListText.h"
 #include "document/LexitallyDoc.h"
@@ -63,7 +64,9 @@ QVariant CFileListModel::headerData(int section, Qt::Orientation orientation, in
         case ColumnKind::Words:
             return AppString(IDS_COLUMN_WORDS);
         case ColumnKind::Characters:
-            return AppString(IDS_COLUMN_CHARS);
+            // The header says which characters the column counts.
+            return AppString(CachedCharactersWithSpaces() ? IDS_COLUMN_CHARS_WITH_SPACES
+                                                          : IDS_COLUMN_CHARS_WITHOUT_SPACES);
         case ColumnKind::Lines:
             return AppString(IDS_COLUMN_LINES);
         case ColumnKind::Folder:

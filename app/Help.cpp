@@ -16,5 +16,7 @@ void ShowHelp(IUserInterface& ui, const QString& helpFilePath) {
         ui.ShowMessage(FormatString(IDS_HELP_NOT_FOUND, path), MessageIcon::Information, false);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath())))
+        ui.ShowMessage(FormatString(IDS_HELP_NO_BROWSER, help.absoluteFilePath().toStdString()),
+                       MessageIcon::Information, false);
 }

@@ -37,6 +37,19 @@ CLexitallyView::CLexitallyView(CLexitallyDoc& document, IUserInterface& ui, bool
     m_recount = CreateAction(static_cast<int>(Command::Recount), &CLexitallyView::RecountSelected);
     m_contextMenu = new QMenu(this);
     m_contextMenu->addActions({m_open, m_remove, m_recount});
+    // The keys of the list's own commands work while the list has the focus.
+    m_remove->setShortcut(QKeySequence::Delete);
+    m_recount->setShortcut(Qt::Key_F5);
+    for (QAction* action : {m_open, m_remove, m_recount}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    // Shift+F10 opens the context menu as the Menu key does.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::SHIFT | Qt::Key_F10);
+    menuKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(menuKey, &QAction::triggered, this, &CLexitallyView::ShowContextMenuAtCurrentRow);
+    addAction(menuKey);
 
     connect(m_model, &QAbstractItemModel::modelReset, this, &CLexitallyView::ApplyColumnWidths);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CLexitallyView::UpdateActions);
@@ -93,6 +106,18 @@ void CLexitallyView::RemoveSelected() { m_document.RemoveEntries(SelectedEntries
 void CLexitallyView::RecountSelected() { emit RecountRequested(SelectedEntries()); }
 
 void CLexitallyView::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        ShowContextMenuAtCurrentRow();
+        return;
+    }
     UpdateActions();
     m_contextMenu->popup(event->globalPos());
+}
+
+// From the keyboard the menu opens at the current row, or at the list's corner.
+void CLexitallyView::ShowContextMenuAtCurrentRow() {
+    UpdateActions();
+    const QRect row = visualRect(currentIndex());
+    const QPoint at = row.isValid() ? row.bottomLeft() : QPoint(0, 0);
+    m_contextMenu->popup(viewport()->mapToGlobal(at));
 }

@@ -39,6 +39,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void ShowContextMenuAtCurrentRow();
     QAction* CreateAction(int command, void (CLexitallyView::*handler)());
     void ApplyColumnWidths();
     void UpdateActions();

@@ -57,5 +57,9 @@ void CMainActions::SetAccelerators() {
     Get(Command::CutFileList)->setShortcuts(Keys{Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete});
     Get(Command::PasteFiles)->setShortcuts(Keys{Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert});
     Get(Command::RemoveAll)->setShortcut(Qt::CTRL | Qt::Key_R);
+    Get(Command::Add)->setShortcut(QKeySequence::Open);
+    Get(Command::AddFolder)->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+    Get(Command::Print)->setShortcut(QKeySequence::Print);
+    Get(Command::Exit)->setShortcut(QKeySequence::Quit);
     Get(Command::HelpTopics)->setShortcuts(Keys{Qt::Key_F1, Qt::SHIFT | Qt::Key_F1});
 }

@@ -146,7 +146,7 @@ void CCountJob::AddPath(const std::string& path) {
     if (m_seenPaths.count(path)) return;
     if (S_ISDIR(status.st_mode)) {
         if (!m_visitedFolders.insert({status.st_dev, status.st_ino}).second) return;  // a link back into the walk
-        if (AskAddFolder(path)) AddFolderContents(path);
+        if ((m_takeGivenFolders && !insideWalk) || AskAddFolder(path)) AddFolderContents(path);
         return;
     }
     if (!S_ISREG(status.st_mode)) {

@@ -37,6 +37,9 @@ public:
     void SetApplicationName(std::string name) { m_applicationName = std::move(name); }
     // Paths that are listed already are passed over.
     void SetListedPaths(std::unordered_set<std::string> paths) { m_seenPaths = std::move(paths); }
+    // The folders given to AddPaths were chosen by the user for adding: their contents are
+    // added without the question, which is asked for their subfolders.
+    void TakeGivenFolders() { m_takeGivenFolders = true; }
 
     void AddPaths(const std::vector<std::string>& paths);
     void Recount(const std::vector<CFileEntry*>& entries);
@@ -68,6 +71,7 @@ private:
     const CStopToken& m_stopToken;
     std::string m_applicationName;
     FolderAnswerState m_folderAnswer = kAsk;
+    bool m_takeGivenFolders = false;
     std::unordered_set<std::string> m_seenPaths;
     std::set<std::pair<uint64_t, uint64_t>> m_visitedFolders;  // device and inode
     int m_walkDepth = 0;

@@ -14,6 +14,7 @@
 #include "app/dialogs/WebAddresses.h"
 #include "app/dialogs/YesNoAllDlg.h"
 #include "app/widgets/HyperlinkLabel.h"
+#include "support/FakeOfficeSuite.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -246,6 +247,23 @@ TEST_F(HelpTest, OpensTheManualOrSaysWhereItWasLookedFor) {
     ShowHelp(environment.ui, missing);
     EXPECT_EQ(opened.Last(), QUrl::fromLocalFile(missing));
     EXPECT_EQ(environment.ui.messages.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HelpTest, SaysSoWhenNoBrowserCanBeStarted) {
+    QDir(folder.path()).mkdir(QStringLiteral("help"));
+    const QString manual = folder.filePath(QStringLiteral("help/index.html"));
+    QFile file(manual);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    CScopedPath noPrograms(folder.path().toStdString());  // no xdg-open, no browser
+    ShowHelp(environment.ui, manual);
+    ASSERT_EQ(environment.ui.messages.size(), 1u);
+    EXPECT_EQ(environment.ui.messages[0].text,
+              "The manual '" + manual.toStdString() + "' could not be shown: no web browser could be started.");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(EditionProfileTest, EachEditionHasItsNamesListAndStartUp) {
         const CEditionProfile profile(c.edition);
         EXPECT_EQ(profile.GetEdition(), c.edition);
         EXPECT_EQ(profile.ApplicationName(), c.name);
-        EXPECT_EQ(profile.Caption(), QStringLiteral(" ") + c.name);
+        EXPECT_EQ(profile.Caption(), c.name);
         EXPECT_EQ(profile.NameColumnTitle(), c.nameColumn);
         EXPECT_EQ(profile.ShowsCounts(), c.showsCounts);
         EXPECT_EQ(profile.TakesAnyFile(), c.takesAnyFile);

@@ -62,7 +62,7 @@ TEST_F(MainFrameTest, AddingAFolderInsertsOneRowPerFileWithoutRefillingTheList) 
     EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}}));
     EXPECT_EQ(resets, 0);
     ASSERT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(ColumnTitles(model), (QStringList{"File", "Words", "Chars", "Lines", "Folder"}));
+    EXPECT_EQ(ColumnTitles(model), (QStringList{"File", "Words", "Characters (without spaces)", "Lines", "Folder"}));
     EXPECT_EQ(Cell(model, 0, 0), "a.txt");
     EXPECT_EQ(Cell(model, 1, 0), "b.txt");
     EXPECT_EQ(Cell(model, 1, 1), "2");
@@ -129,10 +129,12 @@ TEST_F(MainFrameTest, AddDialogsStartInTheLastFolderAndRememberTheNewOne) {
         folders.selectFile(QString::fromStdString(dir.Path("docs")));
         return static_cast<int>(QDialog::Accepted);
     });
-    AnswerWith(CYesNoAllDlg::YesToAll);
+    // The folder just chosen is not asked about; its subfolder is.
+    AnswerWith(CYesNoAllDlg::Yes);
     frame->Commands().AddFolder();
     WaitForCount();
     EXPECT_EQ(document.GetList().Size(), 3u);
+    EXPECT_EQ(dialogTitles.size(), 3u);  // two file dialogs, one question (for docs/sub)
     EXPECT_EQ(Settings().GetProfileString("", settings::kFileOpenPath, ""), dir.Path("docs"));
 }
 
@@ -169,7 +171,7 @@ TEST_F(MainFrameTest, OptionsRebuildTheColumnsAndTheTotalsAtOnce) {
     frame->ShowOptions();
     ProcessEvents();  // the totals pane follows when the program is idle
     EXPECT_EQ(dialogClasses.front(), "COptionsDlg");
-    EXPECT_EQ(ColumnTitles(frame->View().Model()), (QStringList{"File", "Chars", "Folder"}));
+    EXPECT_EQ(ColumnTitles(frame->View().Model()), (QStringList{"File", "Characters (with spaces)", "Folder"}));
     EXPECT_EQ(Cell(frame->View().Model(), 0, 1), "13");
     EXPECT_EQ(frame->FrameStatusBar().TotalsText(), "Totals: Words 3  Chars 13  Lines 1  Files 1");
 
@@ -179,7 +181,7 @@ TEST_F(MainFrameTest, OptionsRebuildTheColumnsAndTheTotalsAtOnce) {
         return static_cast<int>(QDialog::Rejected);
     });
     frame->ShowOptions();
-    EXPECT_EQ(ColumnTitles(frame->View().Model()), (QStringList{"File", "Chars", "Folder"}));
+    EXPECT_EQ(ColumnTitles(frame->View().Model()), (QStringList{"File", "Characters (with spaces)", "Folder"}));
 }
 
 TEST_F(MainFrameTest, ViewRemovesAndRecountsExactlyTheSelectedFiles) {
@@ -224,10 +226,10 @@ TEST_F(MainFrameTest, StandardAndProfessionalMenusAndToolbar) {
     EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     QStringList tools;
     for (const QAction* action : frame->ToolBar().actions()) tools << (action->isSeparator() ? "|" : action->toolTip());
-    EXPECT_EQ(tools,
-              (QStringList{"Add file(s) to File List", "Add folder contents", "Removes all files", "|", "Cut File List",
-                           "Copy File List", "Paste Files", "|", "Run Explorer", "Calculate costs", "About"}));
-    EXPECT_EQ(frame->windowTitle(), " Lexitally");
+    EXPECT_EQ(tools, (QStringList{"Add file(s) to File List", "Add folder contents", "Removes all files", "|",
+                                  "Cut File List", "Copy File List", "Paste Files", "|", "Open Folder in File Manager",
+                                  "Calculate costs", "About"}));
+    EXPECT_EQ(frame->windowTitle(), "Lexitally");
     EXPECT_EQ(frame->Actions().Get(Command::CopyFileList)->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}));
 }
@@ -239,7 +241,7 @@ protected:
 
 TEST_F(ProfessionalFrameTest, HasTheReportsMenuFourth) {
     EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Edit", "&View", "&Reports", "&Tools", "&Help"}));
-    EXPECT_EQ(frame->windowTitle(), " Lexitally Pro");
+    EXPECT_EQ(frame->windowTitle(), "Lexitally Pro");
     // Nothing in it can be chosen until report templates are built.
     const QMenu* reports = frame->menuBar()->actions().at(3)->menu();
     QStringList items;
@@ -247,7 +249,7 @@ TEST_F(ProfessionalFrameTest, HasTheReportsMenuFourth) {
         items << (item->isSeparator() ? "|" : item->text());
         EXPECT_FALSE(item->isEnabled() && !item->isSeparator()) << item->text().toStdString();
     }
-    EXPECT_EQ(items, (QStringList{"&New", "|", "New Template...", "Edit Template", "Delete Template"}));
+    EXPECT_EQ(items, (QStringList{"&New", "|", "New &Template...", "&Edit Template", "&Delete Template"}));
 }
 
 class QuoteFrameTest : public FrameFixture {
@@ -257,7 +259,7 @@ protected:
 
 TEST_F(QuoteFrameTest, ShowsNoCountsAndSplitsTheWindow) {
     EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Tools", "&Help"}));
-    EXPECT_EQ(frame->windowTitle(), " Verbalis Quotera");
+    EXPECT_EQ(frame->windowTitle(), "Verbalis Quotera");
     environment.AddPath(document, WriteText("a.txt", "one two"));
     EXPECT_EQ(ColumnTitles(frame->View().Model()), (QStringList{"Source File", "Folder"}));
     auto* splitter = qobject_cast<QSplitter*>(frame->centralWidget());
