@@ -6,6 +6,7 @@
 
 #include "FrameFixture.h"
 #include "app/FileListPrinter.h"
+#include "core/FileEntry.h"
 #include "core/Settings.h"
 
 namespace {
@@ -63,6 +64,18 @@ TEST_F(PrintTest, PdfHoldsTheHeaderEveryFileAndTheLabelledTotals) {
     const QString totals = LineWith(text, "Totals");
     EXPECT_TRUE(totals.contains(QRegularExpression(R"(Totals \(2 files\)\s+5\s+1,246\s+23$)"))) << totals.toStdString();
     EXPECT_EQ(totals.size(), LineWith(text, "beta.txt").size()) << text.toStdString();
+}
+
+TEST_F(PrintTest, LargeCountsStandApart) {
+    for (const char* name : {"a.txt", "b.txt"}) {
+        auto entry = std::make_unique<CFileEntry>(dir.Path(name));
+        entry->mainCounts.Set(300000000, 1000000000, 1100000000, 1, 1, 1);
+        document.FileCounted(std::move(entry));
+    }
+    const QString totals = LineWith(PrintToPdf(), "Totals");
+    EXPECT_TRUE(
+        totals.contains(QRegularExpression(R"(Totals \(2 files\)\s+600,000,000\s+2,000,000,000\s+36,363,636$)")))
+        << totals.toStdString();
 }
 
 TEST_F(PrintTest, EmptyListPrintsOnePageWithZeroFiles) {
