@@ -1,6 +1,9 @@
 #include "app/FileListPrinter.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
@@ -11,54 +14,74 @@
 #include "document/LexitallyDoc.h"
 
 namespace {
-constexpr int kLeft = 100;
-constexpr int kTop = 100;
-constexpr int kBottomReserve = 108;
-constexpr int kTotalsGap = 48;
-constexpr int kRuleGap = 8;
-constexpr int kPenWidth = 8;
-constexpr int kCountColumnSlots = 3;
+constexpr int kTotalsRows = 2;  // the rule with its gap, then the totals
+constexpr int kHeaderRows = 2;  // the page header and a blank line
+constexpr int kFooterRows = 2;  // a blank line and the page number
 
 QString Count(uint32_t value) { return FormatCount(static_cast<int32_t>(value)); }
+
+QString Text(const char* text) { return QCoreApplication::translate("CFileListPrinter", text); }
+
+QString TotalsLabel(uint32_t files) {
+    return files == 1 ? Text("Totals (1 file)") : Text("Totals (%1 files)").arg(files);
+}
 }  // namespace
 
-int PrintPageCount(int files, int lineHeight, int usableHeight) {
-    return ((files + 1) * lineHeight + kTotalsGap) / std::max(usableHeight, 1) + 1;
+int PrintPageCount(int files, int rowsPerPage) {
+    const int rows = std::max(rowsPerPage, 1);
+    return std::max((files + kTotalsRows + rows - 1) / rows, 1);
 }
 
 CFileListPrinter::CFileListPrinter(const CLexitallyDoc& document, const QString& nameTitle, bool showCounts)
     : m_document(document),
       m_nameTitle(nameTitle),
       m_columns(showCounts ? ReadCountColumns() : CountColumns{false, false, false}),
-      m_font(QStringLiteral("Arial")) {
+      m_font(QStringLiteral("Arial")),
+      m_date(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)) {
     m_font.setPointSize(12);
-}
-
-int CFileListPrinter::ShownCountColumns() const {
-    return int(m_columns.words) + int(m_columns.characters) + int(m_columns.lines);
 }
 
 const PrintLayout& CFileListPrinter::LayOut(QPaintDevice& device) {
     const QFontMetrics metrics(m_font, &device);
-    const int files = static_cast<int>(m_document.GetList().Size());
+    m_layout.pageWidth = device.width();
+    m_layout.pageHeight = device.height();
     m_layout.lineHeight = std::max(metrics.height(), 1);
-    // A page too small for the margins still takes one row per page.
-    m_layout.usableHeight = std::max(device.height() - m_layout.lineHeight - kBottomReserve, m_layout.lineHeight);
-    m_layout.pageCount = PrintPageCount(files, m_layout.lineHeight, m_layout.usableHeight);
-    m_layout.rowsPerPage = m_layout.usableHeight / m_layout.lineHeight;
-    m_layout.countWidth = metrics.horizontalAdvance(QStringLiteral(" 9,999,999 "));
-    int widestName = m_layout.countWidth;
-    for (const auto& entry : m_document.GetList())
-        widestName = std::max(widestName, metrics.horizontalAdvance(QString::fromStdString(entry->GetFileName())));
-    // The name column starts at the left margin, so the widest name ends that far right.
-    m_layout.nameRight = kLeft + widestName;
-    const int available = device.width() - kLeft;
-    const int wanted = m_layout.nameRight + kCountColumnSlots * m_layout.countWidth;
-    if (wanted > available && available > 0) {
-        m_layout.nameRight = static_cast<int>(int64_t(m_layout.nameRight) * available / wanted);
-        m_layout.countWidth = static_cast<int>(int64_t(m_layout.countWidth) * available / wanted);
-    }
+    m_layout.gap = metrics.horizontalAdvance(QStringLiteral("    "));
+    m_layout.rowsTop = (kHeaderRows + 1) * m_layout.lineHeight + m_layout.lineHeight / 2;
+    const int rowsBottom = m_layout.pageHeight - kFooterRows * m_layout.lineHeight;
+    // A page too small for the header and footer still takes one row per page.
+    m_layout.rowsPerPage = std::max((rowsBottom - m_layout.rowsTop) / m_layout.lineHeight, 1);
+    m_layout.pageCount = PrintPageCount(static_cast<int>(m_document.GetList().Size()), m_layout.rowsPerPage);
+    MeasureColumns(metrics);
     return m_layout;
+}
+
+// Each count column is as wide as its widest text; the name column takes what is left, up
+// to its widest name, and longer names are shortened when drawn.
+void CFileListPrinter::MeasureColumns(const QFontMetrics& metrics) {
+    const Row heading = HeadingRow();
+    const Row totals = TotalsRow();
+    std::vector<int> widths(heading.counts.size(), 0);
+    int widestName = 0;
+    const auto measure = [&](const Row& row) {
+        widestName = std::max(widestName, metrics.horizontalAdvance(row.name));
+        for (size_t column = 0; column < row.counts.size(); ++column)
+            widths[column] = std::max(widths[column], metrics.horizontalAdvance(row.counts[column]));
+    };
+    measure(heading);
+    measure(totals);
+    for (const auto& entry : m_document.GetList()) measure(EntryRow(*entry));
+
+    int countsWidth = 0;
+    for (int width : widths) countsWidth += m_layout.gap + width;
+    m_layout.nameWidth = std::clamp(m_layout.pageWidth - countsWidth, 0, widestName);
+    m_layout.countRight.clear();
+    int x = m_layout.nameWidth;
+    for (int width : widths) {
+        x += m_layout.gap + width;
+        m_layout.countRight.push_back(x);
+    }
+    m_layout.right = std::max(x, 1);
 }
 
 CFileListPrinter::Row CFileListPrinter::HeadingRow() const {
@@ -79,45 +102,56 @@ CFileListPrinter::Row CFileListPrinter::EntryRow(const CFileEntry& entry) const 
 
 CFileListPrinter::Row CFileListPrinter::TotalsRow() const {
     const FileListTotals totals = m_document.GetTotals();
-    Row row{QString::number(static_cast<int32_t>(totals.files)), {}};
+    Row row{TotalsLabel(totals.files), {}};
     if (m_columns.words) row.counts.push_back(Count(totals.words));
     if (m_columns.characters) row.counts.push_back(Count(totals.characters));
     if (m_columns.lines) row.counts.push_back(Count(totals.standardLines));
     return row;
 }
 
-int CFileListPrinter::DrawRow(QPainter& painter, const Row& row, int y) const {
+void CFileListPrinter::DrawRow(QPainter& painter, const Row& row, int y) const {
     const int height = m_layout.lineHeight;
-    const int nameWidth = std::max(m_layout.nameRight - kLeft, 0);
-    painter.drawText(QRect(kLeft, y, nameWidth, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, row.name);
-    int x = m_layout.nameRight;
-    for (const QString& count : row.counts) {
-        painter.drawText(QRect(x, y, m_layout.countWidth, height), Qt::AlignRight | Qt::AlignTop, count);
-        x += m_layout.countWidth;
+    const QString name = painter.fontMetrics().elidedText(row.name, Qt::ElideMiddle, m_layout.nameWidth);
+    painter.drawText(QRect(0, y, m_layout.nameWidth, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
+    for (size_t column = 0; column < row.counts.size() && column < m_layout.countRight.size(); ++column) {
+        const int right = m_layout.countRight[column];
+        const int left = column == 0 ? m_layout.nameWidth : m_layout.countRight[column - 1];
+        painter.drawText(QRect(left, y, right - left, height), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+                         row.counts[column]);
     }
-    return x;
+}
+
+void CFileListPrinter::DrawRule(QPainter& painter, int y) const { painter.drawLine(0, y, m_layout.right, y); }
+
+// The header (program left, list title centred, date right) and the page number below.
+void CFileListPrinter::DrawPageFrame(QPainter& painter, int page) const {
+    const QRect header(0, 0, m_layout.pageWidth, m_layout.lineHeight);
+    painter.drawText(header, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(m_document.GetApplicationName()));
+    painter.drawText(header, Qt::AlignHCenter | Qt::AlignTop, Text("File list"));
+    painter.drawText(header, Qt::AlignRight | Qt::AlignTop, m_date);
+    const QRect footer(0, m_layout.pageHeight - m_layout.lineHeight, m_layout.pageWidth, m_layout.lineHeight);
+    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop, Text("Page %1 of %2").arg(page).arg(m_layout.pageCount));
 }
 
 void CFileListPrinter::PrintPage(QPainter& painter, int page) const {
     painter.save();
     painter.setFont(m_font);
-    painter.setPen(QPen(Qt::black, kPenWidth));
+    painter.setPen(QPen(Qt::black, std::max(m_layout.lineHeight / 24, 1)));
     painter.setClipping(false);
-    const int right = m_layout.nameRight + ShownCountColumns() * m_layout.countWidth;
-    DrawRow(painter, HeadingRow(), kTop);
-    int y = kTop + m_layout.lineHeight;
-    painter.drawLine(kLeft, y, right, y);
-    y += kRuleGap;
+    DrawPageFrame(painter, page);
+    DrawRow(painter, HeadingRow(), kHeaderRows * m_layout.lineHeight);
+    DrawRule(painter, m_layout.rowsTop - m_layout.lineHeight / 4);
 
     const auto& list = m_document.GetList();
     const size_t first = static_cast<size_t>(page - 1) * static_cast<size_t>(m_layout.rowsPerPage);
     const size_t end = std::min(list.Size(), first + static_cast<size_t>(m_layout.rowsPerPage));
+    int y = m_layout.rowsTop;
     for (size_t index = first; index < end; ++index, y += m_layout.lineHeight)
         DrawRow(painter, EntryRow(list.At(index)), y);
 
     if (page == m_layout.pageCount) {
-        painter.drawLine(kLeft, y, right, y);
-        DrawRow(painter, TotalsRow(), y + kTotalsGap);
+        DrawRule(painter, y + m_layout.lineHeight / 2);
+        DrawRow(painter, TotalsRow(), y + m_layout.lineHeight);
     }
     painter.restore();
 }

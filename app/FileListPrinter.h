@@ -7,22 +7,28 @@
 
 class CLexitallyDoc;
 class CFileEntry;
+class QFontMetrics;
 class QPaintDevice;
 class QPainter;
 class QPrinter;
 
-// Where the rows of the printout go, in the device's units.
+// Where the parts of a page go, in the device's units, measured with the printer's font.
 struct PrintLayout {
+    int pageWidth = 0;
+    int pageHeight = 0;
     int lineHeight = 0;
-    int usableHeight = 0;
+    int gap = 0;          // between two columns
+    int rowsTop = 0;      // below the page header, the column titles and their rule
+    int rowsPerPage = 1;  // rows of files that fit between the column titles and the footer
     int pageCount = 1;
-    int rowsPerPage = 1;
-    int countWidth = 0;
-    int nameRight = 0;  // right edge of the name column
+    int nameWidth = 0;            // the name column starts at the left edge
+    std::vector<int> countRight;  // right edges of the count columns, whose numbers end there
+    int right = 0;                // right edge of the table
 };
 
-// Prints the file list: a heading, one row per file with the counts the settings choose,
-// and on the last page a closing line with the totals.
+// Prints the file list: on every page a header (program, list title, date), the column
+// titles and "Page n of m"; one row per file with the counts the settings choose, long names
+// shortened in the middle; on the last page a labelled totals row.
 class CFileListPrinter {
 public:
     CFileListPrinter(const CLexitallyDoc& document, const QString& nameTitle, bool showCounts);
@@ -42,15 +48,18 @@ private:
     Row EntryRow(const CFileEntry& entry) const;
     Row HeadingRow() const;
     Row TotalsRow() const;
-    int DrawRow(QPainter& painter, const Row& row, int y) const;  // returns the row's right edge
-    int ShownCountColumns() const;
+    void MeasureColumns(const QFontMetrics& metrics);
+    void DrawPageFrame(QPainter& painter, int page) const;
+    void DrawRow(QPainter& painter, const Row& row, int y) const;
+    void DrawRule(QPainter& painter, int y) const;
 
     const CLexitallyDoc& m_document;
     QString m_nameTitle;
     CountColumns m_columns;
     QFont m_font;
+    QString m_date;
     PrintLayout m_layout;
 };
 
-// ((files + 1) * line height + 48) / usable height + 1.
-int PrintPageCount(int files, int lineHeight, int usableHeight);
+// Pages for the files and the totals, which take two rows (rule and totals) on the last page.
+int PrintPageCount(int files, int rowsPerPage);

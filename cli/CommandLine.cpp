@@ -35,26 +35,29 @@ void ApplyCountingSettings(const CountOptions& options) {
     OverrideIncludeObjects(options.includeObjects);
 }
 
-// A path the user named that does not exist is an error on the command line, where the
-// desktop program would quietly add nothing.
-bool CheckPathsExist(const std::vector<std::string>& paths) {
-    bool allExist = true;
-    for (const auto& path : paths) {
-        struct stat status {};
-        if (stat(path.c_str(), &status) != 0) {
-            std::fprintf(stderr, "lexitally: cannot access '%s': %s\n", path.c_str(), std::strerror(errno));
-            allExist = false;
-        }
-    }
-    return allExist;
-}
-
 // Paths are listed as given, made absolute, so that a folder counted from elsewhere lists
 // the same paths.
 std::string Absolute(const std::string& path) {
     std::error_code error;
     auto absolute = std::filesystem::absolute(path, error);
     return error ? path : absolute.lexically_normal().string();
+}
+
+// A path the user named that does not exist is an error on the command line, where the
+// desktop program would quietly add nothing. The message names the path made absolute, so
+// that it says in which folder the file was looked for.
+bool CheckPathsExist(const std::vector<std::string>& paths) {
+    bool allExist = true;
+    for (const auto& path : paths) {
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0) {
+            const int reason = errno;
+            const std::string named = path.empty() ? path : Absolute(path);
+            std::fprintf(stderr, "lexitally: cannot access '%s': %s\n", named.c_str(), std::strerror(reason));
+            allExist = false;
+        }
+    }
+    return allExist;
 }
 
 }  // namespace
@@ -91,10 +94,11 @@ int RunCountCommand(int argc, char** argv) {
     std::vector<std::string> paths;
     for (const auto& path : options->paths) paths.push_back(Absolute(path));
     const CStopToken neverStopped;
-    CCountJob(pool, console, document, CountingSettings::Current(), neverStopped).AddPaths(paths);
+    const CountingSettings settings = CountingSettings::Current();
+    CCountJob(pool, console, document, settings, neverStopped).AddPaths(paths);
     console.ClearProgress();
 
-    const QByteArray output = FormatFileList(document, options->format).toUtf8();
+    const QByteArray output = FormatFileList(document, options->format, settings).toUtf8();
     std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), stdout);
     std::fflush(stdout);
     if (document.GetFailureCount() > 0) status = kExitLeftOut;

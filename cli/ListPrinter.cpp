@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "core/CountingContext.h"
 #include "core/NumberFormat.h"
 #include "document/FileListText.h"
 #include "document/LexitallyDoc.h"
@@ -31,6 +32,8 @@ QString CsvField(const QString& field) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString YesNo(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
+
 struct Row {
     QString name;
     uint32_t words, characters, lines;
@@ -46,6 +49,10 @@ std::vector<Row> Rows(const CLexitallyDoc& document) {
     return rows;
 }
 
+QString FilesLabel(uint32_t files) {
+    return files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files);
+}
+
 QString FormatTable(const CLexitallyDoc& document) {
     const auto count = [](uint32_t v) { return FormatCount(static_cast<int32_t>(v)); };
     const FileListTotals totals = document.GetTotals();
@@ -55,34 +62,42 @@ QString FormatTable(const CLexitallyDoc& document) {
     for (const Row& row : Rows(document))
         cells.push_back(
             {Printable(row.name), count(row.words), count(row.characters), count(row.lines), Printable(row.folder)});
-    cells.push_back({QStringLiteral("Total (%1 files)").arg(totals.files), count(totals.words),
+    cells.push_back({QStringLiteral("Total (%1)").arg(FilesLabel(totals.files)), count(totals.words),
                      count(totals.characters), count(totals.standardLines), QString()});
     std::array<qsizetype, 5> width{};
     for (const auto& line : cells)
         for (size_t c = 0; c < line.size(); ++c) width[c] = std::max(width[c], line[c].size());
-    QString out;
-    for (size_t r = 0; r < cells.size(); ++r) {
-        const auto& line = cells[r];
-        if (r + 1 == cells.size())
-            out += QString(width[0] + width[1] + width[2] + width[3] + 6, QLatin1Char('-')) + '\n';
+    std::vector<QString> lines;
+    qsizetype widest = 0;
+    for (const auto& line : cells) {
         QString text = line[0].leftJustified(width[0]);
         for (size_t c = 1; c < 4; ++c) text += QStringLiteral("  ") + line[c].rightJustified(width[c]);
         if (!line[4].isEmpty()) text += QStringLiteral("  ") + line[4];
         while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-        out += text + QLatin1Char('\n');
+        widest = std::max(widest, text.size());
+        lines.push_back(text);
     }
+    // The rule above the totals is as wide as the widest row, folder included.
+    lines.insert(lines.end() - 1, QString(widest, QLatin1Char('-')));
+    QString out;
+    for (const QString& text : lines) out += text + QLatin1Char('\n');
     return out;
 }
 
-QString FormatCsv(const CLexitallyDoc& document) {
-    QString out = QStringLiteral("name,words,characters,lines,folder\r\n");
+// The options used go into three more columns of every row, so that a spreadsheet reads
+// them as data and each row stands on its own when rows are sorted or filtered.
+QString FormatCsv(const CLexitallyDoc& document, const CountingSettings& settings) {
+    QString out = QStringLiteral("name,words,characters,lines,folder,characters_with_spaces,objects,line_length\r\n");
+    const QString options = QStringLiteral(",%1,%2,%3")
+                                .arg(YesNo(settings.charactersWithSpaces), YesNo(settings.includeObjects))
+                                .arg(settings.charactersPerLine);
     for (const Row& row : Rows(document))
         out += CsvField(row.name) + QStringLiteral(",%1,%2,%3,").arg(row.words).arg(row.characters).arg(row.lines) +
-               CsvField(row.folder) + QStringLiteral("\r\n");
+               CsvField(row.folder) + options + QStringLiteral("\r\n");
     return out;
 }
 
-QString FormatJson(const CLexitallyDoc& document) {
+QString FormatJson(const CLexitallyDoc& document, const CountingSettings& settings) {
     QJsonArray files;
     for (const Row& row : Rows(document))
         files.append(QJsonObject{{"name", row.name},
@@ -91,7 +106,11 @@ QString FormatJson(const CLexitallyDoc& document) {
                                  {"lines", static_cast<qint64>(row.lines)},
                                  {"folder", row.folder}});
     const FileListTotals totals = document.GetTotals();
-    const QJsonObject root{{"files", files},
+    const QJsonObject options{{"charactersWithSpaces", settings.charactersWithSpaces},
+                              {"includeObjects", settings.includeObjects},
+                              {"lineLength", static_cast<qint64>(settings.charactersPerLine)}};
+    const QJsonObject root{{"options", options},
+                           {"files", files},
                            {"totals", QJsonObject{{"words", static_cast<qint64>(totals.words)},
                                                   {"characters", static_cast<qint64>(totals.characters)},
                                                   {"lines", static_cast<qint64>(totals.standardLines)},
@@ -101,14 +120,14 @@ QString FormatJson(const CLexitallyDoc& document) {
 
 }  // namespace
 
-QString FormatFileList(const CLexitallyDoc& document, OutputFormat format) {
+QString FormatFileList(const CLexitallyDoc& document, OutputFormat format, const CountingSettings& settings) {
     switch (format) {
         case OutputFormat::Clipboard:
             return BuildFileListText(document);
         case OutputFormat::Csv:
-            return FormatCsv(document);
+            return FormatCsv(document, settings);
         case OutputFormat::Json:
-            return FormatJson(document);
+            return FormatJson(document, settings);
         case OutputFormat::Table:
             break;
     }

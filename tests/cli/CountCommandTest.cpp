@@ -193,7 +193,66 @@ TEST(CountCommandTest, LeftOutFilesGiveMessagesAndExitStatusOne) {
     EXPECT_NE(run.err.find("The file 'image.jpg' will be ignored.\nFiles with extension 'jpg' cannot be opened"),
               std::string::npos);
     EXPECT_NE(run.err.find("missing.txt"), std::string::npos);
-    EXPECT_EQ(run.out, "name,words,characters,lines,folder\r\ngood.txt,1,4,1," + dir.Path("files") + "/\r\n");
+    EXPECT_EQ(run.out,
+              "name,words,characters,lines,folder,characters_with_spaces,objects,line_length\r\ngood.txt,1,4,1," +
+                  dir.Path("files") + "/,no,yes,55\r\n");
+}
+
+TEST(CountCommandTest, APathNotFoundIsNamedWithItsFolder) {
+    CTempDir dir;
+    const std::string name = "lexitally-missing-file.txt";  // relative: looked for in the current folder
+    const ProgramRun run = RunLexitally({"count", name}, dir);
+    EXPECT_EQ(run.status, 1);
+    const std::string folder = std::filesystem::current_path().lexically_normal().string();
+    EXPECT_NE(run.err.find("lexitally: cannot access '" + folder + "/" + name + "': No such file or directory"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST(CountCommandTest, TableSaysFileOrFilesAndItsRuleSpansTheRows) {
+    CTempDir dir;
+    dir.Write("files/a.txt", "one two three");
+    dir.Write("files/b.txt", "four");
+    const struct {
+        std::string path;
+        const char* totals;
+    } cases[] = {
+        {dir.Path("files/a.txt"), "Total (1 file)"},
+        {dir.Path("files"), "Total (2 files)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.totals);
+        const ProgramRun run = RunLexitally({"count", c.path}, dir);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> lines;
+        std::istringstream out(run.out);
+        for (std::string line; std::getline(out, line);) lines.push_back(line);
+        ASSERT_GE(lines.size(), 4u) << run.out;
+        EXPECT_EQ(lines.back().rfind(c.totals, 0), 0u) << run.out;
+        size_t widest = 0;
+        for (const std::string& line : lines)
+            if (line[0] != '-') widest = std::max(widest, line.size());
+        EXPECT_EQ(lines[lines.size() - 2], std::string(widest, '-')) << run.out;
+        EXPECT_NE(lines[1].find(dir.Path("files")), std::string::npos) << "the widest rows hold the folder";
+    }
+}
+
+TEST(CountCommandTest, CsvAndJsonRecordTheOptionsUsed) {
+    CTempDir dir;
+    const std::string file = dir.Write("a.txt", "one two");
+    const ProgramRun csv =
+        RunLexitally({"count", "--format=csv", "--with-spaces", "--no-objects", "--line-length=60", file}, dir);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_NE(csv.out.find(",characters_with_spaces,objects,line_length\r\n"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("/,yes,no,60\r\n"), std::string::npos) << csv.out;
+
+    const ProgramRun json = RunLexitally({"count", "--format=json", "--without-spaces", "--objects", file}, dir);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const QJsonObject options =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()["options"].toObject();
+    EXPECT_EQ(options["charactersWithSpaces"], QJsonValue(false));
+    EXPECT_EQ(options["includeObjects"], QJsonValue(true));
+    EXPECT_EQ(options["lineLength"].toInt(), 55) << "the stored setting when not given";
 }
 
 TEST(CountCommandTest, BadUsageExitsWithTwo) {
