@@ -3,8 +3,7 @@
 #include <locale.h>
 
 #include <cerrno>
-#include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 
@@ -20,19 +19,30 @@ locale_t CLocale() {
     return c;
 }
 
+// "%.Nf" as in the C locale. snprintf would write the decimal comma of a German LC_NUMERIC,
+// which the parsers of the stored values and of FormatMoney stop at.
+std::string Fixed(double value, int decimals) {
+    char buffer[400];  // the largest double has 309 digits; decimals stay at 60 or fewer
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
+}
+
 // "%.2f", except that an amount exactly halfway between two cents rounds away from zero
 // (0.125 gives 0.13), as amounts are rounded on a bill; the C library would round it to even.
 std::string TwoDecimals(double amount) {
-    char exact[400];
-    std::snprintf(exact, sizeof exact, "%.60f", amount);
-    const std::string digits(exact);
+    const std::string digits = Fixed(amount, 60);
     const auto dot = digits.find('.');
     const bool halfway = dot != std::string::npos && digits.size() > dot + 3 && digits[dot + 3] == '5' &&
                          digits.find_first_not_of('0', dot + 4) == std::string::npos;
     if (halfway) amount += amount >= 0 ? 0.001 : -0.001;
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.2f", amount);
-    return buffer;
+    return Fixed(amount, 2);
+}
+
+QString WithLocaleSeparator(const std::string& text) {
+    QString result = QString::fromStdString(text);
+    const qsizetype dot = result.indexOf(QLatin1Char('.'));
+    if (dot >= 0) result.replace(dot, 1, LocaleDecimalSeparator());
+    return result;
 }
 
 }  // namespace
@@ -53,18 +63,24 @@ QString FormatCount(int32_t value) { return NumberLocale().toString(static_cast<
 
 QString FormatMoney(double amount, bool grouped) {
     const std::string text = TwoDecimals(amount);
-    if (grouped) {
-        const double rounded = CLocaleStrtod(text);
-        return NumberLocale().toString(rounded, 'f', 2);
-    }
-    QString result = QString::fromStdString(text);
-    const QString separator = LocaleDecimalSeparator();
-    if (separator != QLatin1String(".")) {
-        const qsizetype dot = result.indexOf(QLatin1Char('.'));
-        if (dot >= 0) result.replace(dot, 1, separator);
-    }
-    return result;
+    if (!grouped) return WithLocaleSeparator(text);
+    // The amount is rounded already; Qt only adds the grouping and the separator.
+    return NumberLocale().toString(CLocaleStrtod(text), 'f', 2);
 }
+
+QString FormatDecimal(double value, int minDecimals, int maxDecimals) {
+    std::string text = Fixed(value, maxDecimals);
+    const auto dot = text.find('.');
+    if (dot != std::string::npos) {
+        size_t end = text.size();
+        while (end > dot + 1 + static_cast<size_t>(minDecimals) && text[end - 1] == '0') --end;
+        if (end == dot + 1) end = dot;
+        text.resize(end);
+    }
+    return WithLocaleSeparator(text);
+}
+
+std::string FormatCLocale(double value, int decimals) { return Fixed(value, decimals); }
 
 double CLocaleStrtod(const std::string& text, size_t* consumed, bool* rangeError) {
     errno = 0;
@@ -73,30 +89,4 @@ double CLocaleStrtod(const std::string& text, size_t* consumed, bool* rangeError
     if (consumed) *consumed = static_cast<size_t>(end - text.c_str());
     if (rangeError) *rangeError = errno == ERANGE;
     return value;
-}
-
-double ParseDecimal(const QString& text) {
-    QString copy = text;
-    const QString separator = LocaleDecimalSeparator();
-    if (separator != QLatin1String(".")) copy.replace(separator, QLatin1String("."));
-    return CLocaleStrtod(copy.toStdString());
-}
-
-bool IsValidDecimalText(const QString& text, const QString& separator) {
-    QString copy = text;
-    if (separator != QLatin1String(".")) {
-        copy.replace(QLatin1Char('.'), QLatin1String("invalid"));
-        copy.replace(separator, QLatin1String("."));
-    }
-    const std::string bytes = copy.toStdString();
-    size_t consumed = 0;
-    bool rangeError = false;
-    CLocaleStrtod(bytes, &consumed, &rangeError);
-    return consumed == bytes.size() && !rangeError;
-}
-
-double DecimalTextValue(const QString& text, const QString& separator) {
-    QString copy = text;
-    if (separator != QLatin1String(".")) copy.replace(separator, QLatin1String("."));
-    return CLocaleStrtod(copy.toStdString());
 }

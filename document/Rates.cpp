@@ -2,11 +2,12 @@
 
 #include "core/NumberFormat.h"
 #include "core/Settings.h"
-#include "core/Strings.h"
 
 namespace {
 double LoadRate(const char* name) { return CLocaleStrtod(Settings().GetProfileString("", name, "")); }
-void SaveRate(const char* name, double rate) { Settings().WriteProfileString("", name, FormatRaw("%.4f", rate)); }
+void SaveRate(const char* name, double rate) {
+    Settings().WriteProfileString("", name, FormatCLocale(rate, kRateDecimals));
+}
 }  // namespace
 
 void LoadRates(Rates& rates) {

@@ -9,11 +9,15 @@ struct Rates {
     double lineRate = 0;
 };
 
+// Rates keep four decimals, as they have always been stored; costs are shown with two.
+constexpr int kRateDecimals = 4;
+
 enum class RateUnit { Words, Characters, Lines };
 
 // Reads the stored rates ("C" locale, empty gives 0).
 void LoadRates(Rates& rates);
-// Stores each rate as "%.4f"; a failed write is ignored.
+// Stores each rate as "%.4f" in the C locale, as earlier versions read it; a failed write is
+// ignored.
 void SaveRates(const Rates& rates);
 // Words and characters are priced per 1000, lines one by one.
 double CostOf(uint32_t total, double rate, RateUnit unit);

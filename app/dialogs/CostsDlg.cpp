@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -28,7 +29,7 @@ CCostRow::CCostRow(const Unit& unit, uint32_t total, double rate, QWidget* paren
     : QGroupBox(tr(unit.title), parent), m_unit(unit), m_total(total) {
     const QString name = QLatin1String(unit.name);
     m_caption = new QLabel(tr(unit.rateCaption), this);
-    m_rate = new CDecimalEdit(this);
+    m_rate = new CDecimalEdit(kRateDecimals, this);
     m_rate->setObjectName(name + QLatin1String("Rate"));
     m_rate->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
     m_caption->setBuddy(m_rate);
@@ -44,21 +45,29 @@ CCostRow::CCostRow(const Unit& unit, uint32_t total, double rate, QWidget* paren
     layout->addWidget(m_cost, 1);
 
     connect(m_rate, &QLineEdit::textChanged, this, &CCostRow::ShowCost);
-    // The box shows two decimals; OK stores what it shows, so a stored rate comes back rounded.
-    m_rate->setText(FormatMoney(rate, false));
+    // The box shows every decimal that is stored, and at least two as money has.
+    m_rate->setText(FormatDecimal(rate, 2, kRateDecimals));
 }
 
-double CCostRow::Rate() const { return m_rate->GetValue(); }
+std::optional<double> CCostRow::Rate() const { return m_rate->GetValue(); }
+
+void CCostRow::FocusRate() { m_rate->setFocus(); }
 
 int CCostRow::CaptionWidth() const { return m_caption->sizeHint().width(); }
 
 void CCostRow::SetCaptionWidth(int width) { m_caption->setMinimumWidth(width); }
 
 void CCostRow::ShowCost() {
-    const double cost = CostOf(m_total, Rate(), m_unit.unit);
-    const std::string text =
-        FormatString(m_unit.costTextId, FormatTotal(m_total).toStdString(), FormatMoney(cost, true).toStdString());
-    m_cost->setText(QString::fromStdString(text));
+    const std::optional<double> rate = Rate();
+    if (rate) {
+        const double cost = CostOf(m_total, *rate, m_unit.unit);
+        const std::string text =
+            FormatString(m_unit.costTextId, FormatTotal(m_total).toStdString(), FormatMoney(cost, true).toStdString());
+        m_cost->setText(QString::fromStdString(text));
+    } else {
+        m_cost->setText(m_rate->GetProblem());
+    }
+    emit RateEdited();
 }
 
 CCostsDlg::CCostsDlg(uint32_t words, uint32_t characters, uint32_t lines, const QString& caption, QWidget* parent)
@@ -74,6 +83,10 @@ CCostsDlg::CCostsDlg(uint32_t words, uint32_t characters, uint32_t lines, const 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CCostsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CCostsDlg::reject);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    for (CCostRow* row : {m_words, m_characters, m_lines})
+        connect(row, &CCostRow::RateEdited, this, &CCostsDlg::EnableOk);
+    EnableOk();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_words);
@@ -88,11 +101,24 @@ void CCostsDlg::AlignRateBoxes() {
     for (CCostRow* row : {m_words, m_characters, m_lines}) row->SetCaptionWidth(width);
 }
 
+CCostRow* CCostsDlg::FirstUnclearRow() const {
+    for (CCostRow* row : {m_words, m_characters, m_lines})
+        if (!row->Rate()) return row;
+    return nullptr;
+}
+
+void CCostsDlg::EnableOk() { m_ok->setEnabled(!FirstUnclearRow()); }
+
 void CCostsDlg::accept() {
+    // The row shows why its rate is refused; a rate is never stored as something else.
+    if (CCostRow* unclear = FirstUnclearRow()) {
+        unclear->FocusRate();
+        return;
+    }
     Rates rates;
-    rates.wordRate = m_words->Rate();
-    rates.characterRate = m_characters->Rate();
-    rates.lineRate = m_lines->Rate();
+    rates.wordRate = *m_words->Rate();
+    rates.characterRate = *m_characters->Rate();
+    rates.lineRate = *m_lines->Rate();
     SaveRates(rates);
     QDialog::accept();
 }

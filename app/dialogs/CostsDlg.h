@@ -2,14 +2,16 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <cstdint>
+#include <optional>
 
 #include "document/Rates.h"
 
 class CDecimalEdit;
 class QLabel;
+class QPushButton;
 
 // One unit of the costs dialog: its rate box and, beside it, the cost of the total at that rate,
-// kept up to date as the rate is typed.
+// kept up to date as the rate is typed; while the box holds no clear number, why not.
 class CCostRow : public QGroupBox {
     Q_OBJECT
 
@@ -24,10 +26,15 @@ public:
 
     CCostRow(const Unit& unit, uint32_t total, double rate, QWidget* parent = nullptr);
 
-    double Rate() const;
+    // The rate in the box; nothing while its text is not one clear number.
+    std::optional<double> Rate() const;
+    void FocusRate();
     // The rate boxes of several rows line up when their captions are given one width.
     int CaptionWidth() const;
     void SetCaptionWidth(int width);
+
+signals:
+    void RateEdited();
 
 private:
     void ShowCost();
@@ -40,8 +47,8 @@ private:
 };
 
 // Calculate costs: the stored rates per 1000 words, per 1000 characters and per line, with the
-// cost of the given totals at each. OK stores the rates as the boxes show them; Cancel keeps
-// the stored ones.
+// cost of the given totals at each. OK stores the rates as the boxes show them and is refused
+// while a box holds no clear number; Cancel keeps the stored ones.
 class CCostsDlg : public QDialog {
     Q_OBJECT
 
@@ -54,7 +61,11 @@ public slots:
 
 private:
     void AlignRateBoxes();
+    // The first row whose box holds no clear number, or null.
+    CCostRow* FirstUnclearRow() const;
+    void EnableOk();
 
+    QPushButton* m_ok = nullptr;
     CCostRow* m_words = nullptr;
     CCostRow* m_characters = nullptr;
     CCostRow* m_lines = nullptr;

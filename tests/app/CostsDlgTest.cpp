@@ -1,8 +1,11 @@
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "DialogTestSupport.h"
 #include "app/dialogs/CostsDlg.h"
 #include "app/widgets/DecimalEdit.h"
+#include "support/CNumericLocale.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -15,6 +18,9 @@ protected:
     }
     static QString Cost(QWidget& dialog, const char* name) {
         return dialog.findChild<QLabel*>(QLatin1String(name) + QLatin1String("Cost"))->text();
+    }
+    static bool OkEnabled(QWidget& dialog) {
+        return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
     }
 
     CTestEnvironment environment;
@@ -42,16 +48,17 @@ TEST_F(CostsDlgTest, CostFollowsTheRateAsItIsTyped) {
     EXPECT_EQ(Cost(dialog, "line"), "56 lines costs 0.00");
 }
 
-TEST_F(CostsDlgTest, OkStoresTheRatesAsShown) {
+TEST_F(CostsDlgTest, OkStoresTheRatesAsShownWithFourDecimals) {
     environment.settings.WriteProfileString("", settings::kWordRate, "12.3456");
     environment.settings.WriteProfileString("", settings::kLinesRate, "-2");
     CCostsDlg dialog(1000, 0, 3, QStringLiteral("The word rate is zero. Enter a rate..."));
     EXPECT_EQ(dialog.windowTitle(), "The word rate is zero. Enter a rate...");
-    EXPECT_EQ(Rate(dialog, "word")->text(), "12.35");
+    EXPECT_EQ(Rate(dialog, "word")->text(), "12.3456");
+    EXPECT_EQ(Cost(dialog, "word"), "1,000 words costs 12.35");
     EXPECT_EQ(Cost(dialog, "line"), "3 lines costs -6.00");
     Rate(dialog, "character")->setText(QStringLiteral("7.5"));
     dialog.accept();
-    EXPECT_EQ(Stored(settings::kWordRate), "12.3500");
+    EXPECT_EQ(Stored(settings::kWordRate), "12.3456");
     EXPECT_EQ(Stored(settings::kCharactersRate), "7.5000");
     EXPECT_EQ(Stored(settings::kLinesRate), "-2.0000");
 }
@@ -65,14 +72,62 @@ TEST_F(CostsDlgTest, CancelKeepsTheStoredRates) {
     EXPECT_EQ(Stored(settings::kCharactersRate), "missing");
 }
 
-TEST_F(CostsDlgTest, GermanLocaleShowsCommaAndPointGrouping) {
+TEST_F(CostsDlgTest, RatesAndCostsInEnglishGermanAndFrench) {
+    struct Case {
+        QLocale locale;
+        const char16_t* shownRate;  // 0.5
+        const char16_t* cost;       // 5,803 lines at 0.5
+        const char16_t* typedRate;  // 1.4567, the decimals after the other separator
+    } cases[] = {
+        {EnglishLocale(), u"0.50", u"5,803 lines costs 2,901.50", u"1,4567"},
+        {GermanLocale(), u"0,50", u"5.803 lines costs 2.901,50", u"1.4567"},
+        {QLocale(QLocale::French, QLocale::France), u"0,50", u"5\u202F803 lines costs 2\u202F901,50", u"1.4567"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        SetNumberLocale(c.locale);
+        environment.settings.WriteProfileString("", settings::kLinesRate, "0.5");
+        CCostsDlg dialog(0, 0, 5803);
+        EXPECT_EQ(Rate(dialog, "line")->text(), QString::fromUtf16(c.shownRate));
+        EXPECT_EQ(Cost(dialog, "line"), QString::fromUtf16(c.cost));
+
+        Rate(dialog, "line")->setText(QString::fromUtf16(c.typedRate));
+        dialog.accept();
+        EXPECT_EQ(Stored(settings::kLinesRate), "1.4567");
+        CCostsDlg reopened(0, 0, 1);
+        EXPECT_EQ(Rate(reopened, "line")->GetValue(), 1.4567);
+    }
+}
+
+// The desktop takes LC_NUMERIC from the user's environment; the costs must not follow it.
+TEST_F(CostsDlgTest, CostsKeepTheirCentsWhateverTheCLibraryLocale) {
+    const CNumericLocale numeric = CNumericLocale::German();
+    if (!numeric.Active()) GTEST_SKIP() << "no German locale in the C library";
     SetNumberLocale(GermanLocale());
-    environment.settings.WriteProfileString("", settings::kWordRate, "10");
-    CCostsDlg dialog(1234, 0, 0);
-    EXPECT_EQ(Rate(dialog, "word")->text(), "10,00");
-    EXPECT_EQ(Cost(dialog, "word"), "1.234 words costs 12,34");
+    environment.settings.WriteProfileString("", settings::kLinesRate, "0.5");
+    CCostsDlg dialog(0, 0, 5803);
+    EXPECT_EQ(Cost(dialog, "line"), "5.803 lines costs 2.901,50");
     dialog.accept();
-    EXPECT_EQ(Stored(settings::kWordRate), "10.0000");
+    EXPECT_EQ(Stored(settings::kLinesRate), "0.5000");
+}
+
+TEST_F(CostsDlgTest, UnclearRateRefusesOkAndSaysWhy) {
+    environment.settings.WriteProfileString("", settings::kWordRate, "8");
+    CCostsDlg dialog(1000, 0, 0);
+    Rate(dialog, "word")->clear();
+    TypeText(Rate(dialog, "word"), QStringLiteral("8,234"));
+    EXPECT_EQ(Cost(dialog, "word"), "Unclear: 8234 or 8.234?");
+    EXPECT_FALSE(OkEnabled(dialog));
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Stored(settings::kWordRate), "8");
+    EXPECT_EQ(Rate(dialog, "word")->text(), "8,234");
+
+    Rate(dialog, "word")->setText(QStringLiteral("8,234.5"));
+    EXPECT_TRUE(OkEnabled(dialog));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Stored(settings::kWordRate), "8234.5000");
 }
 
 }  // namespace

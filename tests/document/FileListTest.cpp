@@ -6,6 +6,7 @@
 #include "document/FileListText.h"
 #include "document/LexitallyDoc.h"
 #include "document/Rates.h"
+#include "support/CNumericLocale.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -100,6 +101,11 @@ TEST_F(FileListTest, ClipboardTextFollowsTheLayout) {
               "\r\n1,234\t5,678\t103\ta.txt\r\n10\t50\t1\tb.doc.txt\r\nTotal Words 1,244\r\nTotal Characters "
               "5,728\r\nTotal Lines 104\r\nTotal Files 2\r\n");
 
+    SetNumberLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(BuildFileListText(document),
+              "\r\n1.234\t5.678\t103\ta.txt\r\n10\t50\t1\tb.doc.txt\r\nTotal Words 1.244\r\nTotal Characters "
+              "5.728\r\nTotal Lines 104\r\nTotal Files 2\r\n");
+
     for (const char* name : {settings::kClipboardWords, settings::kClipboardCharacters, settings::kClipboardLines})
         environment.settings.WriteProfileInt("", name, 0);
     EXPECT_EQ(BuildFileListText(document), "\r\na.txt\r\nb.doc.txt\r\nTotal Files 2\r\n");
@@ -129,34 +135,57 @@ TEST(RatesTest, StoredAsFourDecimalsAndReadInTheCLocale) {
     EXPECT_DOUBLE_EQ(CostOf(56, 1.5, RateUnit::Lines), 84.0);
 }
 
-TEST(NumberFormatTest, CountsAndMoneyInEnglishAndGermanLocales) {
-    const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
-    SetNumberLocale(english);
+TEST(NumberFormatTest, CountsMoneyAndRatesInEnglishGermanAndFrenchLocales) {
+    struct Case {
+        QLocale locale;
+        const char16_t* count;    // 1234567
+        const char16_t* grouped;  // money 1234.5
+        const char16_t* plain;    // money 1234.5 without grouping
+        const char16_t* rate;     // 1.4567
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), u"1,234,567", u"1,234.50", u"1234.50", u"1.4567"},
+        {QLocale(QLocale::German, QLocale::Germany), u"1.234.567", u"1.234,50", u"1234,50", u"1,4567"},
+        {QLocale(QLocale::French, QLocale::France), u"1\u202F234\u202F567", u"1\u202F234,50", u"1234,50", u"1,4567"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        SetNumberLocale(c.locale);
+        EXPECT_EQ(FormatCount(1234567), QString::fromUtf16(c.count));
+        EXPECT_EQ(FormatMoney(1234.5, true), QString::fromUtf16(c.grouped));
+        EXPECT_EQ(FormatMoney(1234.5, false), QString::fromUtf16(c.plain));
+        EXPECT_EQ(FormatDecimal(1.4567, 2, 4), QString::fromUtf16(c.rate));
+    }
+    SetNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(FormatCount(0), "0");
-    EXPECT_EQ(FormatCount(1234567), "1,234,567");
-    EXPECT_EQ(FormatMoney(1234.5, true), "1,234.50");
-    EXPECT_EQ(FormatMoney(1234.5, false), "1234.50");
-    EXPECT_EQ(FormatMoney(0.125, false), "0.13");
+    EXPECT_EQ(FormatMoney(0.125, false), "0.13");  // halfway rounds away from zero
     EXPECT_EQ(FormatMoney(-2.5, true), "-2.50");
-    EXPECT_DOUBLE_EQ(ParseDecimal("12.5xyz"), 12.5);
-    SetNumberLocale(german);
-    EXPECT_EQ(FormatCount(1234567), "1.234.567");
-    EXPECT_EQ(FormatMoney(1234.5, true), "1.234,50");
-    EXPECT_EQ(FormatMoney(1234.5, false), "1234,50");
-    EXPECT_DOUBLE_EQ(ParseDecimal("12,5"), 12.5);
+    EXPECT_EQ(FormatDecimal(0.5, 2, 4), "0.50");
+    EXPECT_EQ(FormatDecimal(12.34567, 2, 4), "12.3457");
+    EXPECT_EQ(FormatDecimal(1234, 0, 4), "1234");
+    EXPECT_EQ(FormatCLocale(-2, 4), "-2.0000");
     SetNumberLocale(QLocale::system());
 }
 
-TEST(NumberFormatTest, DecimalBoxRule) {
-    struct Case {
-        const char* text;
-        const char* separator;
-        bool valid;
-    } cases[] = {
-        {"", ".", true},    {"12.5", ".", true}, {"-", ".", false},    {" ", ".", false},     {"1e5", ".", true},
-        {"1e", ".", false}, {"12,5", ",", true}, {"12.5", ",", false}, {"1e999", ".", false}, {"-3", ".", true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsValidDecimalText(c.text, c.separator), c.valid) << c.text << " with " << c.separator;
-    EXPECT_DOUBLE_EQ(DecimalTextValue("12,5", ","), 12.5);
+// The desktop takes LC_NUMERIC from the user's environment; money and stored rates must not
+// follow it (a German one made 5,803 lines at 0.50 cost 2.901,00 and stored rates with a comma).
+TEST(NumberFormatTest, MoneyAndStoredRatesIgnoreTheCLibraryLocale) {
+    const CNumericLocale numeric = CNumericLocale::German();
+    if (!numeric.Active()) GTEST_SKIP() << "no German locale in the C library";
+    CTestEnvironment environment;
+    SetNumberLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(FormatMoney(CostOf(5803, 0.5, RateUnit::Lines), true), "2.901,50");
+    EXPECT_EQ(FormatMoney(0.125, false), "0,13");
+    EXPECT_EQ(FormatDecimal(1.4567, 2, 4), "1,4567");
+    SetNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(FormatMoney(2901.5, true), "2,901.50");
+    EXPECT_EQ(FormatMoney(2901.5, false), "2901.50");
+
+    Rates rates;
+    rates.lineRate = 1.4567;
+    SaveRates(rates);
+    EXPECT_EQ(environment.settings.GetProfileString("", settings::kLinesRate, ""), "1.4567");
+    rates.lineRate = 0;
+    LoadRates(rates);
+    EXPECT_DOUBLE_EQ(rates.lineRate, 1.4567);
+    SetNumberLocale(QLocale::system());
 }
