@@ -30,9 +30,9 @@ TEST_F(CostsDlgTest, NoStoredRatesCostNothing) {
     CCostsDlg dialog(0, 0, 0);
     EXPECT_EQ(dialog.windowTitle(), "Calculate costs");
     for (const char* unit : {"word", "character", "line"}) EXPECT_EQ(Rate(dialog, unit)->text(), "0.00") << unit;
-    EXPECT_EQ(Cost(dialog, "word"), "0 words costs 0.00");
-    EXPECT_EQ(Cost(dialog, "character"), "0 characters costs 0.00");
-    EXPECT_EQ(Cost(dialog, "line"), "0 lines costs 0.00");
+    EXPECT_EQ(Cost(dialog, "word"), "0 words cost 0.00");
+    EXPECT_EQ(Cost(dialog, "character"), "0 characters cost 0.00");
+    EXPECT_EQ(Cost(dialog, "line"), "0 lines cost 0.00");
 }
 
 TEST_F(CostsDlgTest, CostFollowsTheRateAsItIsTyped) {
@@ -40,12 +40,12 @@ TEST_F(CostsDlgTest, CostFollowsTheRateAsItIsTyped) {
     Rate(dialog, "word")->setText(QStringLiteral("10"));
     Rate(dialog, "character")->setText(QStringLiteral("1"));
     Rate(dialog, "line")->setText(QStringLiteral("1.5"));
-    EXPECT_EQ(Cost(dialog, "word"), "1,234 words costs 12.34");
-    EXPECT_EQ(Cost(dialog, "character"), "3,000,000,000 characters costs 3,000,000.00");
-    EXPECT_EQ(Cost(dialog, "line"), "56 lines costs 84.00");
+    EXPECT_EQ(Cost(dialog, "word"), "1,234 words cost 12.34");
+    EXPECT_EQ(Cost(dialog, "character"), "3,000,000,000 characters cost 3,000,000.00");
+    EXPECT_EQ(Cost(dialog, "line"), "56 lines cost 84.00");
 
     Rate(dialog, "line")->clear();
-    EXPECT_EQ(Cost(dialog, "line"), "56 lines costs 0.00");
+    EXPECT_EQ(Cost(dialog, "line"), "56 lines cost 0.00");
 }
 
 TEST_F(CostsDlgTest, OkStoresTheRatesAsShownWithFourDecimals) {
@@ -54,8 +54,8 @@ TEST_F(CostsDlgTest, OkStoresTheRatesAsShownWithFourDecimals) {
     CCostsDlg dialog(1000, 0, 3, QStringLiteral("The word rate is zero. Enter a rate..."));
     EXPECT_EQ(dialog.windowTitle(), "The word rate is zero. Enter a rate...");
     EXPECT_EQ(Rate(dialog, "word")->text(), "12.3456");
-    EXPECT_EQ(Cost(dialog, "word"), "1,000 words costs 12.35");
-    EXPECT_EQ(Cost(dialog, "line"), "3 lines costs -6.00");
+    EXPECT_EQ(Cost(dialog, "word"), "1,000 words cost 12.35");
+    EXPECT_EQ(Cost(dialog, "line"), "3 lines cost -6.00");
     Rate(dialog, "character")->setText(QStringLiteral("7.5"));
     dialog.accept();
     EXPECT_EQ(Stored(settings::kWordRate), "12.3456");
@@ -79,9 +79,9 @@ TEST_F(CostsDlgTest, RatesAndCostsInEnglishGermanAndFrench) {
         const char16_t* cost;       // 5,803 lines at 0.5
         const char16_t* typedRate;  // 1.4567, the decimals after the other separator
     } cases[] = {
-        {EnglishLocale(), u"0.50", u"5,803 lines costs 2,901.50", u"1,4567"},
-        {GermanLocale(), u"0,50", u"5.803 lines costs 2.901,50", u"1.4567"},
-        {QLocale(QLocale::French, QLocale::France), u"0,50", u"5\u202F803 lines costs 2\u202F901,50", u"1.4567"},
+        {EnglishLocale(), u"0.50", u"5,803 lines cost 2,901.50", u"1,4567"},
+        {GermanLocale(), u"0,50", u"5.803 lines cost 2.901,50", u"1.4567"},
+        {QLocale(QLocale::French, QLocale::France), u"0,50", u"5\u202F803 lines cost 2\u202F901,50", u"1.4567"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
@@ -106,7 +106,7 @@ TEST_F(CostsDlgTest, CostsKeepTheirCentsWhateverTheCLibraryLocale) {
     SetNumberLocale(GermanLocale());
     environment.settings.WriteProfileString("", settings::kLinesRate, "0.5");
     CCostsDlg dialog(0, 0, 5803);
-    EXPECT_EQ(Cost(dialog, "line"), "5.803 lines costs 2.901,50");
+    EXPECT_EQ(Cost(dialog, "line"), "5.803 lines cost 2.901,50");
     dialog.accept();
     EXPECT_EQ(Stored(settings::kLinesRate), "0.5000");
 }
