@@ -20,10 +20,28 @@ class IWordRange;
 class IWordShapes;
 class IWordDocument;
 
+// The numbers of the word processor's statistics (ComputeStatistics) and of its built-in
+// document properties (BuiltInDocumentProperties), as both sides of the interface know them.
+enum WordStatistic : int32_t {
+    kStatisticWords = 0,
+    kStatisticLines = 1,
+    kStatisticPages = 2,
+    kStatisticCharacters = 3,
+    kStatisticParagraphs = 4,
+    kStatisticCharactersWithSpaces = 5
+};
+enum WordBuiltInProperty : int32_t {
+    kPropertyPages = 14,
+    kPropertyWords = 15,
+    kPropertyCharacters = 16,
+    kPropertyLines = 23,
+    kPropertyParagraphs = 24,
+    kPropertyCharactersWithSpaces = 30
+};
+
 class IWordRange : public IDispatchObject {
 public:
     virtual void SetText(const QString& text) = 0;
-    // Statistic numbers: 0 words, 3 characters, 5 characters with spaces.
     virtual int32_t ComputeStatistics(int32_t statistic) = 0;
 };
 

@@ -35,8 +35,9 @@ void CWordCounter::CountFile() {
     CountDocumentStatistics(*document);
     // Only the old binary format's stored layout figures are taken; others keep 0.
     if (ExtensionIs(m_entry->GetExtension(), "doc"))
-        m_entry->mainCounts.SetLinesParagraphsPages(
-            ReadProperty(*document, kLines), ReadProperty(*document, kParagraphs), ReadProperty(*document, kPages));
+        m_entry->mainCounts.SetLinesParagraphsPages(ReadProperty(*document, office::kPropertyLines),
+                                                    ReadProperty(*document, office::kPropertyParagraphs),
+                                                    ReadProperty(*document, office::kPropertyPages));
     document->Close(0, std::nullopt, std::nullopt);
 }
 
@@ -69,9 +70,9 @@ void CWordCounter::CountDocument(const CCountingContext& context, office::IWordD
 
 void CWordCounter::CountDocumentStatistics(office::IWordDocument& document) {
     SwitchOffHyphenation(document);
-    const uint32_t words = ReadProperty(document, kWords);
-    const uint32_t characters = ReadProperty(document, kCharacters);
-    uint32_t charactersWithSpaces = ReadProperty(document, kCharactersWithSpaces);
+    const uint32_t words = ReadProperty(document, office::kPropertyWords);
+    const uint32_t characters = ReadProperty(document, office::kPropertyCharacters);
+    uint32_t charactersWithSpaces = ReadProperty(document, office::kPropertyCharactersWithSpaces);
     if (charactersWithSpaces == static_cast<uint32_t>(-1)) charactersWithSpaces = 0;
     m_entry->mainCounts.Set(words, characters, charactersWithSpaces, 0, 0, 0);
 
@@ -99,9 +100,10 @@ uint32_t CWordCounter::ReadProperty(office::IWordDocument& document, int32_t pro
 
 void CWordCounter::AddRangeStatistics(office::IWordRange& range, CCounts& record) {
     ActivityTick();
-    const auto charactersWithSpaces = static_cast<uint32_t>(range.ComputeStatistics(kStatisticCharactersWithSpaces));
-    const auto characters = static_cast<uint32_t>(range.ComputeStatistics(kStatisticCharacters));
-    const auto words = static_cast<uint32_t>(range.ComputeStatistics(kStatisticWords));
+    const auto charactersWithSpaces =
+        static_cast<uint32_t>(range.ComputeStatistics(office::kStatisticCharactersWithSpaces));
+    const auto characters = static_cast<uint32_t>(range.ComputeStatistics(office::kStatisticCharacters));
+    const auto words = static_cast<uint32_t>(range.ComputeStatistics(office::kStatisticWords));
     record.AddWordsCharacters(words, characters, charactersWithSpaces);
 }
 

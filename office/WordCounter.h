@@ -20,17 +20,6 @@ public:
     // Fills the entry's main-text counts (words and characters only) and object counts.
     void CountDocument(const CCountingContext& context, office::IWordDocument& document);
 
-    // Built-in property numbers and statistic numbers of the word processor.
-    enum Property : int32_t {
-        kPages = 14,
-        kWords = 15,
-        kCharacters = 16,
-        kLines = 23,
-        kParagraphs = 24,
-        kCharactersWithSpaces = 30
-    };
-    enum Statistic : int32_t { kStatisticWords = 0, kStatisticCharacters = 3, kStatisticCharactersWithSpaces = 5 };
-
 protected:
     void CountFile() override;
     void CountObject(const std::string& className, DispatchPtr object) override;

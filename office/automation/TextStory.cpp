@@ -60,17 +60,17 @@ office::Ref<office::IWordRange> CEngineWordRange::Over(QString text) {
 
 int32_t CEngineWordRange::ComputeStatistics(int32_t statistic) {
     switch (statistic) {
-        case 0:
+        case kStatisticWords:
             return AsInteger(m_story->Statistics().words);
-        case 1:
+        case kStatisticLines:
             return AsInteger(m_story->Layout().lines);
-        case 2:
+        case kStatisticPages:
             return AsInteger(m_story->Layout().pages);
-        case 3:
+        case kStatisticCharacters:
             return AsInteger(m_story->Statistics().characters);
-        case 4:
+        case kStatisticParagraphs:
             return AsInteger(m_story->Layout().paragraphs);
-        case 5:
+        case kStatisticCharactersWithSpaces:
             return AsInteger(m_story->Statistics().charactersWithSpaces);
         default:
             throw COleException(kBadIndex);

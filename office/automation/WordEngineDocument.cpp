@@ -9,15 +9,6 @@ namespace office::automation {
 
 namespace {
 
-enum BuiltInProperty : int32_t {
-    kPages = 14,
-    kWords = 15,
-    kCharacters = 16,
-    kLines = 23,
-    kParagraphs = 24,
-    kCharactersWithSpaces = 30
-};
-
 class CEngineDocumentProperty : public office::IDocumentProperty {
 public:
     explicit CEngineDocumentProperty(int32_t value) : m_value(value) {}
@@ -134,17 +125,17 @@ office::Ref<office::IDocumentProperty> CEngineDocumentProperties::Item(int32_t i
 
 int64_t CEngineDocumentProperties::Value(int32_t index) const {
     switch (index) {
-        case kWords:
+        case kPropertyWords:
             return m_body->Statistics().words;
-        case kCharacters:
+        case kPropertyCharacters:
             return m_body->Statistics().characters;
-        case kCharactersWithSpaces:
+        case kPropertyCharactersWithSpaces:
             return m_body->Statistics().charactersWithSpaces;
-        case kLines:
+        case kPropertyLines:
             return m_model->storedLines.value_or(static_cast<int>(m_body->Layout().lines));
-        case kParagraphs:
+        case kPropertyParagraphs:
             return m_model->storedParagraphs.value_or(static_cast<int>(m_body->Layout().paragraphs));
-        case kPages:
+        case kPropertyPages:
             return m_model->storedPages.value_or(static_cast<int>(m_body->Layout().pages));
         default:
             throw COleException(kBadIndex);
