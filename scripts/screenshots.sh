@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the desktop program and takes pictures of its windows into docs/screenshots/: the
-# main window of each edition with the sample documents listed, and the dialogs. The program
+# Builds the desktop program and takes pictures of its windows into docs/screenshots/ (English)
+# and docs/screenshots/de/ (German): the main window of each edition with the sample documents
+# listed, the window while it counts, and the dialogs. The program
 # runs under a virtual X server (xvfb-run) with a settings folder of its own, driven by its
 # hidden options --x-add-folder=PATH (add a folder without asking) and --x-screenshots=DIR
 # (save the pictures, then quit).
@@ -12,11 +13,15 @@ samples=$here/tests/fixtures/samples/real
 
 cmake -S "$here" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target lexitally
-mkdir -p "$shots"
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
-for program in lexitally lexitallypro quotera; do
-  XDG_CONFIG_HOME=$config xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build/$program" "--x-add-folder=$samples" "--x-screenshots=$shots" 2>/dev/null
+for language in en_US de_DE; do
+  folder=$shots
+  [[ $language == en_US ]] || folder=$shots/${language%_*}
+  mkdir -p "$folder"
+  for program in lexitally lexitallypro quotera; do
+    LANG=$language.UTF-8 LANGUAGE= LC_ALL= XDG_CONFIG_HOME=$config/$language xvfb-run -a -s "-screen 0 1280x1024x24" \
+      "$build/$program" "--x-add-folder=$samples" "--x-screenshots=$folder" 2>/dev/null
+  done
+  ls "$folder"
 done
-ls "$shots"
