@@ -47,6 +47,7 @@ const std::unordered_map<int, std::string>& BuiltInStrings() {
         {IDS_READ_ERROR, "The file could not be read: %s."},
         {IDS_DAMAGED_DOCUMENT, "The document could not be read: %s."},
         {IDS_FOLDER_UNREADABLE, "The folder '%s' could not be read: %s.\nIts contents have not been added."},
+        {IDS_EMPTY_FILE, "The file is empty."},
         {IDS_QUOTE_APP_NAME, "Verbalis Quotera"},
         {IDS_WORD_RATE_ZERO, "The word rate is zero. Enter a rate..."},
         {IDS_CHARACTER_RATE_ZERO, "The character rate is zero. Enter a rate..."},

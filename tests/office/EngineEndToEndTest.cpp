@@ -112,6 +112,22 @@ TEST_F(EngineEndToEndTest, UnreadableDocumentsAreLeftOutWithTheReason) {
     }
 }
 
+// A file of 0 bytes passes every test of content; one with a document's extension holds no
+// document and is left out, while an empty text is still an empty text.
+TEST_F(EngineEndToEndTest, EmptyDocumentFilesAreLeftOutAsEmpty) {
+    for (const char* name : {"empty.docx", "empty.odt", "empty.doc", "empty.xlsx", "empty.pptx", "empty.pdf"}) {
+        test.ui.messages.clear();
+        EXPECT_FALSE(Add(files.Write(name, ""))) << name;
+        ASSERT_EQ(test.ui.messages.size(), 1u) << name;
+        EXPECT_EQ(test.ui.messages[0].text, FileIgnoredPrefix(name) + "The file is empty.");
+    }
+    test.ui.messages.clear();
+    const CFileEntry* text = Add(files.Write("empty.txt", ""));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->mainCounts.words, 0u);
+    EXPECT_TRUE(test.ui.messages.empty());
+}
+
 TEST_F(EngineEndToEndTest, PlainTextIsCountedThroughTheWordProcessor) {
     const CFileEntry* entry = Add(files.Write("note.txt", "Three little words\r\nand four more here\r\n"));
     ASSERT_TRUE(entry);
