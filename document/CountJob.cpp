@@ -68,9 +68,13 @@ std::string DescribeCountingFailure() {
     try {
         throw;
     } catch (const COleException& e) {
+        // An object whose program is not there is the one failure a user can act on.
+        if (e.Scode() == scode::kServerUnavailable) return LoadString(IDS_OBJECT_UNREADABLE);
         return FormatString(IDS_COM_EXCEPTION, static_cast<unsigned>(e.Scode()));
     } catch (const CDispatchException& e) {
-        return FormatString(IDS_DISPATCH_EXCEPTION, static_cast<unsigned>(e.Scode() & 0xFFFF), e.Description());
+        // The description is the reader's own reason; a code alone tells the user nothing.
+        if (e.Description().empty()) return FormatString(IDS_COM_EXCEPTION, static_cast<unsigned>(e.Scode()));
+        return FormatString(IDS_DISPATCH_EXCEPTION, e.Description());
     } catch (const std::exception& e) {
         return FormatString(IDS_READ_ERROR, std::string(e.what()));
     } catch (...) {

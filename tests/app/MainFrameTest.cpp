@@ -152,7 +152,7 @@ TEST_F(MainFrameTest, PerFileMessagesAreKeptInFrontWithTheProgramsName) {
     environment.AddPath(document, dir.Path("picture.bin"));
     ASSERT_EQ(dialogTitles.size(), 1u);
     EXPECT_EQ(dialogTitles.front(), "Lexitally");
-    EXPECT_TRUE(text.startsWith("The file 'picture.bin' will be ignored.\nFiles with extension 'bin'"))
+    EXPECT_TRUE(text.startsWith("The file 'picture.bin' will be ignored.\nLexitally cannot read .bin files."))
         << text.toStdString();
     EXPECT_TRUE(onTop);
     EXPECT_EQ(frame->View().Model().rowCount(), 0);
@@ -391,10 +391,7 @@ TEST_F(MainFrameTest, ProblemsOfACountAreListedInWalkOrderWithOneSummary) {
     const CProblemsList& problems = frame->ProblemsList();
     const QString folder = QString::fromStdString(dir.Path("folder")) + "/";
     ASSERT_EQ(problems.Model().rowCount(), 3);
-    EXPECT_EQ(ProblemRow(problems, 0), (QStringList{"a.bin", folder,
-                                                    "Files with extension 'bin' cannot be opened by Lexitally. You may "
-                                                    "be able to open this file if Microsoft Word has a file converter "
-                                                    "you can install."}));
+    EXPECT_EQ(ProblemRow(problems, 0), (QStringList{"a.bin", folder, "Lexitally cannot read .bin files."}));
     EXPECT_EQ(ProblemRow(problems, 1).first(), "c.bin");
     EXPECT_EQ(ProblemRow(problems, 2), (QStringList{"e.txt", folder, "The file does not contain text."}));
     EXPECT_FALSE(frame->ProblemsDock().isHidden());
