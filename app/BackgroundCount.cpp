@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QMetaObject>
+#include <sys/stat.h>
 
 #include "core/FileEntry.h"
 #include "document/CountJob.h"
@@ -15,28 +16,41 @@ CBackgroundCount::~CBackgroundCount() {
     WaitUntilFinished();
 }
 
+namespace {
+
+// A file added alone may interrupt with its message; anything more is listed.
+bool IsSingleFile(const std::vector<std::string>& paths) {
+    struct stat status {};
+    return paths.size() == 1 && stat(paths.front().c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
 bool CBackgroundCount::AddPaths(const std::vector<std::string>& paths) { return Add(paths, false); }
 
 bool CBackgroundCount::AddChosenFolder(const std::string& folder) { return Add({folder}, true); }
 
 bool CBackgroundCount::Add(const std::vector<std::string>& paths, bool takeGivenFolders) {
-    return Start([paths, takeGivenFolders, listed = m_document.ListedPaths(),
-                  title = m_document.GetApplicationName()](CCountJob& job) mutable {
-        job.SetApplicationName(title);
-        job.SetListedPaths(std::move(listed));
-        if (takeGivenFolders) job.TakeGivenFolders();
-        job.AddPaths(paths);
-    });
+    return Start(
+        [paths, takeGivenFolders, listed = m_document.ListedPaths(),
+         title = m_document.GetApplicationName()](CCountJob& job) mutable {
+            job.SetApplicationName(title);
+            job.SetListedPaths(std::move(listed));
+            if (takeGivenFolders) job.TakeGivenFolders();
+            job.AddPaths(paths);
+        },
+        !IsSingleFile(paths));
 }
 
 bool CBackgroundCount::Recount(const std::vector<CFileEntry*>& entries) {
-    return Start([entries](CCountJob& job) { job.Recount(entries); });
+    return Start([entries](CCountJob& job) { job.Recount(entries); }, entries.size() > 1);
 }
 
 // The settings and the listed paths are taken here, on the user-interface thread.
 template <typename Work>
-bool CBackgroundCount::Start(Work work) {
+bool CBackgroundCount::Start(Work work, bool listProblems) {
     if (IsRunning()) return false;
+    m_listProblems = listProblems;
     m_stopToken = std::make_unique<CStopToken>();
     const CountingSettings settings = CountingSettings::Current();
     emit Started();
@@ -81,6 +95,17 @@ void CBackgroundCount::ShowMessage(const std::string& text, MessageIcon icon, bo
             if (!m_stopToken->StopRequested()) m_ui.ShowMessage(text, icon, topmost);
         },
         Qt::BlockingQueuedConnection);
+}
+
+// Listed problems do not hold the count up; they still arrive in walk order, and those found
+// before a stop are kept, since the list interrupts nobody.
+void CBackgroundCount::ReportProblem(const CountProblem& problem) {
+    if (!m_listProblems) {
+        ShowMessage(problem.message.text, problem.message.icon, problem.message.topmost);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, problem] { emit ProblemFound(problem); }, Qt::QueuedConnection);
 }
 
 FolderAnswer CBackgroundCount::AskAddFolder(const std::string& question, const std::string& title) {

@@ -44,15 +44,19 @@ signals:
     // notCounted: files found that a stop left out; walkCut: the stop also ended the walk
     // before every file and folder was looked at.
     void Finished(qulonglong notCounted, bool walkCut);
+    // A file or folder the count left out, for the window's problems list; a count of one
+    // file shows its message instead.
+    void ProblemFound(const CountProblem& problem);
 
 private:
     bool Add(const std::vector<std::string>& paths, bool takeGivenFolders);
     template <typename Work>
-    bool Start(Work work);
+    bool Start(Work work, bool listProblems);
     void OnFinished(size_t notCounted, bool walkCut);
 
     // Called on the count's thread: each reaches the user-interface thread.
     void ShowMessage(const std::string& text, MessageIcon icon, bool topmost) override;
+    void ReportProblem(const CountProblem& problem) override;
     FolderAnswer AskAddFolder(const std::string& question, const std::string& title) override;
     void SetProcessing(bool) override {}
     void FileCounted(std::unique_ptr<CFileEntry> entry) override;
@@ -65,4 +69,5 @@ private:
     CCountingPool& m_pool;
     std::unique_ptr<CStopToken> m_stopToken;
     std::thread m_thread;
+    bool m_listProblems = true;
 };

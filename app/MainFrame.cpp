@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QMessageBox>
 #include <QMimeData>
@@ -23,6 +24,7 @@
 #include "app/LexitallyView.h"
 #include "app/MainActions.h"
 #include "app/MenuLayout.h"
+#include "app/ProblemsList.h"
 #include "app/ReferenceView.h"
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/OptionsDlg.h"
@@ -87,6 +89,7 @@ CMainFrame::CMainFrame(const ProgramContext& context, CLexitallyDoc& document, Q
     CreateToolBar();
     setStatusBar(m_statusBar);
     setCentralWidget(CreateClientArea());
+    CreateProblemsDock();
     ConnectCommands();
     m_stopCount->setShortcut(QKeySequence(Qt::Key_Escape));
     m_stopCount->setToolTip(tr("Stop counting (Esc)"));
@@ -118,6 +121,7 @@ void CMainFrame::AttachCounting(CCountingPool& pool, const CCounterRegistry& reg
     connect(m_counting, &CBackgroundCount::Started, this, &CMainFrame::CountStarted);
     connect(m_counting, &CBackgroundCount::Progressed, this, &CMainFrame::CountProgressed);
     connect(m_counting, &CBackgroundCount::Finished, this, &CMainFrame::CountFinished);
+    connect(m_counting, &CBackgroundCount::ProblemFound, this, &CMainFrame::ProblemFound);
     connect(m_stopCount, &QAction::triggered, m_counting, &CBackgroundCount::Stop);
     connect(m_view, &CLexitallyView::RecountRequested, this, &CMainFrame::Recount);
 }
@@ -127,6 +131,7 @@ void CMainFrame::Recount(const std::vector<CFileEntry*>& entries) {
 }
 
 void CMainFrame::CountStarted() {
+    m_problems->Clear();
     EnableListCommands(false);
     m_stopCount->setEnabled(true);
     m_statusBar->ShowCountProgress(tr("Counting..."), m_stopCount);
@@ -142,8 +147,29 @@ void CMainFrame::CountProgressed(qulonglong done, qulonglong found, const QStrin
 void CMainFrame::CountFinished(qulonglong notCounted, bool walkCut) {
     m_stopCount->setEnabled(false);
     EnableListCommands(true);
-    m_statusBar->EndCountProgress(StoppedCountText(notCounted, walkCut));
+    const QString problems = m_problems->SummaryText();
+    const QString stopped = StoppedCountText(notCounted, walkCut);
+    m_statusBar->EndCountProgress(stopped.isEmpty() || problems.isEmpty() ? stopped + problems
+                                                                          : stopped + QLatin1Char(' ') + problems);
+    if (!problems.isEmpty()) ShowProblemsNotice(problems);
     RefreshTotals();
+}
+
+void CMainFrame::ProblemFound(const CountProblem& problem) {
+    m_problems->Add(problem);
+    m_problemsDock->show();
+}
+
+// One notice per count, which neither waits for an answer nor piles up over several counts.
+void CMainFrame::ShowProblemsNotice(const QString& summary) {
+    if (!m_problemsNotice) {
+        m_problemsNotice = new QMessageBox(QMessageBox::Information, m_context.profile.ApplicationName(), QString(),
+                                           QMessageBox::Ok, this);
+        m_problemsNotice->setObjectName(QStringLiteral("problemsNotice"));
+        m_problemsNotice->setWindowModality(Qt::NonModal);
+    }
+    m_problemsNotice->setText(summary);
+    m_problemsNotice->show();
 }
 
 QString StoppedCountText(qulonglong notCounted, bool walkCut) {
@@ -189,6 +215,16 @@ QWidget* CMainFrame::CreateClientArea() {
     m_splitter->addWidget(m_view);
     m_splitter->addWidget(m_referenceView);
     return m_splitter;
+}
+
+// Below the file list; it appears with the first problem and stays until closed.
+void CMainFrame::CreateProblemsDock() {
+    m_problems = new CProblemsList;
+    m_problemsDock = new QDockWidget(tr("Problems"), this);
+    m_problemsDock->setObjectName(QStringLiteral("problemsDock"));
+    m_problemsDock->setWidget(m_problems);
+    addDockWidget(Qt::BottomDockWidgetArea, m_problemsDock);
+    m_problemsDock->hide();
 }
 
 // Whenever the window changes size the file list takes its share of the height again.

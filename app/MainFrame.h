@@ -22,7 +22,10 @@ class CFrameStatusBar;
 class CLexitallyDoc;
 class CLexitallyView;
 class CMainActions;
+class CProblemsList;
 class CReferenceView;
+class QDockWidget;
+class QMessageBox;
 class QResizeEvent;
 class QSplitter;
 class QToolBar;
@@ -48,6 +51,10 @@ public:
     const ProgramContext& Context() const { return m_context; }
     CLexitallyView& View() const { return *m_view; }
     CReferenceView* ReferenceView() const { return m_referenceView; }
+    CProblemsList& ProblemsList() const { return *m_problems; }
+    QDockWidget& ProblemsDock() const { return *m_problemsDock; }
+    // The non-modal summary of the last count's problems, or nullptr.
+    QMessageBox* ProblemsNotice() const { return m_problemsNotice; }
     CMainActions& Actions() const { return *m_actions; }
     CDocumentCommands& Commands() { return m_commands; }
     CFrameStatusBar& FrameStatusBar() const { return *m_statusBar; }
@@ -84,6 +91,9 @@ protected:
 private:
     QWidget* CreateClientArea();
     void CreateToolBar();
+    void CreateProblemsDock();
+    void ProblemFound(const CountProblem& problem);
+    void ShowProblemsNotice(const QString& summary);
     void ConnectCommands();
     void CountStarted();
     void CountProgressed(qulonglong done, qulonglong found, const QString& currentFile);
@@ -105,6 +115,9 @@ private:
     QToolBar* m_toolBar = nullptr;
     CFrameStatusBar* m_statusBar;
     CBackgroundCount* m_counting = nullptr;
+    CProblemsList* m_problems = nullptr;
+    QDockWidget* m_problemsDock = nullptr;
+    QMessageBox* m_problemsNotice = nullptr;
     QAction* m_stopCount;
     CProcessingSpinner m_spinner;
     QElapsedTimer m_clock;

@@ -60,9 +60,14 @@ void CScriptedRun::AddFolder() {
             m_frame.resize(900, 560);
             Save(m_frame, QStringLiteral("counting"));
         });
+    // The problems list's rows go to standard error like the messages.
+    const auto problems =
+        connect(&m_frame.Counting(), &CBackgroundCount::ProblemFound, this,
+                [](const CountProblem& problem) { std::fprintf(stderr, "%s\n", problem.message.text.c_str()); });
     m_frame.Commands().AddPaths({QFile::encodeName(m_options.addFolder).toStdString()});
     m_frame.Counting().WaitUntilFinished();
     QObject::disconnect(*shot);
+    QObject::disconnect(problems);
     std::fprintf(stderr, "added %zu files in %lld ms\n", m_document.GetList().Size(),
                  static_cast<long long>(clock.elapsed()));
 }

@@ -64,6 +64,11 @@ void CCounter::CheckFileAccess() {
     m_entry->SetSize(ClampToUint32(static_cast<uint64_t>(status.st_size)));
 }
 
+void CCounter::CheckDocumentFileAccess() {
+    CheckFileAccess();
+    if (m_entry->GetSize() == 0) Reject(LoadString(IDS_EMPTY_FILE));
+}
+
 void CCounter::ActivityTick() const {
     Context().ThrowIfStopped();
     Context().Ui().SetProcessing(false);

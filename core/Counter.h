@@ -42,6 +42,9 @@ protected:
     void CountText(QStringView text);
     // Refuses a file in use (message 59400 + 59406, CUserException) and records its size.
     void CheckFileAccess();
+    // CheckFileAccess for a document format, where a file of 0 bytes holds no document and is
+    // refused (message 59400 + 59422) rather than counted as an empty one.
+    void CheckDocumentFileAccess();
     // Steps the status-bar spinner; ends the count when a stop was requested.
     void ActivityTick() const;
 

@@ -1,11 +1,35 @@
 #include "core/CounterRegistry.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <typeinfo>
+
+namespace {
+
+bool IsEmptyFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
+}
+
+bool ListsExtension(const CCounter& prototype, const std::string& extension) {
+    std::vector<std::string> extensions;
+    prototype.AddExtensions(extensions);
+    return std::any_of(extensions.begin(), extensions.end(),
+                       [&](const std::string& listed) { return ExtensionIs(extension, listed.c_str()); });
+}
+
+}  // namespace
 
 void CCounterRegistry::Add(std::unique_ptr<CCounter> prototype) { m_prototypes.push_back(std::move(prototype)); }
 
 bool CCounterRegistry::SelectCounter(CFileEntry& entry) const {
+    // An empty file passes every test of content, so it goes to the counter of its extension
+    // first: an empty .docx is a document without content, not an empty text.
+    if (IsEmptyFile(entry.GetPath()))
+        for (const auto& prototype : m_prototypes)
+            if (ListsExtension(*prototype, entry.GetExtension()) && prototype->Accepts(entry))
+                return prototype->CreateForEntry(entry) != nullptr;
     for (const auto& prototype : m_prototypes)
         if (prototype->Accepts(entry)) return prototype->CreateForEntry(entry) != nullptr;
     return false;

@@ -76,7 +76,7 @@ void CPdfCounter::RunExtractor(const std::string& outputPath) {
 void CPdfCounter::CountFile() {
     CWaitCursor wait(Context().Ui());
     ActivityTick();
-    CheckFileAccess();
+    CheckDocumentFileAccess();
     CPrivateTempFolder folder;
     if (!folder.IsValid()) ReportSystemError(folder.Error(), {});
     const std::string outputPath = folder.Path() + "/lxtextextract.txt";

@@ -12,6 +12,15 @@ struct UserMessage {
     bool topmost;
 };
 
+// A count's message about one file or folder: where, why, and the message that says both.
+struct CountProblem {
+    std::string path;
+    bool isFolder = false;
+    std::string reason;  // the message without the "will be ignored" prefix
+    UserMessage message;
+    bool leftOut = true;  // false: a warning about a file that was counted
+};
+
 // How the counting core and the file list talk to the user. The desktop program, the
 // command line and the tests each implement it.
 class IUserInterface {
@@ -19,6 +28,11 @@ public:
     virtual ~IUserInterface() = default;
     // A message box; per-file messages are kept on top (topmost).
     virtual void ShowMessage(const std::string& text, MessageIcon icon, bool topmost) = 0;
+    // A count's message about a file or folder. A window may list these instead of
+    // interrupting the count; by default it is shown like any message.
+    virtual void ReportProblem(const CountProblem& problem) {
+        ShowMessage(problem.message.text, problem.message.icon, problem.message.topmost);
+    }
     virtual FolderAnswer AskAddFolder(const std::string& question, const std::string& title) = 0;
     // false steps the "Processing" spinner, true clears it.
     virtual void SetProcessing(bool reset) = 0;

@@ -68,9 +68,13 @@ std::string DescribeCountingFailure() {
     try {
         throw;
     } catch (const COleException& e) {
+        // An object whose program is not there is the one failure a user can act on.
+        if (e.Scode() == scode::kServerUnavailable) return LoadString(IDS_OBJECT_UNREADABLE);
         return FormatString(IDS_COM_EXCEPTION, static_cast<unsigned>(e.Scode()));
     } catch (const CDispatchException& e) {
-        return FormatString(IDS_DISPATCH_EXCEPTION, static_cast<unsigned>(e.Scode() & 0xFFFF), e.Description());
+        // The description is the reader's own reason; a code alone tells the user nothing.
+        if (e.Description().empty()) return FormatString(IDS_COM_EXCEPTION, static_cast<unsigned>(e.Scode()));
+        return FormatString(IDS_DISPATCH_EXCEPTION, e.Description());
     } catch (const std::exception& e) {
         return FormatString(IDS_READ_ERROR, std::string(e.what()));
     } catch (...) {
@@ -84,6 +88,8 @@ std::string DescribeCountingFailure() {
 struct CCountJob::PendingFile {
     std::unique_ptr<CFileEntry> entry;  // the new entry, or the recount's copy
     CFileEntry* recounted = nullptr;    // the listed entry that is counted again
+    std::string leftOutPath;            // without an entry: what the walk could not take
+    bool leftOutIsFolder = false;
     std::vector<UserMessage> messages;
     Outcome outcome = Outcome::LeftOut;
     bool done = false;
@@ -138,7 +144,8 @@ void CCountJob::AddPath(const std::string& path) {
         // A path given by the user that does not exist adds nothing; a file that vanished
         // (or a broken link) met during a folder walk is reported.
         if (insideWalk)
-            ReportLeftOut(FileIgnoredPrefix(CFileEntry(path).GetFileName()) +
+            ReportLeftOut(path, false,
+                          FileIgnoredPrefix(CFileEntry(path).GetFileName()) +
                               FormatString(IDS_READ_ERROR, std::string(std::strerror(errno))),
                           MessageIcon::None);
         return;
@@ -150,7 +157,7 @@ void CCountJob::AddPath(const std::string& path) {
         return;
     }
     if (!S_ISREG(status.st_mode)) {
-        ReportLeftOut(FileIgnoredPrefix(CFileEntry(path).GetFileName()) + LoadString(IDS_NOT_REGULAR_FILE),
+        ReportLeftOut(path, false, FileIgnoredPrefix(CFileEntry(path).GetFileName()) + LoadString(IDS_NOT_REGULAR_FILE),
                       MessageIcon::None);
         return;
     }
@@ -162,7 +169,8 @@ void CCountJob::AddFolderContents(const std::string& folderPath) {
     std::vector<std::string> names;
     int error = 0;
     if (!ReadFolderNames(folderPath, names, error))
-        ReportLeftOut(FormatString(IDS_FOLDER_UNREADABLE, folderPath, std::string(std::strerror(error))),
+        ReportLeftOut(folderPath, true,
+                      FormatString(IDS_FOLDER_UNREADABLE, folderPath, std::string(std::strerror(error))),
                       MessageIcon::Warning);
     for (const auto& name : names) {
         if (m_stopToken.StopRequested()) {
@@ -194,8 +202,10 @@ bool CCountJob::AskAddFolder(const std::string& folderPath) {
 }
 
 // A file or folder that the walk itself could not take: it waits its turn like a file.
-void CCountJob::ReportLeftOut(const std::string& text, MessageIcon icon) {
+void CCountJob::ReportLeftOut(const std::string& path, bool isFolder, const std::string& text, MessageIcon icon) {
     auto pending = std::make_shared<PendingFile>();
+    pending->leftOutPath = path;
+    pending->leftOutIsFolder = isFolder;
     pending->messages.push_back({text, icon, true});
     pending->done = true;
     std::lock_guard lock(m_mutex);
@@ -273,7 +283,7 @@ void CCountJob::Deliver(bool waitForAll) {
 }
 
 void CCountJob::Hand(PendingFile& pending) {
-    CCollectingUserInterface::ShowAll(pending.messages, m_ui);
+    HandMessages(pending);
     const bool isFile = pending.entry != nullptr;
     if (isFile) ++m_done;
     switch (pending.outcome) {
@@ -296,4 +306,22 @@ void CCountJob::Hand(PendingFile& pending) {
     CountProgress progress{m_done, m_found, {}};
     if (!m_pending.empty() && m_pending.front()->entry) progress.currentFile = m_pending.front()->entry->GetPath();
     m_receiver.CountProgressed(progress);
+}
+
+// The messages about the file or folder itself (kept on top) are problems of the count, with
+// the "will be ignored" prefix taken off; any other (an office application that cannot start)
+// is an ordinary message.
+void CCountJob::HandMessages(const PendingFile& pending) {
+    const std::string& path = pending.entry ? pending.entry->GetPath() : pending.leftOutPath;
+    const std::string prefix = FileIgnoredPrefix(CFileEntry(path).GetFileName());
+    for (const UserMessage& message : pending.messages) {
+        if (!message.topmost || path.empty()) {
+            m_ui.ShowMessage(message.text, message.icon, message.topmost);
+            continue;
+        }
+        CountProblem problem{path, pending.leftOutIsFolder, message.text, message, pending.outcome == Outcome::LeftOut};
+        if (!problem.isFolder && message.text.compare(0, prefix.size(), prefix) == 0)
+            problem.reason = message.text.substr(prefix.size());
+        m_ui.ReportProblem(problem);
+    }
 }

@@ -57,12 +57,13 @@ private:
     void AddPath(const std::string& path);
     void AddFolderContents(const std::string& folderPath);
     bool AskAddFolder(const std::string& folderPath);
-    void ReportLeftOut(const std::string& text, MessageIcon icon);
+    void ReportLeftOut(const std::string& path, bool isFolder, const std::string& text, MessageIcon icon);
     void Submit(std::unique_ptr<CFileEntry> entry, CFileEntry* recounted);
     void CountOnWorker(PendingFile& pending, ICountingServices& services, CCollectingUserInterface& ui) const;
     // Hands on the results that are ready at the front, or all of them.
     void Deliver(bool waitForAll);
     void Hand(PendingFile& pending);
+    void HandMessages(const PendingFile& pending);
 
     CCountingPool& m_pool;
     IUserInterface& m_ui;

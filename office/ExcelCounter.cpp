@@ -35,7 +35,7 @@ void CExcelCounter::AddExtensions(std::vector<std::string>& extensions) const {
 }
 
 void CExcelCounter::CountFile() {
-    CheckFileAccess();
+    CheckDocumentFileAccess();
     auto& excel = m_instances.GetExcelApplication();
     if (!excel) throw CUserException();
     office::WorkbookOpenArguments arguments;

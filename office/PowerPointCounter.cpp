@@ -40,7 +40,7 @@ QString CPowerPointCounter::MakeVisitStamp() {
 }
 
 void CPowerPointCounter::CountFile() {
-    CheckFileAccess();
+    CheckDocumentFileAccess();
     auto& powerPoint = m_instances.GetPowerPointApplication();
     if (!powerPoint) throw CUserException();
     auto presentation = powerPoint->Presentations()->Open(m_entry->GetPath(), kTrue, 0, 0);

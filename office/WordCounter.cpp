@@ -27,7 +27,7 @@ void CWordCounter::CountFile() {
     auto& word = m_instances.GetWordApplication();
     if (!word) throw CUserException();
     auto documents = word->Documents();
-    CheckFileAccess();
+    CheckDocumentFileAccess();
 
     office::WordOpenArguments arguments;
     arguments.fileName = m_entry->GetPath();

@@ -24,7 +24,7 @@ Fib::Fib(const QByteArray& wordDocument) {
     const quint16 ident = view.U16(0);
     const quint16 version = view.U16(2);
     if (ident == kWord6Ident || (ident == kWordIdent && version < kFirstWord97Version))
-        throw DocumentError("Word 6.0/95 documents are not supported.");
+        throw DocumentError("This Word 6.0/95 document is too old to be read.");
     if (ident != kWordIdent) throw DocumentError("The file is not a Word document.");
     const quint16 flags = view.U16(10);
     // An obfuscated document is an encrypted one too: that flag only counts with this one.

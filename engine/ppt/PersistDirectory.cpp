@@ -21,7 +21,7 @@ PersistDirectory::PersistDirectory(const QByteArray& currentUser, const ByteView
     if (user.type != rt::kCurrentUserAtom) Damaged();
     if (user.data.U32(4) == kEncryptedToken) throw DocumentError("The presentation is encrypted.");
     if (user.data.U16(14) != kPowerPoint97Version)
-        throw DocumentError("PowerPoint 95 and earlier presentations are not supported.");
+        throw DocumentError("This PowerPoint 95 presentation is too old to be read.");
 
     // Newest edit first; the chain ends at offset 0 and may not come back to an edit.
     std::set<qint64> visited;

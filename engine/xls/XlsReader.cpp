@@ -47,7 +47,8 @@ WorkbookGlobals ReadGlobals(const QByteArray& stream) {
     BiffReader reader(stream);
     if (!reader.Next() || reader.Current().type != record::kBof)
         ThrowDamaged("its workbook stream does not begin like one.");
-    if (reader.Current().data.U16(0) != kBiff8) throw DocumentError("Excel 5.0/95 workbooks are not supported.");
+    if (reader.Current().data.U16(0) != kBiff8)
+        throw DocumentError("This Excel 5.0/95 workbook is too old to be read.");
     WorkbookGlobals globals;
     while (reader.Next() && reader.Current().type != record::kEof) {
         const xls::BiffRecord& current = reader.Current();
@@ -63,7 +64,7 @@ WorkbookGlobals ReadGlobals(const QByteArray& stream) {
 
 WorkbookModel ReadXlsWorkbook(const CompoundFile& file) {
     if (!file.HasStream(QStringLiteral("Workbook")) && file.HasStream(QStringLiteral("Book")))
-        throw DocumentError("Excel 5.0/95 workbooks are not supported.");
+        throw DocumentError("This Excel 5.0/95 workbook is too old to be read.");
     const QByteArray stream = file.ReadStream(QStringLiteral("Workbook"));
     const WorkbookGlobals globals = ReadGlobals(stream);
     WorkbookModel model;

@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSplitter>
 #include <QToolBar>
 #include <atomic>
@@ -16,6 +18,7 @@
 #include "app/FrameStatusBar.h"
 #include "app/LexitallyView.h"
 #include "app/MainActions.h"
+#include "app/ProblemsList.h"
 #include "app/ProcessingSpinner.h"
 #include "app/ReferenceView.h"
 #include "app/BackgroundCount.h"
@@ -151,7 +154,7 @@ TEST_F(MainFrameTest, PerFileMessagesAreKeptInFrontWithTheProgramsName) {
     environment.AddPath(document, dir.Path("picture.bin"));
     ASSERT_EQ(dialogTitles.size(), 1u);
     EXPECT_EQ(dialogTitles.front(), "Lexitally");
-    EXPECT_TRUE(text.startsWith("The file 'picture.bin' will be ignored.\nFiles with extension 'bin'"))
+    EXPECT_TRUE(text.startsWith("The file 'picture.bin' will be ignored.\nLexitally cannot read .bin files."))
         << text.toStdString();
     EXPECT_TRUE(onTop);
     EXPECT_EQ(frame->View().Model().rowCount(), 0);
@@ -341,4 +344,94 @@ TEST(StoppedCountTextTest, SaysWhatWasLeftOut) {
     EXPECT_EQ(StoppedCountText(0, false), "");
     EXPECT_EQ(StoppedCountText(1, false), "Counting stopped. 1 file found was not counted.");
     EXPECT_EQ(StoppedCountText(0, true), "Counting stopped. The rest of the files and folders were not looked at.");
+}
+
+namespace {
+
+// Files ending in ".note" are counted after a message that is about no file, as an office
+// application that cannot start gives one.
+class CNoteCounter : public CCounter {
+public:
+    CNoteCounter() = default;
+    explicit CNoteCounter(CFileEntry* entry) : CCounter(entry) {}
+    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CNoteCounter>(entry); }
+    bool Accepts(const CFileEntry& entry) override { return ExtensionIs(entry.GetExtension(), "note"); }
+    void AddExtensions(std::vector<std::string>& extensions) const override { extensions.push_back("note"); }
+
+protected:
+    void CountFile() override {
+        Context().Ui().ShowMessage("The helper could not be started.", MessageIcon::Information, false);
+    }
+};
+
+QStringList ProblemRow(const CProblemsList& problems, int row) {
+    QStringList cells;
+    for (int column = 0; column < problems.Model().columnCount(); ++column)
+        cells << problems.Model().item(row, column)->text();
+    return cells;
+}
+
+}  // namespace
+
+TEST_F(MainFrameTest, ProblemsOfACountAreListedInWalkOrderWithOneSummary) {
+    environment.registry.Add(std::make_unique<CNoteCounter>());
+    const std::string binary("\x01\x02\x03", 3);
+    dir.Write("folder/a.bin", binary);
+    WriteText("folder/b.txt", "one two");
+    dir.Write("folder/c.bin", binary);
+    dir.Write("folder/d.note", binary);
+    dir.Write("folder/e.txt", binary);
+    AnswerWith(CYesNoAllDlg::YesToAll);
+    AnswerWith(QMessageBox::Ok);
+
+    frame->Commands().AddPaths({dir.Path("folder")});
+    WaitForCount();
+    ProcessEvents();
+
+    // The folder question and the message about no file keep their dialogs; nothing else waits.
+    EXPECT_EQ(dialogClasses, (std::vector<QString>{"CYesNoAllDlg", "QMessageBox"}));
+    const CProblemsList& problems = frame->ProblemsList();
+    const QString folder = QString::fromStdString(dir.Path("folder")) + "/";
+    ASSERT_EQ(problems.Model().rowCount(), 3);
+    EXPECT_EQ(ProblemRow(problems, 0), (QStringList{"a.bin", folder, "Lexitally cannot read .bin files."}));
+    EXPECT_EQ(ProblemRow(problems, 1).first(), "c.bin");
+    EXPECT_EQ(ProblemRow(problems, 2), (QStringList{"e.txt", folder, "The file does not contain text."}));
+    EXPECT_FALSE(frame->ProblemsDock().isHidden());
+    EXPECT_EQ(document.GetList().Size(), 2u);
+
+    const QString summary = "3 files could not be counted; see Problems.";
+    EXPECT_EQ(frame->FrameStatusBar().currentMessage(), summary);
+    ASSERT_NE(frame->ProblemsNotice(), nullptr);
+    EXPECT_FALSE(frame->ProblemsNotice()->isModal());
+    EXPECT_EQ(frame->ProblemsNotice()->text(), summary);
+    EXPECT_EQ(frame->findChildren<QMessageBox*>().size(), 1) << "one notice, not one per file";
+
+    // The next operation starts a new list; Clear empties it by hand.
+    frame->Commands().AddPaths({dir.Path("folder/a.bin"), dir.Path("folder/c.bin")});
+    WaitForCount();
+    ASSERT_EQ(problems.Model().rowCount(), 2);
+    EXPECT_EQ(ProblemRow(problems, 0).first(), "a.bin");
+    EXPECT_EQ(frame->ProblemsNotice()->text(), "2 files could not be counted; see Problems.");
+    frame->ProblemsList().findChild<QPushButton*>("clearProblems")->click();
+    EXPECT_EQ(problems.Model().rowCount(), 0);
+}
+
+TEST_F(MainFrameTest, AFileAddedAloneKeepsItsMessageBox) {
+    dir.Write("alone.bin", std::string("\x01\x02\x03", 3));
+    AnswerWith(QMessageBox::Ok);
+    frame->Commands().AddPaths({dir.Path("alone.bin")});
+    WaitForCount();
+    EXPECT_EQ(dialogClasses, (std::vector<QString>{"QMessageBox"}));
+    EXPECT_EQ(frame->ProblemsList().Model().rowCount(), 0);
+    EXPECT_EQ(frame->ProblemsNotice(), nullptr);
+}
+
+TEST(ProblemsSummaryTextTest, CountsFilesFoldersAndWarnings) {
+    EXPECT_EQ(ProblemsSummaryText(0, 0, 0), "");
+    EXPECT_EQ(ProblemsSummaryText(1, 0, 0), "1 file could not be counted; see Problems.");
+    EXPECT_EQ(ProblemsSummaryText(0, 2, 0), "2 folders could not be read; see Problems.");
+    EXPECT_EQ(ProblemsSummaryText(0, 0, 1), "1 file was counted with a warning; see Problems.");
+    EXPECT_EQ(ProblemsSummaryText(1200, 1, 3),
+              "1,200 files could not be counted, 1 folder could not be read and 3 files were counted with "
+              "warnings; see Problems.");
 }

@@ -190,7 +190,7 @@ TEST(CountCommandTest, LeftOutFilesGiveMessagesAndExitStatusOne) {
     dir.Write("files/image.jpg", std::string("\xFF\xD8\xFF\0\1", 5));
     const ProgramRun run = RunLexitally({"count", "--format", "csv", dir.Path("files"), dir.Path("missing.txt")}, dir);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("The file 'image.jpg' will be ignored.\nFiles with extension 'jpg' cannot be opened"),
+    EXPECT_NE(run.err.find("The file 'image.jpg' will be ignored.\nLexitally cannot read .jpg files.\n"),
               std::string::npos);
     EXPECT_NE(run.err.find("missing.txt"), std::string::npos);
     EXPECT_EQ(run.out,

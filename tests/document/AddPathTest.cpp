@@ -101,9 +101,7 @@ TEST_F(AddPathTest, UnsupportedAndBrokenFilesAreReportedAndTheWalkGoesOn) {
     for (const auto& message : environment.ui.messages) texts.push_back(message.text);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].rfind("The file 'dangling.txt' will be ignored.\nThe file could not be read: ", 0), 0u);
-    EXPECT_EQ(texts[1],
-              "The file 'picture.jpg' will be ignored.\nFiles with extension 'jpg' cannot be opened by "
-              "Lexitally.\nYou may be able to open this file if Microsoft Word has a file converter you can install.");
+    EXPECT_EQ(texts[1], "The file 'picture.jpg' will be ignored.\nLexitally cannot read .jpg files.");
     EXPECT_EQ(texts[2], "The file 'pipe.txt' will be ignored.\nThe file is not a regular file.");
     EXPECT_EQ(document.GetFailureCount(), 3u);
     EXPECT_TRUE(environment.ui.messages[1].topmost);

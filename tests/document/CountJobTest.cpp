@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/Exceptions.h"
 #include "core/Strings.h"
 #include "core/TextCounter.h"
 #include "document/CountJob.h"
@@ -29,6 +30,13 @@ protected:
         if (name.find("stop") != std::string::npos && m_stop) m_stop->RequestStop();
         ActivityTick();
         if (name.find("bad") != std::string::npos) Reject("bad file");
+        if (name.find("note") != std::string::npos)
+            Context().Ui().ShowMessage("not about a file", MessageIcon::Information, false);
+        if (name.find("object") != std::string::npos) throw COleException(scode::kServerUnavailable);
+        if (name.find("internal") != std::string::npos) throw COleException(scode::kMemberNotFound);
+        if (name.find("reason") != std::string::npos)
+            throw CDispatchException(scode::kDispatchException, "Lexitally", "The document is damaged (x)");
+        if (name.find("code") != std::string::npos) throw CDispatchException(scode::kDispatchException, "", "");
         CTextCounter::CountFile();
     }
 
@@ -123,4 +131,35 @@ TEST_F(CountJobTest, StopKeepsTheFilesCountedAndSaysHowManyWereNot) {
     EXPECT_LE(notCounted, 21u);
     EXPECT_TRUE(environment.ui.messages.empty());  // a stop is not a failure
     EXPECT_EQ(document.GetFailureCount(), 0u);
+}
+
+// The messages about a file are problems with their path and the reason alone; the reasons
+// of failed automation calls are plain words, and a message about no file stays a message.
+TEST_F(CountJobTest, FileMessagesAreProblemsWithPlainReasons) {
+    for (const char* name : {"a-object.txt", "b-internal.txt", "c-reason.txt", "d-code.txt", "e-note.txt"})
+        dir.Write(std::string("folder/") + name, "words");
+    environment.ui.answers = {FolderAnswer::Yes};
+    CLexitallyDoc document;
+    Count(2, document);
+
+    const struct {
+        const char* name;
+        const char* reason;
+    } expected[] = {
+        {"a-object.txt", "The document holds an embedded object of a kind that Lexitally cannot read."},
+        {"b-internal.txt", "The document could not be read (internal error 80020003)."},
+        {"c-reason.txt", "The document is damaged (x)."},
+        {"d-code.txt", "The document could not be read (internal error 80020009)."},
+    };
+    ASSERT_EQ(environment.ui.problems.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const CountProblem& problem = environment.ui.problems[i];
+        EXPECT_EQ(problem.path, dir.Path("folder/") + expected[i].name);
+        EXPECT_EQ(problem.reason, expected[i].reason);
+        EXPECT_EQ(problem.message.text, FileIgnoredPrefix(expected[i].name) + expected[i].reason);
+        EXPECT_TRUE(problem.leftOut);
+        EXPECT_FALSE(problem.isFolder);
+    }
+    EXPECT_EQ(MessageTexts().back(), "not about a file");
+    EXPECT_EQ(document.GetList().Size(), 1u);
 }

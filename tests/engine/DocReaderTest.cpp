@@ -257,9 +257,9 @@ TEST(DocReader, UnsupportedAndDamagedDocumentsEndInAClearError) {
         const char* reason;
     } cases[] = {
         {"Word 95", [] { return DocFileBuilder().Body("x\r").Version(104).Build(); },
-         "Word 6.0/95 documents are not supported."},
+         "This Word 6.0/95 document is too old to be read."},
         {"Word 6", [] { return DocFileBuilder().Body("x\r").Version(101).Build(); },
-         "Word 6.0/95 documents are not supported."},
+         "This Word 6.0/95 document is too old to be read."},
         {"encrypted", [] { return DocFileBuilder().Body("x\r").Flags(0x0100).Build(); }, "The document is encrypted."},
         {"obfuscated", [] { return DocFileBuilder().Body("x\r").Flags(0x8100).Build(); }, "The document is encrypted."},
         {"empty file", [] { return QByteArray(); }, "The file is empty."},
@@ -344,7 +344,7 @@ TEST(DocReader, BodyWordsAgreeWithAntiwordForRealDocuments) {
             model = ReadDocDocument(CompoundFile::FromFile(path));
         } catch (const DocumentError& error) {
             // Word 6.0/95 documents are refused by design; nothing else may fail.
-            EXPECT_STREQ(error.what(), "Word 6.0/95 documents are not supported.") << name.toStdString();
+            EXPECT_STREQ(error.what(), "This Word 6.0/95 document is too old to be read.") << name.toStdString();
             continue;
         }
         // antiword shows the text that a paragraph style hides: poi__53379 keeps 408 words of

@@ -146,9 +146,9 @@ TEST(XlsReader, UnsupportedAndDamagedWorkbooksEndInAClearError) {
         const char* reason;
     } cases[] = {
         {"Excel 95 stream", [] { return test_support::CompoundFileBuilder().Stream("Book", "x").Build(); },
-         "Excel 5.0/95 workbooks are not supported."},
+         "This Excel 5.0/95 workbook is too old to be read."},
         {"BIFF5 version", [] { return WorkbookBuilder().Version(0x0500).Build(); },
-         "Excel 5.0/95 workbooks are not supported."},
+         "This Excel 5.0/95 workbook is too old to be read."},
         {"encrypted", [] { return WorkbookBuilder().Global(kFilePass, QByteArray(6, '\0')).Build(); },
          "The workbook is encrypted."},
         {"record past the end",

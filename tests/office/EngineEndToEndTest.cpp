@@ -93,7 +93,8 @@ TEST_F(EngineEndToEndTest, UnreadableDocumentsAreLeftOutWithTheReason) {
         QByteArray content;
         const char* reason;
     } cases[] = {
-        {"binary.docx", QByteArray("\x01\x02\x03", 3), "The file is not in a format that can be read"},
+        {"binary.docx", QByteArray("\x01\x02\x03", 3),
+         "The file's content is not a document format that Lexitally can read"},
         {"locked.docx",
          test_support::CompoundFileBuilder().Stream("EncryptionInfo", "x").Stream("EncryptedPackage", "x").Build(),
          "The document is password-protected (encrypted)"},
@@ -105,11 +106,29 @@ TEST_F(EngineEndToEndTest, UnreadableDocumentsAreLeftOutWithTheReason) {
         EXPECT_FALSE(Add(path)) << c.name;
         ASSERT_EQ(test.ui.messages.size(), 1u) << c.name;
         const std::string& text = test.ui.messages[0].text;
-        EXPECT_EQ(text.rfind(FileIgnoredPrefix(c.name) + "Dispatch exception ", 0), 0u) << text;
+        // The reason alone, in the reader's words, without an error code.
         if (c.reason) {
-            EXPECT_NE(text.find(std::string("Error ") + c.reason + "."), std::string::npos) << text;
+            EXPECT_EQ(text, FileIgnoredPrefix(c.name) + c.reason + ".");
+        } else {
+            EXPECT_EQ(text.rfind(FileIgnoredPrefix(c.name) + "The ", 0), 0u) << text;
         }
     }
+}
+
+// A file of 0 bytes passes every test of content; one with a document's extension holds no
+// document and is left out, while an empty text is still an empty text.
+TEST_F(EngineEndToEndTest, EmptyDocumentFilesAreLeftOutAsEmpty) {
+    for (const char* name : {"empty.docx", "empty.odt", "empty.doc", "empty.xlsx", "empty.pptx", "empty.pdf"}) {
+        test.ui.messages.clear();
+        EXPECT_FALSE(Add(files.Write(name, ""))) << name;
+        ASSERT_EQ(test.ui.messages.size(), 1u) << name;
+        EXPECT_EQ(test.ui.messages[0].text, FileIgnoredPrefix(name) + "The file is empty.");
+    }
+    test.ui.messages.clear();
+    const CFileEntry* text = Add(files.Write("empty.txt", ""));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->mainCounts.words, 0u);
+    EXPECT_TRUE(test.ui.messages.empty());
 }
 
 TEST_F(EngineEndToEndTest, PlainTextIsCountedThroughTheWordProcessor) {

@@ -99,8 +99,10 @@ TEST(LibreOfficeConverterTest, OnlyFilesOurReadersDoNotKnowWithAnExtensionOfTheL
     std::filesystem::remove(suite.FilePath("arguments"));
     EXPECT_EQ(WordsOf(Open(word, files.Write("renamed.wpd", ownDocx))), 3);
     // A damaged file of our formats, or one without extension, keeps our reader's reason.
-    EXPECT_EQ(OpenError(word, files.Write("damaged.doc", garbage)), "The file is not in a format that can be read");
-    EXPECT_EQ(OpenError(word, files.Write("wpd", garbage)), "The file is not in a format that can be read");
+    EXPECT_EQ(OpenError(word, files.Write("damaged.doc", garbage)),
+              "The file's content is not a document format that Lexitally can read");
+    EXPECT_EQ(OpenError(word, files.Write("wpd", garbage)),
+              "The file's content is not a document format that Lexitally can read");
     EXPECT_TRUE(suite.Arguments().empty());
 }
 
@@ -170,7 +172,8 @@ TEST(LibreOfficeConverterTest, FailuresReachTheCounterAsDispatchErrors) {
         const char* description;
     } cases[] = {
         {"exit 1", "LibreOffice could not convert the document (exit status 1)"},
-        {"mkdir -p \"$out\" && echo damaged > \"$out/document.docx\"", "The file is not in a format that can be read"},
+        {"mkdir -p \"$out\" && echo damaged > \"$out/document.docx\"",
+         "The file's content is not a document format that Lexitally can read"},
     };
     CTempDir files;
     for (const auto& c : cases) {
@@ -214,7 +217,7 @@ TEST_F(LibreOfficeCountingTest, WithoutTheSuiteTheirExtensionsAreNotAccepted) {
     EXPECT_EQ(Add(files.Write("letter.wpd", "\x01 WordPerfect")), nullptr);
     EXPECT_FALSE(Offered("wpd"));
     ASSERT_FALSE(test.ui.messages.empty());
-    EXPECT_NE(test.ui.messages.back().text.find("Files with extension 'wpd' cannot be opened"), std::string::npos);
+    EXPECT_NE(test.ui.messages.back().text.find("Lexitally cannot read .wpd files."), std::string::npos);
 }
 
 // With the real LibreOffice: formats that only it reads come out as the text they hold.

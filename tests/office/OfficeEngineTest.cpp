@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 #include "core/Exceptions.h"
 #include "engine/DocumentError.h"
@@ -63,9 +65,14 @@ TEST(DocumentOpenerTest, DataOfAnotherKindOrFormatFailsWithAReason) {
     EXPECT_EQ(DocumentErrorOf([&] { ReadWordDocumentModel(encrypted); }),
               "The document is password-protected (encrypted).");
     EXPECT_EQ(DocumentErrorOf([] { ReadWordDocumentModel("garbage"); }),
-              "The file is not in a format that can be read.");
+              "The file's content is not a document format that Lexitally can read.");
     EXPECT_EQ(DocumentErrorOf([] { ReadWorkbookModel(WordPackage("x")); }), "The file is not a spreadsheet workbook.");
     EXPECT_EQ(DocumentErrorOf([] { ReadPresentationModel("{\\rtf1 x}"); }), "The file is not a presentation.");
+    // A PowerPoint 4.0 file is named for what it is, even beside a workbook stream.
+    const QByteArray powerPoint4 = test_support::CompoundFileBuilder().Stream("PP40", "x").Stream("Book", "x").Build();
+    for (const auto& read : std::vector<std::function<void()>>{[&] { ReadPresentationModel(powerPoint4); },
+                                                               [&] { ReadWorkbookModel(powerPoint4); }})
+        EXPECT_EQ(DocumentErrorOf(read), "This PowerPoint 4.0 presentation is too old to be read.");
     EXPECT_NE(DocumentErrorOf([] { ReadWordDocumentModel(QByteArray("PK\x03\x04", 4) + "broken"); }), "no error");
 }
 

@@ -14,6 +14,11 @@ public:
     void ShowMessage(const std::string& text, MessageIcon icon, bool topmost) override {
         messages.push_back({text, icon, topmost});
     }
+    // Recorded, and shown like any message as a user interface without a list does.
+    void ReportProblem(const CountProblem& problem) override {
+        problems.push_back(problem);
+        IUserInterface::ReportProblem(problem);
+    }
     FolderAnswer AskAddFolder(const std::string& question, const std::string& title) override {
         questions.push_back(question);
         messageCountAtQuestion.push_back(messages.size());
@@ -26,6 +31,7 @@ public:
     void SetProcessing(bool reset) override { reset ? ++resets : ++ticks; }
 
     std::vector<Message> messages;
+    std::vector<CountProblem> problems;
     std::vector<std::string> questions;
     std::deque<FolderAnswer> answers;
     std::vector<size_t> messageCountAtQuestion;  // messages shown before each question
