@@ -38,6 +38,7 @@ const std::unordered_map<int, const char*>& BuiltInTexts() {
         {57634, "Copy the file list and put it on the Clipboard\nCopy File List"},
         {57635, "Cut the file list and put it on the Clipboard\nCut File List"},
         {57637, "Paste files names into the file list\nPaste Files"},
+        {57643, "Put back the files of the last removal\nUndo"},
         {57664, "Display program information, version number and copyright\nAbout"},
         {57665, "Quit the application\nExit"},
         {57667, "List Help topics\nHelp Topics"},

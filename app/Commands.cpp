@@ -32,6 +32,7 @@ constexpr CommandLook kLooks[] = {
     {Command::CopyFileList, "&Copy File List", "edit-copy", "copy"},
     {Command::CutFileList, "Cu&t File List", "edit-cut", "cut"},
     {Command::PasteFiles, "&Paste Files", "edit-paste", "paste"},
+    {Command::Undo, "&Undo", "edit-undo", ""},
     {Command::About, "", "help-about", "about"},
     {Command::Exit, "E&xit", "application-exit", ""},
     {Command::HelpTopics, "&Help Topics", "help-contents", ""},

@@ -21,6 +21,7 @@ enum class Command : int {
     Print = 57607,
     PrintPreview = 57609,
     CopyFileList = 57634,
+    Undo = 57643,
     CutFileList = 57635,
     PasteFiles = 57637,
     About = 57664,

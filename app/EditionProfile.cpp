@@ -75,7 +75,8 @@ void CEditionProfile::SetUpCountingEdition(const QString& name, bool withReports
     m_menus = {{QStringLiteral("&File"),
                 {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Print,
                  Command::PrintPreview, kSeparator, Command::Exit}},
-               {QStringLiteral("&Edit"), {Command::CutFileList, Command::CopyFileList, Command::PasteFiles}},
+               {QStringLiteral("&Edit"),
+                {Command::Undo, kSeparator, Command::CutFileList, Command::CopyFileList, Command::PasteFiles}},
                {QStringLiteral("&View"), {Command::ViewToolbar, Command::ViewStatusBar}}};
     if (withReports) m_menus.push_back(ReportsMenu());
     m_menus.push_back({QStringLiteral("&Tools"), {Command::Explorer, Command::Costs, Command::Options}});
@@ -85,6 +86,7 @@ void CEditionProfile::SetUpCountingEdition(const QString& name, bool withReports
                  Command::CutFileList, Command::CopyFileList, Command::PasteFiles, kSeparator,
                  Command::Explorer,    Command::Costs,        Command::About};
     m_nameColumnTitle = AppString(IDS_COLUMN_FILE);
+    m_emptyListHint = QStringLiteral("Drop files or folders here, paste them (Ctrl+V), or use Add (Ctrl+O).");
     m_aboutMenuText = QStringLiteral("&About Lexitally...");
     m_about = LexitallyAbout(name);
 }
@@ -105,6 +107,7 @@ void CEditionProfile::SetUpQuoteService() {
     m_accelerators = false;
     m_showsCounts = false;
     m_nameColumnTitle = AppString(IDS_COLUMN_SOURCE_FILE);
+    m_emptyListHint = QStringLiteral("Drop files or folders here, or use Add.");
     m_referenceFiles = true;
     m_takesAnyFile = true;
     m_aboutMenuText = QStringLiteral("&About Verbalis...");

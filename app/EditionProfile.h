@@ -64,6 +64,8 @@ public:
     // list shows names and folders only.
     bool ShowsCounts() const { return m_showsCounts; }
     const QString& NameColumnTitle() const { return m_nameColumnTitle; }
+    // How to add files, shown in the empty list; it names only the edition's own keys.
+    const QString& EmptyListHint() const { return m_emptyListHint; }
     // The window lists the reference files below the counted ones.
     bool HasReferenceFiles() const { return m_referenceFiles; }
     // Files of any kind are taken, listed with no counts.
@@ -86,6 +88,7 @@ private:
     bool m_accelerators = true;
     bool m_showsCounts = true;
     QString m_nameColumnTitle;
+    QString m_emptyListHint;
     bool m_referenceFiles = false;
     bool m_takesAnyFile = false;
     QString m_aboutMenuText;

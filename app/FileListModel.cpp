@@ -34,6 +34,7 @@ QVariant CFileListModel::data(const QModelIndex& index, int role) const {
     if (!entry) return {};
     const ColumnKind kind = KindOfColumn(index.column());
     if (role == Qt::DisplayRole) return CellText(*entry, kind);
+    if (role == Qt::TextAlignmentRole) return Alignment(kind);
     if (role == Qt::ToolTipRole && kind == ColumnKind::Name) return QString::fromStdString(entry->GetPath());
     return {};
 }
@@ -55,9 +56,17 @@ QString CFileListModel::CellText(const CFileEntry& entry, ColumnKind kind) const
     return {};
 }
 
+// Numbers line up by their last digit, under titles aligned the same way.
+QVariant CFileListModel::Alignment(ColumnKind kind) {
+    const bool count = kind != ColumnKind::Name && kind != ColumnKind::Folder;
+    return QVariant::fromValue(Qt::Alignment((count ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+}
+
 QVariant CFileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::TextAlignmentRole) return Alignment(KindOfColumn(section));
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     switch (KindOfColumn(section)) {
         case ColumnKind::Name:
             return m_nameTitle;
@@ -94,6 +103,11 @@ void CFileListModel::EntryInserted(size_t index) {
 }
 
 void CFileListModel::Update(UpdateHint hint) {
+    // Changed cells rather than a reset, so that the selection and the sorted order follow.
+    if (hint == UpdateHint::CountsChanged && m_rows > 0) {
+        emit dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1));
+        return;
+    }
     beginResetModel();
     if (hint == UpdateHint::OptionsChanged) BuildColumns();
     m_rows = static_cast<int>(m_document.GetList().Size());

@@ -32,6 +32,7 @@ public:
 private:
     void BuildColumns();
     QString CellText(const CFileEntry& entry, ColumnKind kind) const;
+    static QVariant Alignment(ColumnKind kind);
 
     CLexitallyDoc& m_document;
     bool m_showCounts;

@@ -4,13 +4,15 @@
 
 #include "core/FileEntry.h"
 class CFileListModel;
+class CFileListSortModel;
 class CLexitallyDoc;
 class IUserInterface;
 class QAction;
 class QMenu;
 
-// The file list: one row per file with its counts. Opens, removes and recounts the selected
-// files.
+// The file list: one row per file with its counts, sorted by the column whose header was
+// clicked. Opens, removes and recounts the selected files, and keeps its column widths and
+// sort order in the settings.
 class CLexitallyView : public QTreeView {
     Q_OBJECT
 public:
@@ -20,6 +22,10 @@ public:
     CFileListModel& Model() const { return *m_model; }
     // The selected entries in list order.
     std::vector<CFileEntry*> SelectedEntries() const;
+    // Selects exactly these listed entries and makes the first one in view order current.
+    void SelectEntries(const std::vector<CFileEntry*>& entries);
+    // Shown in the middle of the list while it is empty.
+    void SetEmptyListHint(const QString& hint);
 
     void OpenSelected();
     void RemoveSelected();
@@ -37,16 +43,26 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ShowContextMenuAtCurrentRow();
     QAction* CreateAction(int command, void (CLexitallyView::*handler)());
-    void ApplyColumnWidths();
+    void ApplyLayout();
+    void ApplySort();
+    void StoreColumnWidth(int column);
+    void StoreSort(int column, Qt::SortOrder order);
     void UpdateActions();
+    CFileEntry* EntryAtViewRow(int row) const;
+    // The entry that becomes current when the selected ones are removed.
+    CFileEntry* EntryAfterSelection() const;
 
     CLexitallyDoc& m_document;
     IUserInterface& m_ui;
     CFileListModel* m_model;
+    CFileListSortModel* m_sortModel;
+    QString m_emptyListHint;
+    bool m_applyingLayout = false;  // the layout set from the settings is not written back
     QAction* m_open;
     QAction* m_remove;
     QAction* m_recount;

@@ -16,7 +16,7 @@ constexpr Command kAllCommands[] = {
     Command::PasteFiles,   Command::ViewToolbar, Command::ViewStatusBar, Command::NewTemplate,
     Command::Explorer,     Command::Costs,       Command::Options,       Command::HelpTopics,
     Command::TipOfTheDay,  Command::About,       Command::RequestQuote,  Command::CheckPreviousQuote,
-    Command::Upload,       Command::FtpServer,
+    Command::Upload,       Command::FtpServer,   Command::Undo,
 };
 
 QIcon CommandIcon(const CommandInfo& info) {
@@ -57,6 +57,7 @@ void CMainActions::SetAccelerators() {
     Get(Command::CutFileList)->setShortcuts(Keys{Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete});
     Get(Command::PasteFiles)->setShortcuts(Keys{Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert});
     Get(Command::RemoveAll)->setShortcut(Qt::CTRL | Qt::Key_R);
+    Get(Command::Undo)->setShortcuts(Keys{Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace});
     Get(Command::Add)->setShortcut(QKeySequence::Open);
     Get(Command::AddFolder)->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     Get(Command::Print)->setShortcut(QKeySequence::Print);

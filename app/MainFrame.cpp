@@ -22,6 +22,7 @@
 #include "app/FrameStatusBar.h"
 #include "app/Help.h"
 #include "app/LexitallyView.h"
+#include "app/ListLayoutSettings.h"
 #include "app/MainActions.h"
 #include "app/MenuLayout.h"
 #include "app/ProblemsList.h"
@@ -102,7 +103,8 @@ CMainFrame::CMainFrame(const ProgramContext& context, CLexitallyDoc& document, Q
     // After the views, so that they know of a new row before it is painted.
     m_document.AddObserver(this);
     RefreshTotals();
-    resize(860, 560);
+    UpdateUndo();
+    resize(ReadWindowSize().value_or(QSize(860, 560)));
 }
 
 CMainFrame::~CMainFrame() {
@@ -187,6 +189,14 @@ void CMainFrame::EnableListCommands(bool enable) {
                             Command::PasteFiles, Command::Options})
         if (QAction* action = m_actions->Get(command)) action->setEnabled(enable);
     m_view->SetListCommandsAllowed(enable);
+    m_listCommandsEnabled = enable;
+    UpdateUndo();
+}
+
+void CMainFrame::UpdateUndo() {
+    m_actions->Get(Command::Undo)
+        ->setEnabled(m_context.profile.CanChoose(Command::Undo) && m_listCommandsEnabled &&
+                     m_document.CanUndoRemoval());
 }
 
 // Closing during a count stops it; the window goes once the count has ended.
@@ -195,6 +205,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         m_counting->Stop();
         m_counting->WaitUntilFinished();
     }
+    WriteWindowSize(isMaximized() || isFullScreen() ? normalGeometry().size() : size());
     QMainWindow::closeEvent(event);
 }
 
@@ -209,6 +220,7 @@ void CMainFrame::CreateToolBar() {
 QWidget* CMainFrame::CreateClientArea() {
     const CEditionProfile& profile = m_context.profile;
     m_view = new CLexitallyView(m_document, *this, profile.ShowsCounts(), profile.NameColumnTitle());
+    m_view->SetEmptyListHint(profile.EmptyListHint());
     if (!profile.HasReferenceFiles()) return m_view;
     m_splitter = new QSplitter(Qt::Vertical);
     m_referenceView = new CReferenceView;
@@ -246,6 +258,7 @@ void CMainFrame::ConnectCommands() {
     on(Command::CutFileList, [this] { m_commands.CutList(); });
     on(Command::CopyFileList, [this] { m_commands.CopyList(); });
     on(Command::PasteFiles, [this] { m_commands.PasteFiles(); });
+    on(Command::Undo, [this] { m_view->SelectEntries(m_document.UndoRemoval()); });
     on(Command::Costs, [this] { m_commands.ShowCosts(); });
     on(Command::Print, &CMainFrame::Print);
     on(Command::PrintPreview, &CMainFrame::PrintPreview);
@@ -297,7 +310,10 @@ void CMainFrame::EntryInserted(size_t index) {
     m_idleTotals.start();
 }
 
-void CMainFrame::Update(UpdateHint) { m_idleTotals.start(); }
+void CMainFrame::Update(UpdateHint) {
+    m_idleTotals.start();
+    UpdateUndo();
+}
 
 void CMainFrame::RefreshTotals() { m_statusBar->SetTotals(m_document.GetTotals()); }
 

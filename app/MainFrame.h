@@ -101,6 +101,8 @@ private:
     void Recount(const std::vector<CFileEntry*>& entries);
     // Commands that change the list wait while a count runs.
     void EnableListCommands(bool enable);
+    // Undo waits for a count too, and needs a removal to undo.
+    void UpdateUndo();
     std::string FolderToExplore() const;
     CFileListPrinter MakePrinter() const;
 
@@ -125,6 +127,7 @@ private:
     QPrinter m_printer;
     std::string m_lastAddedPath;
     int m_waitCursors = 0;
+    bool m_listCommandsEnabled = true;
 };
 
 // The status bar's word after a count that was stopped; empty when nothing was left out.

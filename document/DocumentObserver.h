@@ -5,6 +5,7 @@
 enum class UpdateHint {
     ListChanged = 0,     // the list or its counts changed: refill the rows
     OptionsChanged = 1,  // the counting options changed: rebuild the columns, then the rows
+    CountsChanged = 2,   // counts of listed entries changed, the rows stay: keep the selection
 };
 
 class IDocumentObserver {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 size_t CFileEntryList::AddSorted(std::unique_ptr<CFileEntry> entry) {
     const std::string& path = entry->GetPath();
@@ -28,19 +29,31 @@ std::optional<size_t> CFileEntryList::IndexOf(const CFileEntry* entry) const {
 
 void CFileEntryList::RemoveEntry(const CFileEntry* entry) { RemoveEntries({const_cast<CFileEntry*>(entry)}); }
 
-void CFileEntryList::RemoveEntries(const std::vector<CFileEntry*>& entries) {
+void CFileEntryList::RemoveEntries(const std::vector<CFileEntry*>& entries) { TakeEntries(entries); }
+
+void CFileEntryList::RemoveAll() { TakeAll(); }
+
+std::vector<std::unique_ptr<CFileEntry>> CFileEntryList::TakeEntries(const std::vector<CFileEntry*>& entries) {
     const std::unordered_set<const CFileEntry*> doomed(entries.begin(), entries.end());
-    std::erase_if(m_entries, [&](const std::unique_ptr<CFileEntry>& entry) {
-        if (!doomed.count(entry.get())) return false;
+    std::vector<std::unique_ptr<CFileEntry>> taken;
+    std::vector<std::unique_ptr<CFileEntry>> kept;
+    kept.reserve(m_entries.size());
+    for (auto& entry : m_entries) {
+        if (!doomed.count(entry.get())) {
+            kept.push_back(std::move(entry));
+            continue;
+        }
         auto indexed = m_byPath.find(entry->GetPath());
         if (indexed != m_byPath.end() && indexed->second == entry.get()) m_byPath.erase(indexed);
-        return true;
-    });
+        taken.push_back(std::move(entry));
+    }
+    m_entries = std::move(kept);
+    return taken;
 }
 
-void CFileEntryList::RemoveAll() {
+std::vector<std::unique_ptr<CFileEntry>> CFileEntryList::TakeAll() {
     m_byPath.clear();
-    m_entries.clear();
+    return std::exchange(m_entries, {});
 }
 
 bool CFileEntryList::Equals(const CFileEntryList& other) const {

@@ -22,6 +22,9 @@ public:
     void RemoveEntry(const CFileEntry* entry);
     void RemoveEntries(const std::vector<CFileEntry*>& entries);
     void RemoveAll();
+    // Take the listed entries among these, or all, out of the list and hand them over.
+    std::vector<std::unique_ptr<CFileEntry>> TakeEntries(const std::vector<CFileEntry*>& entries);
+    std::vector<std::unique_ptr<CFileEntry>> TakeAll();
     // Every entry of other has an equal entry here, and both hold as many entries.
     bool Equals(const CFileEntryList& other) const;
 

@@ -1,5 +1,7 @@
 #include "document/LexitallyDoc.h"
 
+#include <utility>
+
 #include "core/Strings.h"
 
 CLexitallyDoc::CLexitallyDoc() : m_applicationName(LoadString(IDS_APP_TITLE)) {}
@@ -25,7 +27,7 @@ void CLexitallyDoc::FileRecounted(CFileEntry& entry, const CFileEntry& counted) 
     entry.CopyCountsFrom(counted);
     if (!changed) return;
     RecalculateTotals();
-    Notify(UpdateHint::ListChanged);
+    Notify(UpdateHint::CountsChanged);
 }
 
 std::unordered_set<std::string> CLexitallyDoc::ListedPaths() const {
@@ -34,16 +36,29 @@ std::unordered_set<std::string> CLexitallyDoc::ListedPaths() const {
     return paths;
 }
 
-void CLexitallyDoc::ClearList() {
-    m_list.RemoveAll();
-    m_totals = {};
+void CLexitallyDoc::ClearList() { KeepRemoved(m_list.TakeAll()); }
+
+void CLexitallyDoc::RemoveEntries(const std::vector<CFileEntry*>& entries) { KeepRemoved(m_list.TakeEntries(entries)); }
+
+// Removing nothing leaves the removal before it undoable.
+void CLexitallyDoc::KeepRemoved(std::vector<std::unique_ptr<CFileEntry>> removed) {
+    if (removed.empty()) return;
+    m_removed = std::move(removed);
+    RecalculateTotals();
     Notify(UpdateHint::ListChanged);
 }
 
-void CLexitallyDoc::RemoveEntries(const std::vector<CFileEntry*>& entries) {
-    m_list.RemoveEntries(entries);
+std::vector<CFileEntry*> CLexitallyDoc::UndoRemoval() {
+    std::vector<CFileEntry*> restored;
+    if (m_removed.empty()) return restored;
+    for (auto& entry : std::exchange(m_removed, {})) {
+        if (m_list.Find(entry->GetPath())) continue;
+        restored.push_back(entry.get());
+        m_list.AddSorted(std::move(entry));
+    }
     RecalculateTotals();
     Notify(UpdateHint::ListChanged);
+    return restored;
 }
 
 void CLexitallyDoc::SettingsChanged() {

@@ -18,6 +18,8 @@ struct FileListTotals {
 
 // The file list document: the counted files in path order and their running totals. A
 // count (CCountJob) hands it the files it counts; it removes files and tells its views.
+// The entries of the last removal that took any (Remove, Remove All, Cut) are kept, so that
+// it can be undone once; a later removal replaces them, adding files keeps them.
 class CLexitallyDoc : public ICountReceiver {
 public:
     CLexitallyDoc();
@@ -35,6 +37,10 @@ public:
 
     void ClearList();
     void RemoveEntries(const std::vector<CFileEntry*>& entries);
+    bool CanUndoRemoval() const { return !m_removed.empty(); }
+    // Lists the entries of the last removal again, with their counts, and returns them. A
+    // path listed again since then keeps its newer entry.
+    std::vector<CFileEntry*> UndoRemoval();
     void SettingsChanged();
     void RecalculateTotals();
     FileListTotals GetTotals() const { return m_totals; }
@@ -52,8 +58,10 @@ public:
 private:
     void AddToTotals(const CFileEntry& entry);
     void Notify(UpdateHint hint);
+    void KeepRemoved(std::vector<std::unique_ptr<CFileEntry>> removed);
 
     CFileEntryList m_list;
+    std::vector<std::unique_ptr<CFileEntry>> m_removed;  // what UndoRemoval lists again
     FileListTotals m_totals;
     std::string m_applicationName;
     std::vector<IDocumentObserver*> m_observers;

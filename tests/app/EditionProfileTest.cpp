@@ -51,11 +51,13 @@ TEST(EditionProfileTest, OnlyTheEditionsOwnBuiltCommandsCanBeChosen) {
         {Edition::Standard, Command::RequestQuote, false, false},
         {Edition::Professional, Command::NewTemplate, true, false},
         {Edition::Professional, Command::ViewStatusBar, true, true},
+        {Edition::Professional, Command::Undo, true, true},
         {Edition::QuoteService, Command::RequestQuote, true, false},
         {Edition::QuoteService, Command::FtpServer, true, false},
         {Edition::QuoteService, Command::Explorer, true, true},
         {Edition::QuoteService, Command::Print, false, false},
         {Edition::QuoteService, Command::PasteFiles, false, false},
+        {Edition::QuoteService, Command::Undo, false, false},
         {Edition::QuoteService, Command::TipOfTheDay, false, false},
         {Edition::QuoteService, kSeparator, false, false},
     };

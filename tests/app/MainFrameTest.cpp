@@ -210,7 +210,8 @@ TEST_F(MainFrameTest, ViewRemovesAndRecountsExactlyTheSelectedFiles) {
     ASSERT_EQ(view.Model().rowCount(), 2);
     EXPECT_EQ(Cell(view.Model(), 0, 0), "a.txt");
     EXPECT_EQ(Cell(view.Model(), 1, 0), "c.txt");
-    EXPECT_FALSE(view.OpenAction()->isEnabled());
+    ASSERT_EQ(view.SelectedEntries().size(), 1u) << "the row after the first removed one";
+    EXPECT_EQ(view.SelectedEntries().front()->GetFileName(), "c.txt");
 }
 
 TEST_F(MainFrameTest, SpinnerTurnsAtMostFourTimesASecond) {

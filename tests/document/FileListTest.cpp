@@ -77,6 +77,35 @@ TEST_F(FileListTest, RemoveEntriesIgnoresEntriesNoLongerListed) {
     EXPECT_EQ(document.GetTotals().files, 0u);
 }
 
+TEST_F(FileListTest, UndoListsTheLastRemovalAgainWithItsCounts) {
+    CFileEntry& a = Add("a.txt", "a");
+    CFileEntry& b = Add("b.txt", "b b");
+    Add("c.txt", "c c c");
+    EXPECT_FALSE(document.CanUndoRemoval());
+
+    document.RemoveEntries({&a});
+    document.RemoveEntries({&b});  // replaces what can be undone
+    document.RemoveEntries({});    // removes nothing: b stays undoable
+    EXPECT_EQ(document.GetTotals().words, 3u);
+    ASSERT_TRUE(document.CanUndoRemoval());
+    EXPECT_EQ(document.UndoRemoval(), std::vector<CFileEntry*>{&b});
+    EXPECT_FALSE(document.CanUndoRemoval()) << "one step only";
+    EXPECT_EQ(document.GetList().Size(), 2u);
+    EXPECT_EQ(document.GetList().At(0).GetPath(), b.GetPath()) << "back in path order";
+    EXPECT_EQ(b.GetWords(), 2u);
+    EXPECT_EQ(document.GetTotals().words, 5u);
+    EXPECT_EQ(document.GetTotals().files, 2u);
+
+    document.ClearList();
+    EXPECT_EQ(document.GetTotals().files, 0u);
+    document.ClearList();                      // an empty list: Remove All of the files stays undoable
+    CFileEntry& newC = Add("c.txt", "now c");  // added again: the newer entry stays
+    EXPECT_EQ(document.UndoRemoval().size(), 1u);
+    ASSERT_EQ(document.GetList().Size(), 2u);
+    EXPECT_EQ(document.GetList().Find(newC.GetPath()), &newC);
+    EXPECT_EQ(document.GetTotals().words, 4u);
+}
+
 TEST_F(FileListTest, ListsCompareByPathAndCounts) {
     CLexitallyDoc other;
     for (const char* name : {"b.txt", "a.txt"}) {
