@@ -18,6 +18,7 @@
 #include "app/MainActions.h"
 #include "app/ProcessingSpinner.h"
 #include "app/ReferenceView.h"
+#include "app/AddDialogFilters.h"
 #include "app/BackgroundCount.h"
 #include "app/dialogs/OptionsDlg.h"
 #include "app/dialogs/YesNoAllDlg.h"
@@ -105,6 +106,14 @@ TEST_F(MainFrameTest, FolderQuestionIsAnsweredThroughTheFourWayDialog) {
     }
 }
 
+TEST(AddDialogFiltersTest, OneFilterPerKindBetweenAllValidAndAllFiles) {
+    // "wpd" is known to no kind and goes to the documents; kinds without an extension are left out.
+    EXPECT_EQ(AddDialogFilters({"txt", "docx", "pdf", "wpd", "htm", "xlsx", "pps", "html"}),
+              QStringList({"All Valid (*.txt *.docx *.pdf *.wpd *.htm *.xlsx *.pps *.html)", "Documents (*.docx *.wpd)",
+                           "Spreadsheets (*.xlsx)", "Presentations (*.pps)", "PDF files (*.pdf)",
+                           "Web pages (*.htm *.html)", "Text files (*.txt)", "All files (*)"}));
+}
+
 TEST_F(MainFrameTest, AddDialogsStartInTheLastFolderAndRememberTheNewOne) {
     const std::string b = WriteText("work/b.txt", "b");
     const std::string a = WriteText("work/a.txt", "a");
@@ -112,7 +121,8 @@ TEST_F(MainFrameTest, AddDialogsStartInTheLastFolderAndRememberTheNewOne) {
     Settings().WriteProfileString("", settings::kFileOpenPath, dir.Path("docs"));
     Answer([&](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
-        EXPECT_EQ(files.nameFilters(), QStringList{"All Valid (*.txt)"});
+        EXPECT_EQ(files.windowTitle(), "Add Files");
+        EXPECT_EQ(files.nameFilters(), QStringList({"All Valid (*.txt)", "Text files (*.txt)", "All files (*)"}));
         EXPECT_EQ(files.directory().absolutePath(), QString::fromStdString(dir.Path("docs")));
         files.setDirectory(QString::fromStdString(dir.Path("work")));
         files.selectFile("\"b.txt\" \"a.txt\"");
