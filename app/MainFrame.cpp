@@ -24,6 +24,7 @@
 #include "app/MainActions.h"
 #include "app/MenuLayout.h"
 #include "app/ReferenceView.h"
+#include "app/WindowPlacement.h"
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/OptionsDlg.h"
 #include "app/dialogs/TipDlg.h"
@@ -99,7 +100,8 @@ CMainFrame::CMainFrame(const ProgramContext& context, CLexitallyDoc& document, Q
     // After the views, so that they know of a new row before it is painted.
     m_document.AddObserver(this);
     RefreshTotals();
-    resize(860, 560);
+    // The size it was designed for, less where the screen is smaller (high scale factors).
+    setGeometry(FitOnScreen(QSize(860, 560), AvailableGeometry(*this)));
 }
 
 CMainFrame::~CMainFrame() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QMessageBox>
 #include <QSplitter>
 #include <QToolBar>
@@ -18,6 +19,7 @@
 #include "app/MainActions.h"
 #include "app/ProcessingSpinner.h"
 #include "app/ReferenceView.h"
+#include "app/WindowPlacement.h"
 #include "app/AddDialogFilters.h"
 #include "app/BackgroundCount.h"
 #include "app/dialogs/OptionsDlg.h"
@@ -104,6 +106,28 @@ TEST_F(MainFrameTest, FolderQuestionIsAnsweredThroughTheFourWayDialog) {
         EXPECT_EQ(question, QString::fromStdString("Add contents of the folder '" + dir.Path("folder") + "'?"));
         answers.clear();
     }
+}
+
+TEST(WindowPlacementTest, WindowsFitTheFreePartOfTheScreen) {
+    const struct {
+        QSize wanted;
+        QRect available;
+        QRect expected;
+    } cases[] = {
+        {{860, 560}, {0, 0, 1920, 1050}, {530, 245, 860, 560}},  // room enough: centred
+        {{860, 560}, {0, 0, 800, 500}, {24, 24, 752, 452}},      // a 1600x1000 screen at scale 2
+        {{860, 560}, {0, 32, 800, 468}, {24, 56, 752, 420}},     // a panel at the top
+        {{860, 560}, {0, 0, 100, 80}, {8, 8, 84, 64}},           // the margin shrinks on tiny screens
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(FitOnScreen(test.wanted, test.available), test.expected) << "case " << &test - cases;
+    // A box bigger than the area on a side keeps its left and top edges on the screen.
+    EXPECT_EQ(CentredOn({300, 200}, {700, 0, 100, 100}, {0, 0, 800, 600}), QRect(500, 0, 300, 200));
+}
+
+TEST_F(MainFrameTest, WindowOpensWithinTheFreePartOfItsScreen) {
+    const QRect available = frame->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(frame->geometry()));
 }
 
 TEST(AddDialogFiltersTest, OneFilterPerKindBetweenAllValidAndAllFiles) {
