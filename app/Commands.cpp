@@ -1,5 +1,7 @@
 #include "app/Commands.h"
 
+#include <QCoreApplication>
+
 #include "app/AppStrings.h"
 
 namespace {
@@ -12,32 +14,34 @@ struct CommandLook {
 };
 
 constexpr CommandLook kLooks[] = {
-    {Command::TipOfTheDay, "&Tip of the Day...", "dialog-information", "tip"},
-    {Command::Explorer, "Open Folder in File &Manager", "system-file-manager", "explorer"},
-    {Command::Remove, "&Remove", "list-remove", ""},
-    {Command::Recount, "Re&count", "view-refresh", ""},
-    {Command::Add, "&Add...", "document-open", "add"},
-    {Command::Open, "&Open", "document-open", ""},
-    {Command::Options, "&Options...", "preferences-system", ""},
-    {Command::Costs, "&Costs...", "accessories-calculator", "costs"},
-    {Command::AddFolder, "Add &Folder...", "folder-open", "add-folder"},
-    {Command::RequestQuote, "Request new &quote", "mail-send", "request-quote"},
-    {Command::FtpServer, "&FTP Server...", "network-server", ""},
-    {Command::CheckPreviousQuote, "Check &previous quote", "document-properties", "check-quote"},
-    {Command::Upload, "&Upload Files", "go-up", "upload"},
-    {Command::NewTemplate, "New &Template...", "document-new", ""},
-    {Command::RemoveAll, "&Remove All", "edit-clear-all", "remove-all"},
-    {Command::Print, "&Print...", "document-print", "print"},
-    {Command::PrintPreview, "Print Pre&view...", "document-print-preview", ""},
-    {Command::CopyFileList, "&Copy File List", "edit-copy", "copy"},
-    {Command::CutFileList, "Cu&t File List", "edit-cut", "cut"},
-    {Command::PasteFiles, "&Paste Files", "edit-paste", "paste"},
-    {Command::Undo, "&Undo", "edit-undo", ""},
+    {Command::TipOfTheDay, QT_TRANSLATE_NOOP("Commands", "&Tip of the Day..."), "dialog-information", "tip"},
+    {Command::Explorer, QT_TRANSLATE_NOOP("Commands", "Open Folder in File &Manager"), "system-file-manager",
+     "explorer"},
+    {Command::Remove, QT_TRANSLATE_NOOP("Commands", "&Remove"), "list-remove", ""},
+    {Command::Recount, QT_TRANSLATE_NOOP("Commands", "Re&count"), "view-refresh", ""},
+    {Command::Add, QT_TRANSLATE_NOOP("Commands", "&Add..."), "document-open", "add"},
+    {Command::Open, QT_TRANSLATE_NOOP("Commands", "&Open"), "document-open", ""},
+    {Command::Options, QT_TRANSLATE_NOOP("Commands", "&Options..."), "preferences-system", ""},
+    {Command::Costs, QT_TRANSLATE_NOOP("Commands", "&Costs..."), "accessories-calculator", "costs"},
+    {Command::AddFolder, QT_TRANSLATE_NOOP("Commands", "Add &Folder..."), "folder-open", "add-folder"},
+    {Command::RequestQuote, QT_TRANSLATE_NOOP("Commands", "Request new &quote"), "mail-send", "request-quote"},
+    {Command::FtpServer, QT_TRANSLATE_NOOP("Commands", "&FTP Server..."), "network-server", ""},
+    {Command::CheckPreviousQuote, QT_TRANSLATE_NOOP("Commands", "Check &previous quote"), "document-properties",
+     "check-quote"},
+    {Command::Upload, QT_TRANSLATE_NOOP("Commands", "&Upload Files"), "go-up", "upload"},
+    {Command::NewTemplate, QT_TRANSLATE_NOOP("Commands", "New &Template..."), "document-new", ""},
+    {Command::RemoveAll, QT_TRANSLATE_NOOP("Commands", "&Remove All"), "edit-clear-all", "remove-all"},
+    {Command::Print, QT_TRANSLATE_NOOP("Commands", "&Print..."), "document-print", "print"},
+    {Command::PrintPreview, QT_TRANSLATE_NOOP("Commands", "Print Pre&view..."), "document-print-preview", ""},
+    {Command::CopyFileList, QT_TRANSLATE_NOOP("Commands", "&Copy File List"), "edit-copy", "copy"},
+    {Command::CutFileList, QT_TRANSLATE_NOOP("Commands", "Cu&t File List"), "edit-cut", "cut"},
+    {Command::PasteFiles, QT_TRANSLATE_NOOP("Commands", "&Paste Files"), "edit-paste", "paste"},
+    {Command::Undo, QT_TRANSLATE_NOOP("Commands", "&Undo"), "edit-undo", ""},
     {Command::About, "", "help-about", "about"},
-    {Command::Exit, "E&xit", "application-exit", ""},
-    {Command::HelpTopics, "&Help Topics", "help-contents", ""},
-    {Command::ViewToolbar, "&Toolbar", "", ""},
-    {Command::ViewStatusBar, "&Status Bar", "", ""},
+    {Command::Exit, QT_TRANSLATE_NOOP("Commands", "E&xit"), "application-exit", ""},
+    {Command::HelpTopics, QT_TRANSLATE_NOOP("Commands", "&Help Topics"), "help-contents", ""},
+    {Command::ViewToolbar, QT_TRANSLATE_NOOP("Commands", "&Toolbar"), "", ""},
+    {Command::ViewStatusBar, QT_TRANSLATE_NOOP("Commands", "&Status Bar"), "", ""},
 };
 
 }  // namespace
@@ -46,7 +50,8 @@ CommandInfo DescribeCommand(Command command, const QString& aboutMenuText) {
     CommandInfo info;
     for (const auto& look : kLooks) {
         if (look.command != command) continue;
-        info.menuText = command == Command::About ? aboutMenuText : QString::fromUtf8(look.menuText);
+        info.menuText =
+            command == Command::About ? aboutMenuText : QCoreApplication::translate("Commands", look.menuText);
         info.themeIcon = QString::fromUtf8(look.themeIcon);
         if (*look.bundledIcon) info.bundledIcon = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(look.bundledIcon));
     }

@@ -2,6 +2,11 @@
 if(EXISTS ${SOURCE}/tips.txt)
   file(COPY ${SOURCE}/tips.txt DESTINATION ${TARGET})
 endif()
+# The numbered texts of the translated interfaces.
+file(GLOB language_strings ${SOURCE}/strings-*.txt)
+if(language_strings)
+  file(COPY ${language_strings} DESTINATION ${TARGET})
+endif()
 if(IS_DIRECTORY ${SOURCE}/help)
   file(COPY ${SOURCE}/help DESTINATION ${TARGET})
 endif()

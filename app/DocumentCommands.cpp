@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/AddDialogFilters.h"
 #include "app/BackgroundCount.h"
 #include "app/FileListMimeData.h"
 #include "app/dialogs/CostsDlg.h"
@@ -32,16 +33,6 @@ QString StartFolder() {
 
 }  // namespace
 
-QString AddDialogFilter(const std::vector<std::string>& extensions) {
-    QStringList patterns;
-    for (const auto& extension : extensions) patterns << QStringLiteral("*.") + QString::fromStdString(extension);
-    const std::string pattern = patterns.join(QLatin1Char(' ')).toStdString();
-    // The text holds a description and its pattern separated by "|"; the file dialog reads
-    // the patterns from the parentheses of the description.
-    const QString filter = QString::fromStdString(FormatString(IDS_FILTER_ALL_VALID, pattern, pattern));
-    return filter.section(QLatin1Char('|'), 0, 0);
-}
-
 QString FolderOfChosenFiles(const QStringList& files) {
     if (files.isEmpty()) return {};
     const QString folder = QFileInfo(files.first()).absolutePath();
@@ -57,9 +48,9 @@ void CDocumentCommands::SetCounting(CBackgroundCount& counting, const CCounterRe
 }
 
 void CDocumentCommands::AddFiles() {
-    QFileDialog dialog(&m_window);
+    QFileDialog dialog(&m_window, QCoreApplication::translate("CDocumentCommands", "Add Files"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    if (m_registry) dialog.setNameFilter(AddDialogFilter(m_registry->GetSupportedExtensions()));
+    if (m_registry) dialog.setNameFilters(AddDialogFilters(m_registry->GetSupportedExtensions()));
     dialog.setDirectory(StartFolder());
     if (m_runDialog(dialog) != QDialog::Accepted) return;
     const QStringList files = dialog.selectedFiles();

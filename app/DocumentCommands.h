@@ -37,7 +37,5 @@ private:
     const CCounterRegistry* m_registry = nullptr;
 };
 
-// The Add dialog's filter: every extension that some counter reads.
-QString AddDialogFilter(const std::vector<std::string>& extensions);
 // "File Open Path" after files were chosen: the folder of the first one, ending in "/".
 QString FolderOfChosenFiles(const QStringList& files);

@@ -14,10 +14,10 @@ constexpr Command kNotBuiltYet[] = {Command::NewTemplate, Command::RequestQuote,
 
 // The report templates fill these sub-menus; until there are any they stay empty.
 MenuDescription ReportsMenu() {
-    return {QStringLiteral("&Reports"),
-            {MenuItem::EmptySubMenu(QStringLiteral("&New")), kSeparator, Command::NewTemplate,
-             MenuItem::EmptySubMenu(QStringLiteral("&Edit Template")),
-             MenuItem::EmptySubMenu(QStringLiteral("&Delete Template"))}};
+    return {CEditionProfile::tr("&Reports"),
+            {MenuItem::EmptySubMenu(CEditionProfile::tr("&New")), kSeparator, Command::NewTemplate,
+             MenuItem::EmptySubMenu(CEditionProfile::tr("&Edit Template")),
+             MenuItem::EmptySubMenu(CEditionProfile::tr("&Delete Template"))}};
 }
 
 AboutLine Text(const QString& text) { return {AboutLine::Kind::Text, text, {}, {}}; }
@@ -29,7 +29,7 @@ AboutLine Link(const QString& text, const char* objectName, const QString& targe
 AboutLine Gap() { return {AboutLine::Kind::Gap, {}, {}, {}}; }
 
 AboutContent LexitallyAbout(const QString& name) {
-    return {QStringLiteral("About Lexitally"),
+    return {CEditionProfile::tr("About Lexitally"),
             name,
             {Link(QLatin1String(web::kProductPage), "productLink"), Text(QStringLiteral("Northgate Software")),
              Link(QLatin1String(web::kSupportMail), "supportLink",
@@ -42,9 +42,10 @@ AboutContent QuoteServiceAbout(const QString& name) {
         name,
         name,
         {Link(QLatin1String(web::kQuoteServiceHelpPage), "quoteHelpLink"),
-         Text(QStringLiteral("Support: %1").arg(QLatin1String(web::kQuoteServiceSupportMail))), Gap(),
-         Link(QStringLiteral("Powered by Northgate Software"), "productLink", QLatin1String(web::kProductPage)),
-         Link(QLatin1String(web::kMakerHomePage), "makerLink"), Text(QStringLiteral("Based on Lexitally technology"))}};
+         Text(CEditionProfile::tr("Support: %1").arg(QLatin1String(web::kQuoteServiceSupportMail))), Gap(),
+         Link(CEditionProfile::tr("Powered by Northgate Software"), "productLink", QLatin1String(web::kProductPage)),
+         Link(QLatin1String(web::kMakerHomePage), "makerLink"),
+         Text(CEditionProfile::tr("Based on Lexitally technology"))}};
 }
 
 }  // namespace
@@ -72,22 +73,21 @@ CEditionProfile::CEditionProfile(Edition edition) : m_edition(edition) {
 
 void CEditionProfile::SetUpCountingEdition(const QString& name, bool withReports) {
     m_applicationName = name;
-    m_menus = {{QStringLiteral("&File"),
+    m_menus = {{tr("&File"),
                 {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Print,
                  Command::PrintPreview, kSeparator, Command::Exit}},
-               {QStringLiteral("&Edit"),
+               {tr("&Edit"),
                 {Command::Undo, kSeparator, Command::CutFileList, Command::CopyFileList, Command::PasteFiles}},
-               {QStringLiteral("&View"), {Command::ViewToolbar, Command::ViewStatusBar}}};
+               {tr("&View"), {Command::ViewToolbar, Command::ViewStatusBar}}};
     if (withReports) m_menus.push_back(ReportsMenu());
-    m_menus.push_back({QStringLiteral("&Tools"), {Command::Explorer, Command::Costs, Command::Options}});
-    m_menus.push_back(
-        {QStringLiteral("&Help"), {Command::HelpTopics, Command::TipOfTheDay, kSeparator, Command::About}});
+    m_menus.push_back({tr("&Tools"), {Command::Explorer, Command::Costs, Command::Options}});
+    m_menus.push_back({tr("&Help"), {Command::HelpTopics, Command::TipOfTheDay, kSeparator, Command::About}});
     m_toolBar = {Command::Add,         Command::AddFolder,    Command::RemoveAll,  kSeparator,
                  Command::CutFileList, Command::CopyFileList, Command::PasteFiles, kSeparator,
                  Command::Explorer,    Command::Costs,        Command::About};
     m_nameColumnTitle = AppString(IDS_COLUMN_FILE);
-    m_emptyListHint = QStringLiteral("Drop files or folders here, paste them (Ctrl+V), or use Add (Ctrl+O).");
-    m_aboutMenuText = QStringLiteral("&About Lexitally...");
+    m_emptyListHint = tr("Drop files or folders here, paste them (Ctrl+V), or use Add (Ctrl+O).");
+    m_aboutMenuText = tr("&About Lexitally...");
     m_about = LexitallyAbout(name);
 }
 
@@ -95,10 +95,9 @@ void CEditionProfile::SetUpCountingEdition(const QString& name, bool withReports
 // no tips, and a list of reference files below the source files.
 void CEditionProfile::SetUpQuoteService() {
     m_applicationName = QString::fromStdString(LoadString(IDS_QUOTE_APP_NAME));
-    m_menus = {
-        {QStringLiteral("&File"), {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Exit}},
-        {QStringLiteral("&Tools"), {Command::Explorer, Command::FtpServer}},
-        {QStringLiteral("&Help"), {Command::About}}};
+    m_menus = {{tr("&File"), {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Exit}},
+               {tr("&Tools"), {Command::Explorer, Command::FtpServer}},
+               {tr("&Help"), {Command::About}}};
     m_toolBar = {Command::Add,          Command::AddFolder,
                  Command::RemoveAll,    kSeparator,
                  Command::RequestQuote, Command::CheckPreviousQuote,
@@ -107,10 +106,10 @@ void CEditionProfile::SetUpQuoteService() {
     m_accelerators = false;
     m_showsCounts = false;
     m_nameColumnTitle = AppString(IDS_COLUMN_SOURCE_FILE);
-    m_emptyListHint = QStringLiteral("Drop files or folders here, or use Add.");
+    m_emptyListHint = tr("Drop files or folders here, or use Add.");
     m_referenceFiles = true;
     m_takesAnyFile = true;
-    m_aboutMenuText = QStringLiteral("&About Verbalis...");
+    m_aboutMenuText = tr("&About Verbalis...");
     m_about = QuoteServiceAbout(m_applicationName);
     m_tipAtStartUp = false;
     m_screenshotSuffix = QStringLiteral("-quotera");

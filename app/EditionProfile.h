@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct AboutContent {
 // file list, the counters, the About box and the tip of the day. The program asks it rather
 // than comparing editions.
 class CEditionProfile {
+    Q_DECLARE_TR_FUNCTIONS(CEditionProfile)
+
 public:
     explicit CEditionProfile(Edition edition = Edition::Standard);
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
+#include "app/InterfaceLanguage.h"
 #include "app/MainFrame.h"
 #include "app/ScriptedRun.h"
 #include "app/dialogs/TipDlg.h"
@@ -17,22 +19,32 @@
 namespace {
 const char* const kOrganization = "Northgate Software";
 const char* const kStringsFile = "strings.txt";
-const char* const kHelpFile = "help/index.html";
+const char* const kHelpFolder = "help/";
+const char* const kHelpStartPage = "index.html";
 }  // namespace
 
-ProgramContext MakeProgramContext(const QString& programFolder, const std::string& programName) {
+ProgramContext MakeProgramContext(const QString& programFolder, const std::string& programName,
+                                  const QString& language) {
     ProgramContext context;
     context.programFolder = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + QLatin1Char('/');
     context.profile = CEditionProfile(EditionFromProgramName(QString::fromLocal8Bit(programName.c_str())));
-    context.helpFilePath = context.programFolder + QLatin1String(kHelpFile);
+    const QString helpFolder = context.programFolder + QLatin1String(kHelpFolder);
+    // The manual's start page in the window's language where there is one; its other pages are English.
+    const QString translated = helpFolder + language + QLatin1Char('/') + QLatin1String(kHelpStartPage);
+    context.helpFilePath =
+        !language.isEmpty() && QFileInfo::exists(translated) ? translated : helpFolder + QLatin1String(kHelpStartPage);
     return context;
 }
 
-CLexitallyApp::CLexitallyApp(const std::string& programName, const StartOptions& options) : m_options(options) {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    // The texts are read before anything shows one, the edition's name included.
-    LoadStringOverrides((programFolder + QLatin1Char('/') + QLatin1String(kStringsFile)).toStdString());
-    m_context = MakeProgramContext(programFolder, programName);
+CLexitallyApp::CLexitallyApp(const std::string& programName, const StartOptions& options)
+    : m_language(std::make_unique<CInterfaceLanguage>(QLocale::system())), m_options(options) {
+    const QString programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // The texts are read before anything shows one, the edition's name included: the language's
+    // texts first, so that the user's strings file replaces them too.
+    if (!m_language->StringsFileName().isEmpty())
+        LoadStringOverrides((programFolder + m_language->StringsFileName()).toStdString());
+    LoadStringOverrides((programFolder + QLatin1String(kStringsFile)).toStdString());
+    m_context = MakeProgramContext(programFolder, programName, m_language->Language());
 }
 
 CLexitallyApp::~CLexitallyApp() { ExitInstance(); }

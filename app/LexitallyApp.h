@@ -8,6 +8,7 @@
 
 class CCountingEnvironment;
 class CCountingPool;
+class CInterfaceLanguage;
 class CLexitallyDoc;
 class CMainFrame;
 class CQtSettingsStore;
@@ -36,6 +37,7 @@ private:
     // Files counted at a time: the setting "Counting Jobs", or one per processor core.
     static unsigned CountingJobs();
 
+    std::unique_ptr<CInterfaceLanguage> m_language;
     ProgramContext m_context;
     StartOptions m_options;
     int m_exitStatus = 0;
@@ -46,5 +48,7 @@ private:
     std::unique_ptr<CCountingPool> m_pool;
 };
 
-// The program's folder, the edition and its name, the manual's path.
-ProgramContext MakeProgramContext(const QString& programFolder, const std::string& programName);
+// The program's folder, the edition and its name, the manual's path (its start page in the
+// given language when the manual has one).
+ProgramContext MakeProgramContext(const QString& programFolder, const std::string& programName,
+                                  const QString& language = {});

@@ -27,6 +27,7 @@
 #include "app/MenuLayout.h"
 #include "app/ProblemsList.h"
 #include "app/ReferenceView.h"
+#include "app/WindowPlacement.h"
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/OptionsDlg.h"
 #include "app/dialogs/TipDlg.h"
@@ -104,7 +105,9 @@ CMainFrame::CMainFrame(const ProgramContext& context, CLexitallyDoc& document, Q
     m_document.AddObserver(this);
     RefreshTotals();
     UpdateUndo();
-    resize(ReadWindowSize().value_or(QSize(860, 560)));
+    // The size it had last, or the size it was designed for, less where the screen is smaller
+    // (high scale factors).
+    setGeometry(FitOnScreen(ReadWindowSize().value_or(QSize(860, 560)), AvailableGeometry(*this)));
 }
 
 CMainFrame::~CMainFrame() {
@@ -210,7 +213,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::CreateToolBar() {
-    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar = addToolBar(tr("Toolbar"));
     m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
     m_toolBar->setIconSize(QSize(24, 24));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);

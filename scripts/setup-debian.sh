@@ -16,6 +16,7 @@ packages=(
   python3
   qt6-base-dev
   qt6-base-dev-tools
+  qt6-l10n-tools
   qt6-qpa-plugins
   time
   unzip

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/WindowPlacement.h"
 #include "app/dialogs/TipPanel.h"
 #include "app/dialogs/TipsFile.h"
 #include "core/Settings.h"
@@ -78,6 +79,14 @@ void CTipDlg::ShowNextTip() {
 }
 
 void CTipDlg::ShowText(int stringId) { m_panel->SetTipText(QString::fromStdString(LoadString(stringId))); }
+
+void CTipDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QWidget* owner = parentWidget()) {
+        const QRect box = CentredOn(frameGeometry().size(), owner->window()->frameGeometry(), AvailableGeometry(*this));
+        move(box.topLeft());
+    }
+}
 
 void CTipDlg::accept() {
     QDialog::accept();

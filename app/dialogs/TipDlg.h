@@ -22,6 +22,10 @@ public slots:
     // Close: stores the check box. Escape leaves the stored choice alone.
     void accept() override;
 
+protected:
+    // Centred on the main window, which may not be placed yet when the tip opens at start-up.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OpenTipsFile(const QString& path);
     void ShowNextTip();

@@ -77,10 +77,8 @@ CTipPanel::CTipPanel(QWidget* parent) : QFrame(parent) {
     m_tipText->setTextFormat(Qt::PlainText);
     m_tipText->setWordWrap(true);
     m_tipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Black on the panel's white, whatever the desktop's colour scheme.
-    QPalette colors = m_tipText->palette();
-    colors.setColor(QPalette::WindowText, Qt::black);
-    m_tipText->setPalette(colors);
+    // The panel is painted in the colours of a text field, light or dark as the desktop's are.
+    m_tipText->setForegroundRole(QPalette::Text);
 
     // The text starts under the heading, which stands beside the bulb.
     auto* layout = new QVBoxLayout(this);
@@ -104,11 +102,11 @@ QFont CTipPanel::HeadingFont() const {
 void CTipPanel::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
+        painter.fillRect(rect(), palette().color(QPalette::Base));
         const QRect bulb(QPoint(kMargin, kMargin), kBulbSize);
         DrawLightBulb(painter, bulb);
         painter.setFont(HeadingFont());
-        painter.setPen(Qt::black);
+        painter.setPen(palette().color(QPalette::Text));
         const QRect band(bulb.right() + kMargin, bulb.top(), width() - bulb.right() - 2 * kMargin, bulb.height());
         painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          QString::fromStdString(LoadString(IDS_TIP_DID_YOU_KNOW)));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -21,6 +22,8 @@
 #include "app/ProblemsList.h"
 #include "app/ProcessingSpinner.h"
 #include "app/ReferenceView.h"
+#include "app/WindowPlacement.h"
+#include "app/AddDialogFilters.h"
 #include "app/BackgroundCount.h"
 #include "app/dialogs/OptionsDlg.h"
 #include "app/dialogs/YesNoAllDlg.h"
@@ -108,6 +111,36 @@ TEST_F(MainFrameTest, FolderQuestionIsAnsweredThroughTheFourWayDialog) {
     }
 }
 
+TEST(WindowPlacementTest, WindowsFitTheFreePartOfTheScreen) {
+    const struct {
+        QSize wanted;
+        QRect available;
+        QRect expected;
+    } cases[] = {
+        {{860, 560}, {0, 0, 1920, 1050}, {530, 245, 860, 560}},  // room enough: centred
+        {{860, 560}, {0, 0, 800, 500}, {24, 24, 752, 452}},      // a 1600x1000 screen at scale 2
+        {{860, 560}, {0, 32, 800, 468}, {24, 56, 752, 420}},     // a panel at the top
+        {{860, 560}, {0, 0, 100, 80}, {8, 8, 84, 64}},           // the margin shrinks on tiny screens
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(FitOnScreen(test.wanted, test.available), test.expected) << "case " << &test - cases;
+    // A box bigger than the area on a side keeps its left and top edges on the screen.
+    EXPECT_EQ(CentredOn({300, 200}, {700, 0, 100, 100}, {0, 0, 800, 600}), QRect(500, 0, 300, 200));
+}
+
+TEST_F(MainFrameTest, WindowOpensWithinTheFreePartOfItsScreen) {
+    const QRect available = frame->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(frame->geometry()));
+}
+
+TEST(AddDialogFiltersTest, OneFilterPerKindBetweenAllValidAndAllFiles) {
+    // "wpd" is known to no kind and goes to the documents; kinds without an extension are left out.
+    EXPECT_EQ(AddDialogFilters({"txt", "docx", "pdf", "wpd", "htm", "xlsx", "pps", "html"}),
+              QStringList({"All Valid (*.txt *.docx *.pdf *.wpd *.htm *.xlsx *.pps *.html)", "Documents (*.docx *.wpd)",
+                           "Spreadsheets (*.xlsx)", "Presentations (*.pps)", "PDF files (*.pdf)",
+                           "Web pages (*.htm *.html)", "Text files (*.txt)", "All files (*)"}));
+}
+
 TEST_F(MainFrameTest, AddDialogsStartInTheLastFolderAndRememberTheNewOne) {
     const std::string b = WriteText("work/b.txt", "b");
     const std::string a = WriteText("work/a.txt", "a");
@@ -115,7 +148,8 @@ TEST_F(MainFrameTest, AddDialogsStartInTheLastFolderAndRememberTheNewOne) {
     Settings().WriteProfileString("", settings::kFileOpenPath, dir.Path("docs"));
     Answer([&](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
-        EXPECT_EQ(files.nameFilters(), QStringList{"All Valid (*.txt)"});
+        EXPECT_EQ(files.windowTitle(), "Add Files");
+        EXPECT_EQ(files.nameFilters(), QStringList({"All Valid (*.txt)", "Text files (*.txt)", "All files (*)"}));
         EXPECT_EQ(files.directory().absolutePath(), QString::fromStdString(dir.Path("docs")));
         files.setDirectory(QString::fromStdString(dir.Path("work")));
         files.selectFile("\"b.txt\" \"a.txt\"");

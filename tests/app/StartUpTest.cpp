@@ -8,6 +8,7 @@
 #include "app/LexitallyApp.h"
 #include "FrameFixture.h"
 #include "app/StartOptions.h"
+#include "app/DisplayCheck.h"
 #include "support/TestEnvironment.h"
 
 TEST(StartUpTest, EditionFollowsTheNameTheProgramWasStartedBy) {
@@ -64,13 +65,15 @@ protected:
 
     static QString ProgramPath() { return QString::fromLocal8Bit(LEXITALLY_BINARY_PATH); }
 
-    int Run(const QString& name, const QStringList& arguments, QString* errors = nullptr) {
+    // Without a display, the variables that name one are removed instead of choosing offscreen.
+    int Run(const QString& name, const QStringList& arguments, QString* errors = nullptr, bool display = true) {
         const QString link = QString::fromStdString(dir.Path()) + "/" + name;
         QFile::link(ProgramPath(), link);
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.Path("config")));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(variable);
+        if (display) environment.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(environment);
         program.start(link, arguments);
         if (!program.waitForFinished(60000)) return -1;
@@ -85,6 +88,14 @@ TEST_F(ProgramRunTest, AutomationStartShowsNothingAndEnds) {
     QString errors;
     EXPECT_EQ(Run("lexitally", {"-Automation"}, &errors), 0);
     EXPECT_FALSE(QDir(QString::fromStdString(dir.Path("shots"))).exists());
+}
+
+TEST_F(ProgramRunTest, WithoutADisplayTheWindowIsRefusedInOneLine) {
+    QString errors;
+    EXPECT_EQ(Run("lexitally", {}, &errors, false), 1);
+    EXPECT_EQ(errors.toStdString(), NoDisplayMessage());
+    // A platform given on the command line is taken as Qt takes it.
+    EXPECT_EQ(Run("lexitally", {"-platform", "offscreen", "-Automation"}, &errors, false), 0);
 }
 
 TEST_F(ProgramRunTest, ProfessionalEditionStartsCountsAFolderAndQuits) {

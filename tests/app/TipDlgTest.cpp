@@ -6,6 +6,7 @@
 
 #include "DialogTestSupport.h"
 #include "app/dialogs/TipDlg.h"
+#include "app/dialogs/TipPanel.h"
 #include "app/dialogs/TipsFile.h"
 #include "core/Strings.h"
 #include "support/TestEnvironment.h"
@@ -106,6 +107,29 @@ TEST_F(TipDlgTest, FilesWithoutTipsSayWhatIsWrong) {
     StorePosition(path, -5);  // cannot be sought
     EXPECT_EQ(NextDialogTip(path).toStdString(), noTip);
     EXPECT_EQ(NextDialogTip(path), "One");
+}
+
+TEST_F(TipDlgTest, OpensCentredOnItsWindowInTheApplicationColours) {
+    const QString path = WriteTips("A tip.\n");
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(dark);
+    QWidget window;
+    window.setGeometry(100, 80, 600, 400);
+    window.show();
+    CTipDlg dialog(path, &window);
+    dialog.show();
+    EXPECT_LE((dialog.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 2);
+
+    auto* panel = dialog.findChild<CTipPanel*>();
+    const QImage picture = panel->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(picture.width() - 5, picture.height() - 5), QColor(30, 30, 30));
+    const QLabel* text = dialog.findChild<QLabel*>(QStringLiteral("tipText"));
+    EXPECT_EQ(text->palette().color(text->foregroundRole()), QColor(230, 230, 230));
+    dialog.hide();
+    QApplication::setPalette(before);
 }
 
 }  // namespace
