@@ -4,30 +4,37 @@
 <context>
     <name>AddDialogFilters</name>
     <message>
+        <location filename="../app/AddDialogFilters.cpp" line="21"/>
         <source>Documents</source>
         <translation>Dokumente</translation>
     </message>
     <message>
+        <location filename="../app/AddDialogFilters.cpp" line="22"/>
         <source>Spreadsheets</source>
         <translation>Tabellen</translation>
     </message>
     <message>
+        <location filename="../app/AddDialogFilters.cpp" line="23"/>
         <source>Presentations</source>
         <translation>Präsentationen</translation>
     </message>
     <message>
+        <location filename="../app/AddDialogFilters.cpp" line="24"/>
         <source>PDF files</source>
         <translation>PDF-Dateien</translation>
     </message>
     <message>
+        <location filename="../app/AddDialogFilters.cpp" line="25"/>
         <source>Web pages</source>
         <translation>Webseiten</translation>
     </message>
     <message>
+        <location filename="../app/AddDialogFilters.cpp" line="26"/>
         <source>Text files</source>
         <translation>Textdateien</translation>
     </message>
     <message>
+        <location filename="../app/AddDialogFilters.cpp" line="64"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -35,26 +42,32 @@
 <context>
     <name>CCostRow</name>
     <message>
+        <location filename="../app/dialogs/CostsDlg.cpp" line="16"/>
         <source>Words</source>
         <translation>Wörter</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/CostsDlg.cpp" line="16"/>
         <source>Rate / 1000 words</source>
         <translation>Preis / 1000 Wörter</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/CostsDlg.cpp" line="18"/>
         <source>Characters</source>
         <translation>Zeichen</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/CostsDlg.cpp" line="18"/>
         <source>Rate / 1000 characters</source>
         <translation>Preis / 1000 Zeichen</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/CostsDlg.cpp" line="20"/>
         <source>Lines</source>
         <translation>Zeilen</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/CostsDlg.cpp" line="20"/>
         <source>Rate / line</source>
         <translation>Preis / Zeile</translation>
     </message>
@@ -62,6 +75,7 @@
 <context>
     <name>CCostsDlg</name>
     <message>
+        <location filename="../app/dialogs/CostsDlg.cpp" line="75"/>
         <source>Calculate costs</source>
         <translation>Kosten berechnen</translation>
     </message>
@@ -69,14 +83,17 @@
 <context>
     <name>CDecimalEdit</name>
     <message>
+        <location filename="../app/widgets/DecimalEdit.cpp" line="54"/>
         <source>Type a number</source>
         <translation>Geben Sie eine Zahl ein</translation>
     </message>
     <message>
+        <location filename="../app/widgets/DecimalEdit.cpp" line="57"/>
         <source>Unclear: %1 or %2?</source>
         <translation>Unklar: %1 oder %2?</translation>
     </message>
     <message numerus="yes">
+        <location filename="../app/widgets/DecimalEdit.cpp" line="61"/>
         <source>At most %n decimals</source>
         <translation>
             <numerusform>Höchstens %n Dezimalstelle</numerusform>
@@ -84,14 +101,17 @@
         </translation>
     </message>
     <message>
+        <location filename="../app/widgets/DecimalEdit.cpp" line="63"/>
         <source>Check the separators</source>
         <translation>Prüfen Sie die Trennzeichen</translation>
     </message>
     <message>
+        <location filename="../app/widgets/DecimalEdit.cpp" line="65"/>
         <source>Too large</source>
         <translation>Zu groß</translation>
     </message>
     <message>
+        <location filename="../app/widgets/DecimalEdit.cpp" line="69"/>
         <source>Not a number</source>
         <translation>Keine Zahl</translation>
     </message>
@@ -99,6 +119,7 @@
 <context>
     <name>CDocumentCommands</name>
     <message>
+        <location filename="../app/DocumentCommands.cpp" line="51"/>
         <source>Add Files</source>
         <translation>Dateien hinzufügen</translation>
     </message>
@@ -106,62 +127,90 @@
 <context>
     <name>CEditionProfile</name>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="17"/>
         <source>&amp;Reports</source>
         <translation>&amp;Berichte</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="18"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="19"/>
         <source>&amp;Edit Template</source>
         <translation>Vorlage &amp;bearbeiten</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="20"/>
         <source>&amp;Delete Template</source>
         <translation>Vorlage &amp;löschen</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="32"/>
         <source>About Lexitally</source>
         <translation>Über Lexitally</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="45"/>
         <source>Support: %1</source>
         <translation>Support: %1</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="46"/>
         <source>Powered by Northgate Software</source>
         <translation>Ein Programm von Northgate Software</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="48"/>
         <source>Based on Lexitally technology</source>
         <translation>Beruht auf der Technik von Lexitally</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="76"/>
+        <location filename="../app/EditionProfile.cpp" line="98"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="79"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="81"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="83"/>
+        <location filename="../app/EditionProfile.cpp" line="99"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="84"/>
+        <location filename="../app/EditionProfile.cpp" line="100"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="89"/>
+        <source>Drop files or folders here, paste them (Ctrl+V), or use Add (Ctrl+O).</source>
+        <translation>Dateien oder Ordner hierher ziehen, einfügen (Strg+V) oder Hinzufügen verwenden (Strg+O).</translation>
+    </message>
+    <message>
+        <location filename="../app/EditionProfile.cpp" line="90"/>
         <source>&amp;About Lexitally...</source>
         <translation>&amp;Über Lexitally...</translation>
     </message>
     <message>
+        <location filename="../app/EditionProfile.cpp" line="109"/>
+        <source>Drop files or folders here, or use Add.</source>
+        <translation>Dateien oder Ordner hierher ziehen oder Hinzufügen verwenden.</translation>
+    </message>
+    <message>
+        <location filename="../app/EditionProfile.cpp" line="112"/>
         <source>&amp;About Verbalis...</source>
         <translation>&amp;Über Verbalis...</translation>
     </message>
@@ -169,6 +218,7 @@
 <context>
     <name>CFrameStatusBar</name>
     <message>
+        <location filename="../app/FrameStatusBar.cpp" line="18"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -176,80 +226,126 @@
 <context>
     <name>CMainFrame</name>
     <message>
+        <location filename="../app/MainFrame.cpp" line="83"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
     <message>
+        <location filename="../app/MainFrame.cpp" line="97"/>
         <source>Stop counting (Esc)</source>
         <translation>Zählen anhalten (Esc)</translation>
     </message>
     <message>
+        <location filename="../app/MainFrame.cpp" line="142"/>
         <source>Counting...</source>
         <translation>Zählen...</translation>
     </message>
     <message>
+        <location filename="../app/MainFrame.cpp" line="146"/>
         <source>Counted %1 of %2 files</source>
         <translation>%1 von %2 Dateien gezählt</translation>
     </message>
     <message>
+        <location filename="../app/MainFrame.cpp" line="216"/>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location filename="../app/MainFrame.cpp" line="238"/>
+        <source>Problems</source>
+        <translation>Probleme</translation>
     </message>
 </context>
 <context>
     <name>COptionsDlg</name>
     <message>
+        <location filename="../app/dialogs/OptionsDlg.cpp" line="23"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/OptionsDlg.cpp" line="37"/>
         <source>Counting</source>
         <translation>Zählen</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/OptionsDlg.cpp" line="39"/>
         <source>Include text excluded by Microsoft, e.g. text boxes.</source>
         <translation>Von Microsoft ausgelassenen Text mitzählen, z. B. Textfelder.</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/OptionsDlg.cpp" line="40"/>
         <source>Include spaces in character count.</source>
         <translation>Leerzeichen bei den Zeichen mitzählen.</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/OptionsDlg.cpp" line="44"/>
         <source>Characters per line.</source>
         <translation>Zeichen pro Zeile.</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/OptionsDlg.cpp" line="58"/>
         <source>Counts to include in clipboard and file list</source>
         <translation>Zahlen in Zwischenablage und Dateiliste</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/OptionsDlg.cpp" line="59"/>
         <source>Words</source>
         <translation>Wörter</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/OptionsDlg.cpp" line="60"/>
         <source>Characters</source>
         <translation>Zeichen</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/OptionsDlg.cpp" line="61"/>
         <source>Lines</source>
         <translation>Zeilen</translation>
     </message>
 </context>
 <context>
+    <name>CProblemsList</name>
+    <message>
+        <location filename="../app/ProblemsList.cpp" line="31"/>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <location filename="../app/ProblemsList.cpp" line="33"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location filename="../app/ProblemsList.cpp" line="33"/>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location filename="../app/ProblemsList.cpp" line="33"/>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+</context>
+<context>
     <name>CTipDlg</name>
     <message>
+        <location filename="../app/dialogs/TipDlg.cpp" line="20"/>
         <source>Tip of the Day</source>
         <translation>Tipp des Tages</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/TipDlg.cpp" line="25"/>
         <source>&amp;Show Tips on StartUp</source>
         <translation>Tipps beim &amp;Start anzeigen</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/TipDlg.cpp" line="28"/>
         <source>&amp;Next Tip</source>
         <translation>&amp;Nächster Tipp</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/TipDlg.cpp" line="31"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -257,18 +353,22 @@
 <context>
     <name>CYesNoAllDlg</name>
     <message>
+        <location filename="../app/dialogs/YesNoAllDlg.cpp" line="31"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/YesNoAllDlg.cpp" line="32"/>
         <source>Yes to All</source>
         <translation>Ja, alle</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/YesNoAllDlg.cpp" line="33"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
+        <location filename="../app/dialogs/YesNoAllDlg.cpp" line="34"/>
         <source>No to All</source>
         <translation>Nein, keine</translation>
     </message>
@@ -276,98 +376,127 @@
 <context>
     <name>Commands</name>
     <message>
+        <location filename="../app/Commands.cpp" line="17"/>
         <source>&amp;Tip of the Day...</source>
         <translation>&amp;Tipp des Tages...</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="18"/>
         <source>Open Folder in File &amp;Manager</source>
         <translation>Ordner im &amp;Dateimanager öffnen</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="20"/>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="21"/>
         <source>Re&amp;count</source>
         <translation>&amp;Neu zählen</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="22"/>
         <source>&amp;Add...</source>
         <translation>&amp;Hinzufügen...</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="23"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="24"/>
         <source>&amp;Options...</source>
         <translation>&amp;Optionen...</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="25"/>
         <source>&amp;Costs...</source>
         <translation>&amp;Kosten...</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="26"/>
         <source>Add &amp;Folder...</source>
         <translation>&amp;Ordner hinzufügen...</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="27"/>
         <source>Request new &amp;quote</source>
         <translation>Neues &amp;Angebot anfordern</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="28"/>
         <source>&amp;FTP Server...</source>
         <translation>&amp;FTP-Server...</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="29"/>
         <source>Check &amp;previous quote</source>
         <translation>&amp;Früheres Angebot prüfen</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="31"/>
         <source>&amp;Upload Files</source>
         <translation>Dateien &amp;hochladen</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="32"/>
         <source>New &amp;Template...</source>
         <translation>Neue &amp;Vorlage...</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="33"/>
         <source>&amp;Remove All</source>
         <translation>&amp;Alle entfernen</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="34"/>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="35"/>
         <source>Print Pre&amp;view...</source>
         <translation>Druck&amp;vorschau...</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="36"/>
         <source>&amp;Copy File List</source>
         <translation>Dateiliste &amp;kopieren</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="37"/>
         <source>Cu&amp;t File List</source>
         <translation>Dateiliste &amp;ausschneiden</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="38"/>
         <source>&amp;Paste Files</source>
         <translation>Dateien &amp;einfügen</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="39"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../app/Commands.cpp" line="41"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="42"/>
         <source>&amp;Help Topics</source>
         <translation>&amp;Hilfethemen</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="43"/>
         <source>&amp;Toolbar</source>
         <translation>&amp;Werkzeugleiste</translation>
     </message>
     <message>
+        <location filename="../app/Commands.cpp" line="44"/>
         <source>&amp;Status Bar</source>
         <translation>&amp;Statusleiste</translation>
     </message>
@@ -375,20 +504,34 @@
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../app/MainFrame.cpp" line="182"/>
         <source>Counting stopped.</source>
         <translation>Zählen angehalten.</translation>
     </message>
     <message>
+        <location filename="../app/MainFrame.cpp" line="183"/>
         <source> 1 file found was not counted.</source>
         <translation> 1 gefundene Datei wurde nicht gezählt.</translation>
     </message>
     <message>
+        <location filename="../app/MainFrame.cpp" line="185"/>
         <source> %1 files found were not counted.</source>
         <translation> %1 gefundene Dateien wurden nicht gezählt.</translation>
     </message>
     <message>
+        <location filename="../app/MainFrame.cpp" line="186"/>
         <source> The rest of the files and folders were not looked at.</source>
         <translation> Die übrigen Dateien und Ordner wurden nicht durchsucht.</translation>
+    </message>
+    <message>
+        <location filename="../app/ProblemsList.cpp" line="93"/>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <location filename="../app/ProblemsList.cpp" line="94"/>
+        <source>; see Problems.</source>
+        <translation>; siehe Probleme.</translation>
     </message>
 </context>
 </TS>
