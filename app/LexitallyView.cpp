@@ -87,7 +87,10 @@ void CLexitallyView::ApplyLayout() {
     for (int column = 0; column < m_model->columnCount(); ++column) {
         const CFileListModel::ColumnKind kind = m_model->KindOfColumn(column);
         const auto width = stored.find(kind);
-        setColumnWidth(column, width != stored.end() ? width->second : DefaultColumnWidth(kind));
+        // A column never set by the user is at least as wide as its title (titles differ by language).
+        setColumnWidth(column, width != stored.end()
+                                   ? width->second
+                                   : std::max(DefaultColumnWidth(kind), header()->sectionSizeHint(column)));
         // The name takes what the window gives beyond the other columns.
         header()->setSectionResizeMode(
             column, kind == CFileListModel::ColumnKind::Name ? QHeaderView::Stretch : QHeaderView::Interactive);

@@ -84,10 +84,14 @@ QString CProblemsList::SummaryText() const {
 QString ProblemsSummaryText(size_t leftOutFiles, size_t folders, size_t warnedFiles) {
     QStringList parts;
     if (leftOutFiles > 0)
-        parts << CountOf(leftOutFiles, "1 file could not be counted", "%1 files could not be counted");
-    if (folders > 0) parts << CountOf(folders, "1 folder could not be read", "%1 folders could not be read");
+        parts << CountOf(leftOutFiles, QT_TRANSLATE_NOOP("QObject", "1 file could not be counted"),
+                         QT_TRANSLATE_NOOP("QObject", "%1 files could not be counted"));
+    if (folders > 0)
+        parts << CountOf(folders, QT_TRANSLATE_NOOP("QObject", "1 folder could not be read"),
+                         QT_TRANSLATE_NOOP("QObject", "%1 folders could not be read"));
     if (warnedFiles > 0)
-        parts << CountOf(warnedFiles, "1 file was counted with a warning", "%1 files were counted with warnings");
+        parts << CountOf(warnedFiles, QT_TRANSLATE_NOOP("QObject", "1 file was counted with a warning"),
+                         QT_TRANSLATE_NOOP("QObject", "%1 files were counted with warnings"));
     if (parts.isEmpty()) return {};
     const QString last = parts.takeLast();
     const QString text = parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QObject::tr(" and ") + last;

@@ -524,12 +524,42 @@
         <translation> Die übrigen Dateien und Ordner wurden nicht durchsucht.</translation>
     </message>
     <message>
+        <location filename="../app/ProblemsList.cpp" line="87"/>
+        <source>1 file could not be counted</source>
+        <translation>1 Datei konnte nicht gezählt werden</translation>
+    </message>
+    <message>
+        <location filename="../app/ProblemsList.cpp" line="88"/>
+        <source>%1 files could not be counted</source>
+        <translation>%1 Dateien konnten nicht gezählt werden</translation>
+    </message>
+    <message>
+        <location filename="../app/ProblemsList.cpp" line="90"/>
+        <source>1 folder could not be read</source>
+        <translation>1 Ordner konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../app/ProblemsList.cpp" line="91"/>
+        <source>%1 folders could not be read</source>
+        <translation>%1 Ordner konnten nicht gelesen werden</translation>
+    </message>
+    <message>
         <location filename="../app/ProblemsList.cpp" line="93"/>
+        <source>1 file was counted with a warning</source>
+        <translation>1 Datei wurde mit einer Warnung gezählt</translation>
+    </message>
+    <message>
+        <location filename="../app/ProblemsList.cpp" line="94"/>
+        <source>%1 files were counted with warnings</source>
+        <translation>%1 Dateien wurden mit Warnungen gezählt</translation>
+    </message>
+    <message>
+        <location filename="../app/ProblemsList.cpp" line="97"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location filename="../app/ProblemsList.cpp" line="94"/>
+        <location filename="../app/ProblemsList.cpp" line="98"/>
         <source>; see Problems.</source>
         <translation>; siehe Probleme.</translation>
     </message>
