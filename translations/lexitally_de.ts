@@ -502,6 +502,213 @@
     </message>
 </context>
 <context>
+    <name>DocumentError</name>
+    <message>
+        <location filename="../engine/cfb/CompoundFile.cpp" line="33"/>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <location filename="../engine/cfb/CompoundFile.cpp" line="35"/>
+        <source>The file is not a compound document (an Office 97-2003 file).</source>
+        <translation>Die Datei ist kein Verbunddokument (keine Office-97-2003-Datei).</translation>
+    </message>
+    <message>
+        <location filename="../engine/cfb/CompoundFile.cpp" line="172"/>
+        <source>The file cannot be opened.</source>
+        <translation>Die Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location filename="../engine/cfb/CompoundFile.cpp" line="173"/>
+        <source>The file is too large.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <location filename="../engine/cfb/CompoundFileWriter.cpp" line="151"/>
+        <source>A stream cannot hold other streams.</source>
+        <translation>Ein Datenstrom kann keine anderen Datenströme enthalten.</translation>
+    </message>
+    <message>
+        <location filename="../engine/cfb/OleObject.cpp" line="17"/>
+        <source>The object&apos;s class name is damaged.</source>
+        <translation>Der Klassenname des Objekts ist beschädigt.</translation>
+    </message>
+    <message>
+        <location filename="../engine/doc/Fib.cpp" line="27"/>
+        <source>This Word 6.0/95 document is too old to be read.</source>
+        <translation>Dieses Word-6.0/95-Dokument ist zu alt, um gelesen zu werden.</translation>
+    </message>
+    <message>
+        <location filename="../engine/doc/Fib.cpp" line="28"/>
+        <source>The file is not a Word document.</source>
+        <translation>Die Datei ist kein Word-Dokument.</translation>
+    </message>
+    <message>
+        <location filename="../engine/doc/Fib.cpp" line="31"/>
+        <location filename="../engine/odt/OdtReader.cpp" line="69"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="283"/>
+        <source>The document is encrypted.</source>
+        <translation>Das Dokument ist verschlüsselt.</translation>
+    </message>
+    <message>
+        <location filename="../engine/docx/DocxReader.cpp" line="105"/>
+        <source>The document is damaged (its main document part is missing).</source>
+        <translation>Das Dokument ist beschädigt (sein Hauptteil fehlt).</translation>
+    </message>
+    <message>
+        <location filename="../engine/docx/DocxReader.cpp" line="137"/>
+        <source>The document is not a word-processing package (it is a compound file).</source>
+        <translation>Das Dokument ist kein Textverarbeitungspaket (es ist eine Verbunddatei).</translation>
+    </message>
+    <message>
+        <location filename="../engine/docx/NestingDepth.cpp" line="9"/>
+        <source>The document is nested too deeply (tables or shapes inside each other).</source>
+        <translation>Das Dokument ist zu tief verschachtelt (Tabellen oder Formen ineinander).</translation>
+    </message>
+    <message>
+        <location filename="../engine/odt/OdtReader.cpp" line="57"/>
+        <source>The document is not an OpenDocument text.</source>
+        <translation>Das Dokument ist kein OpenDocument-Text.</translation>
+    </message>
+    <message>
+        <location filename="../engine/odt/OdtReader.cpp" line="75"/>
+        <source>The document is damaged (part content.xml is missing).</source>
+        <translation>Das Dokument ist beschädigt (der Teil content.xml fehlt).</translation>
+    </message>
+    <message>
+        <location filename="../engine/package/EncryptedPackage.cpp" line="12"/>
+        <source>The document is password-protected (encrypted).</source>
+        <translation>Das Dokument ist kennwortgeschützt (verschlüsselt).</translation>
+    </message>
+    <message>
+        <location filename="../engine/package/ZipArchive.cpp" line="118"/>
+        <source>Out of memory while unpacking the document.</source>
+        <translation>Beim Entpacken des Dokuments reichte der Speicher nicht.</translation>
+    </message>
+    <message>
+        <location filename="../engine/package/ZipArchive.cpp" line="245"/>
+        <source>The document cannot be opened.</source>
+        <translation>Das Dokument kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location filename="../engine/package/ZipArchive.cpp" line="248"/>
+        <source>The document is too large.</source>
+        <translation>Das Dokument ist zu groß.</translation>
+    </message>
+    <message>
+        <location filename="../engine/package/ZipArchive.cpp" line="297"/>
+        <source>The document uses an unsupported compression method.</source>
+        <translation>Das Dokument verwendet ein nicht unterstütztes Kompressionsverfahren.</translation>
+    </message>
+    <message>
+        <location filename="../engine/package/ZipArchive.cpp" line="310"/>
+        <source>The document is too large to unpack.</source>
+        <translation>Das Dokument ist zu groß zum Entpacken.</translation>
+    </message>
+    <message>
+        <location filename="../engine/ppt/PersistDirectory.cpp" line="22"/>
+        <location filename="../engine/ppt/PersistDirectory.cpp" line="32"/>
+        <source>The presentation is encrypted.</source>
+        <translation>Die Präsentation ist verschlüsselt.</translation>
+    </message>
+    <message>
+        <location filename="../engine/ppt/PersistDirectory.cpp" line="24"/>
+        <source>This PowerPoint 95 presentation is too old to be read.</source>
+        <translation>Diese PowerPoint-95-Präsentation ist zu alt, um gelesen zu werden.</translation>
+    </message>
+    <message>
+        <location filename="../engine/pptx/PptxReader.cpp" line="40"/>
+        <source>The document is damaged (no presentation part).</source>
+        <translation>Das Dokument ist beschädigt (kein Präsentationsteil).</translation>
+    </message>
+    <message>
+        <location filename="../engine/rtf/RtfObjectBuilder.cpp" line="32"/>
+        <source>An embedded object of the document is too large.</source>
+        <translation>Ein eingebettetes Objekt des Dokuments ist zu groß.</translation>
+    </message>
+    <message>
+        <location filename="../engine/rtf/RtfReader.cpp" line="34"/>
+        <source>The file is not an RTF document.</source>
+        <translation>Die Datei ist kein RTF-Dokument.</translation>
+    </message>
+    <message>
+        <location filename="../engine/rtf/RtfReader.cpp" line="528"/>
+        <source>The document holds too many shapes, objects or notes.</source>
+        <translation>Das Dokument enthält zu viele Formen, Objekte oder Notizen.</translation>
+    </message>
+    <message>
+        <location filename="../engine/rtf/RtfSectionCollector.cpp" line="22"/>
+        <source>The document has too many sections.</source>
+        <translation>Das Dokument hat zu viele Abschnitte.</translation>
+    </message>
+    <message>
+        <location filename="../engine/xls/XlsReader.cpp" line="51"/>
+        <location filename="../engine/xls/XlsReader.cpp" line="67"/>
+        <source>This Excel 5.0/95 workbook is too old to be read.</source>
+        <translation>Diese Excel-5.0/95-Arbeitsmappe ist zu alt, um gelesen zu werden.</translation>
+    </message>
+    <message>
+        <location filename="../engine/xls/XlsReader.cpp" line="55"/>
+        <source>The workbook is encrypted.</source>
+        <translation>Die Arbeitsmappe ist verschlüsselt.</translation>
+    </message>
+    <message>
+        <location filename="../engine/xlsx/XlsxReader.cpp" line="86"/>
+        <source>The document is damaged (no workbook part).</source>
+        <translation>Das Dokument ist beschädigt (kein Arbeitsmappenteil).</translation>
+    </message>
+    <message>
+        <location filename="../engine/xml/XmlReading.cpp" line="82"/>
+        <source>The document is damaged (elements nested too deeply).</source>
+        <translation>Das Dokument ist beschädigt (Elemente zu tief verschachtelt).</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/DocumentOpener.cpp" line="72"/>
+        <source>This PowerPoint 4.0 presentation is too old to be read.</source>
+        <translation>Diese PowerPoint-4.0-Präsentation ist zu alt, um gelesen zu werden.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/DocumentOpener.cpp" line="97"/>
+        <source>The file&apos;s content is not a document format that Lexitally can read.</source>
+        <translation>Der Inhalt der Datei ist kein Dokumentformat, das Lexitally lesen kann.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="13"/>
+        <source>The embedded object holds no data.</source>
+        <translation>Das eingebettete Objekt enthält keine Daten.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="20"/>
+        <source>The embedded object could not be read.</source>
+        <translation>Das eingebettete Objekt konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/EngineSupport.cpp" line="23"/>
+        <source>The file could not be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/EngineSupport.cpp" line="24"/>
+        <source>The file is too large to be read.</source>
+        <translation>Die Datei ist zu groß, um gelesen zu werden.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/EngineSupport.cpp" line="26"/>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/LibreOfficeConverter.cpp" line="44"/>
+        <source>The document could not be copied for LibreOffice to convert it.</source>
+        <translation>Das Dokument konnte für die Umwandlung durch LibreOffice nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/LibreOfficeConverter.cpp" line="64"/>
+        <source>LibreOffice ended abnormally while converting the document.</source>
+        <translation>LibreOffice wurde beim Umwandeln des Dokuments unerwartet beendet.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../app/MainFrame.cpp" line="182"/>

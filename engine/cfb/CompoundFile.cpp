@@ -30,9 +30,10 @@ struct Header {
 };
 
 Header ReadHeader(const QByteArray& data) {
-    if (data.isEmpty()) throw DocumentError("The file is empty.");
+    if (data.isEmpty()) throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file is empty."));
     if (!CompoundFile::LooksLikeCompoundFile(data))
-        throw DocumentError("The file is not a compound document (an Office 97-2003 file).");
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "The file is not a compound document (an Office 97-2003 file)."));
     if (data.size() < kHeaderSize) ThrowDamaged("the file is truncated.");
     const ByteView view(data);
     Header header;
@@ -169,8 +170,10 @@ CompoundFile::CompoundFile(std::shared_ptr<const Container> container, int root)
 
 CompoundFile CompoundFile::FromFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw DocumentError("The file cannot be opened.");
-    if (file.size() > limits::kMaxTotalInflated) throw DocumentError("The file is too large.");
+    if (!file.open(QIODevice::ReadOnly))
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file cannot be opened."));
+    if (file.size() > limits::kMaxTotalInflated)
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file is too large."));
     return CompoundFile(file.readAll());
 }
 

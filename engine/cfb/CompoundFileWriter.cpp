@@ -148,7 +148,8 @@ CompoundFileWriter::Node& CompoundFileWriter::StorageAt(const QString& path) {
             current->children.push_back(std::move(storage));
             found = current->children.end() - 1;
         }
-        if (!found->isStorage) throw DocumentError("A stream cannot hold other streams.");
+        if (!found->isStorage)
+            throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "A stream cannot hold other streams."));
         current = &*found;
     }
     return *current;

@@ -14,7 +14,8 @@ constexpr quint32 kStandardFormatMarkers[] = {0xFFFFFFFF, 0xFFFFFFFE};
 // A length-prefixed ANSI string; returns the offset after it.
 qint64 ReadAnsiString(const ByteView& view, qint64 offset, QString* text = nullptr) {
     const quint32 length = view.U32(offset);
-    if (!view.Contains(offset + 4, length)) throw DocumentError("The object's class name is damaged.");
+    if (!view.Contains(offset + 4, length))
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The object's class name is damaged."));
     if (text && length <= kMaxProgIdBytes) {
         const QByteArray bytes = view.Bytes(offset + 4, length);
         *text = QString::fromLatin1(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));

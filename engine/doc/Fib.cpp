@@ -24,11 +24,12 @@ Fib::Fib(const QByteArray& wordDocument) {
     const quint16 ident = view.U16(0);
     const quint16 version = view.U16(2);
     if (ident == kWord6Ident || (ident == kWordIdent && version < kFirstWord97Version))
-        throw DocumentError("This Word 6.0/95 document is too old to be read.");
-    if (ident != kWordIdent) throw DocumentError("The file is not a Word document.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "This Word 6.0/95 document is too old to be read."));
+    if (ident != kWordIdent)
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file is not a Word document."));
     const quint16 flags = view.U16(10);
     // An obfuscated document is an encrypted one too: that flag only counts with this one.
-    if (flags & kEncryptedFlag) throw DocumentError("The document is encrypted.");
+    if (flags & kEncryptedFlag) throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is encrypted."));
     m_useTable1 = flags & kTable1Flag;
     m_fcMin = view.U32(24);
 

@@ -102,7 +102,8 @@ std::vector<QString> NotesInReferenceOrder(const std::vector<QString>& reference
 WordDocumentModel ReadDocxDocument(const OpcPackage& package) {
     const QString mainPart = package.MainPart();
     if (mainPart.isEmpty() || !package.Zip().Contains(mainPart)) {
-        throw DocumentError("The document is damaged (its main document part is missing).");
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "The document is damaged (its main document part is missing)."));
     }
     const DocxParts parts(package, mainPart);
     StoryContent main = parts.Read(mainPart, {u"document"});
@@ -134,7 +135,8 @@ WordDocumentModel ReadDocxDocument(const OpcPackage& package) {
 WordDocumentModel ReadDocxDocument(const QByteArray& fileBytes) {
     if (CompoundFile::LooksLikeCompoundFile(fileBytes)) {
         if (IsEncryptedPackage(CompoundFile(fileBytes))) RefuseEncryptedPackage();
-        throw DocumentError("The document is not a word-processing package (it is a compound file).");
+        throw DocumentError(QT_TRANSLATE_NOOP(
+            "DocumentError", "The document is not a word-processing package (it is a compound file)."));
     }
     return ReadDocxDocument(OpcPackage(ZipArchive(fileBytes)));
 }

@@ -6,7 +6,8 @@ namespace engine::docx {
 
 void NestingDepth::Enter() {
     if (m_depth >= limits::kMaxNesting) {
-        throw DocumentError("The document is nested too deeply (tables or shapes inside each other).");
+        throw DocumentError(QT_TRANSLATE_NOOP(
+            "DocumentError", "The document is nested too deeply (tables or shapes inside each other)."));
     }
     ++m_depth;
 }

@@ -54,7 +54,7 @@ OdfStory ReadBody(const QByteArray& contentXml, const ZipArchive& zip, const odt
     xml::EnterRoot(reader, u"document-content", kContentPart);
     if (!EnterBody(reader, styles) || !EnterChild(reader, u"text")) {
         xml::ThrowIfError(reader, kContentPart);
-        throw DocumentError("The document is not an OpenDocument text.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is not an OpenDocument text."));
     }
     OdfStory body = odt::OdfStoryReader(reader, zip, manifest, styles, spaceBudget).Read();
     xml::ThrowIfError(reader, kContentPart);
@@ -66,13 +66,14 @@ OdfStory ReadBody(const QByteArray& contentXml, const ZipArchive& zip, const odt
 WordDocumentModel ReadOdtDocument(const ZipArchive& zip) {
     const odt::OdfManifest manifest = odt::OdfManifest::Read(zip);
     if (manifest.Encrypted()) {
-        throw DocumentError("The document is encrypted.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is encrypted."));
     }
     const std::optional<QByteArray> content = zip.TryRead(kContentPart);
     const std::optional<QByteArray> styles = zip.TryRead(QStringLiteral("styles.xml"));
     // A template of styles alone (as the office suite ships) has no content part: its body is empty.
     if (!content && !styles) {
-        throw DocumentError("The document is damaged (part content.xml is missing).");
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "The document is damaged (part content.xml is missing)."));
     }
     qint64 spaceBudget = ((content ? content->size() : 0) + (styles ? styles->size() : 0)) * kSpacesPerByte;
 

@@ -9,6 +9,8 @@ bool IsEncryptedPackage(const CompoundFile& file) {
     return file.HasStream(QStringLiteral("EncryptedPackage")) || file.HasStream(QStringLiteral("EncryptionInfo"));
 }
 
-void RefuseEncryptedPackage() { throw DocumentError("The document is password-protected (encrypted)."); }
+void RefuseEncryptedPackage() {
+    throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is password-protected (encrypted)."));
+}
 
 }  // namespace engine

@@ -115,7 +115,7 @@ class Inflater {
 public:
     Inflater() {
         if (inflateInit2(&m_stream, -MAX_WBITS) != Z_OK) {
-            throw DocumentError("Out of memory while unpacking the document.");
+            throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "Out of memory while unpacking the document."));
         }
     }
     ~Inflater() { inflateEnd(&m_stream); }
@@ -242,10 +242,10 @@ void ZipArchive::ApplyZip64Extra(Entry& entry, qint64 extraOffset, qint64 extraL
 ZipArchive ZipArchive::FromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw DocumentError("The document cannot be opened.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document cannot be opened."));
     }
     if (file.size() > limits::kMaxTotalInflated) {
-        throw DocumentError("The document is too large.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is too large."));
     }
     return ZipArchive(file.readAll());
 }
@@ -280,7 +280,7 @@ std::optional<QByteArray> ZipArchive::TryRead(const QString& name) const {
         return std::nullopt;
     }
     if (entry->flags & kFlagEncrypted) {
-        throw DocumentError("The document is encrypted.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is encrypted."));
     }
     CheckSizeLimits(*entry);
     const qint64 dataOffset = DataOffset(*entry);
@@ -294,7 +294,7 @@ std::optional<QByteArray> ZipArchive::TryRead(const QString& name) const {
         Inflater inflater;
         bytes = inflater.Inflate(m_data.constData() + dataOffset, entry->compressedSize, entry->uncompressedSize);
     } else {
-        throw DocumentError("The document uses an unsupported compression method.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document uses an unsupported compression method."));
     }
     if (Crc32(bytes) != entry->crc) {
         ThrowDamaged("checksum mismatch");
@@ -307,7 +307,7 @@ void ZipArchive::CheckSizeLimits(const Entry& entry) const {
     const bool ratioTooHigh =
         size > kRatioCheckFloor && size / std::max<qint64>(entry.compressedSize, 1) > limits::kMaxCompressionRatio;
     if (size > limits::kMaxPartSize || ratioTooHigh || size > limits::kMaxTotalInflated - m_totalInflated) {
-        throw DocumentError("The document is too large to unpack.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is too large to unpack."));
     }
     m_totalInflated += size;
 }

@@ -19,9 +19,11 @@ constexpr qint64 kUserEditWithoutEncryption = 28;
 PersistDirectory::PersistDirectory(const QByteArray& currentUser, const ByteView& document) {
     const Record user = RecordAt(ByteView(currentUser), 0);
     if (user.type != rt::kCurrentUserAtom) Damaged();
-    if (user.data.U32(4) == kEncryptedToken) throw DocumentError("The presentation is encrypted.");
+    if (user.data.U32(4) == kEncryptedToken)
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The presentation is encrypted."));
     if (user.data.U16(14) != kPowerPoint97Version)
-        throw DocumentError("This PowerPoint 95 presentation is too old to be read.");
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "This PowerPoint 95 presentation is too old to be read."));
 
     // Newest edit first; the chain ends at offset 0 and may not come back to an edit.
     std::set<qint64> visited;
@@ -29,7 +31,8 @@ PersistDirectory::PersistDirectory(const QByteArray& currentUser, const ByteView
     for (qint64 offset = user.data.U32(8); visited.insert(offset).second;) {
         const Record edit = RecordAt(document, offset);
         if (edit.type != rt::kUserEditAtom) Damaged();
-        if (edit.data.Size() > kUserEditWithoutEncryption) throw DocumentError("The presentation is encrypted.");
+        if (edit.data.Size() > kUserEditWithoutEncryption)
+            throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The presentation is encrypted."));
         if (newest) m_documentPersistId = edit.data.U32(16);
         newest = false;
         ReadDirectory(document, edit.data.U32(12));

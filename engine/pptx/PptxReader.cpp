@@ -37,7 +37,7 @@ PresentationModel ReadPptxPresentation(const OpcPackage& package) {
     const std::optional<QByteArray> presentationXml =
         presentationPart.isEmpty() ? std::nullopt : package.Zip().TryRead(presentationPart);
     if (!presentationXml) {
-        throw DocumentError("The document is damaged (no presentation part).");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is damaged (no presentation part)."));
     }
     PresentationModel presentation;
     for (const QString& id : ReadSlideIds(*presentationXml, presentationPart)) {

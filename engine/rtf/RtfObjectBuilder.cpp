@@ -29,7 +29,7 @@ void RtfObjectBuilder::AppendBinary(QByteArrayView bytes) {
 
 void RtfObjectBuilder::CheckSize() const {
     if (m_data.size() > limits::kMaxPartSize) {
-        throw DocumentError("An embedded object of the document is too large.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "An embedded object of the document is too large."));
     }
 }
 

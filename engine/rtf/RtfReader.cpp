@@ -31,7 +31,7 @@ WordDocumentModel ReadRtfDocument(const QByteArray& bytes) { return RtfReader(by
 
 RtfReader::RtfReader(QByteArrayView bytes) : m_tokenizer(bytes), m_stories(m_decoder) {
     if (!StartsLikeRtf(bytes)) {
-        throw DocumentError("The file is not an RTF document.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file is not an RTF document."));
     }
 }
 
@@ -525,7 +525,8 @@ bool RtfReader::InBody() const { return CurrentStoryKind() == RtfStoryKind::Body
 
 void RtfReader::CountItem() {
     if (++m_items > kMaxItems) {
-        throw DocumentError("The document holds too many shapes, objects or notes.");
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "The document holds too many shapes, objects or notes."));
     }
 }
 

@@ -19,7 +19,7 @@ RtfSectionCollector::RtfSectionCollector() : m_sections(1) {}
 
 void RtfSectionCollector::StartNextSection() {
     if (m_sections.size() >= kMaxSections) {
-        throw DocumentError("The document has too many sections.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document has too many sections."));
     }
     m_sections.emplace_back();
 }

@@ -48,11 +48,12 @@ WorkbookGlobals ReadGlobals(const QByteArray& stream) {
     if (!reader.Next() || reader.Current().type != record::kBof)
         ThrowDamaged("its workbook stream does not begin like one.");
     if (reader.Current().data.U16(0) != kBiff8)
-        throw DocumentError("This Excel 5.0/95 workbook is too old to be read.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "This Excel 5.0/95 workbook is too old to be read."));
     WorkbookGlobals globals;
     while (reader.Next() && reader.Current().type != record::kEof) {
         const xls::BiffRecord& current = reader.Current();
-        if (current.type == record::kFilePass) throw DocumentError("The workbook is encrypted.");
+        if (current.type == record::kFilePass)
+            throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The workbook is encrypted."));
         if (current.type == record::kBoundSheet && current.data.U8(5) == kWorksheet)
             globals.worksheets.push_back(ReadSheetEntry(current.data));
         else if (current.type == record::kSst)
@@ -64,7 +65,7 @@ WorkbookGlobals ReadGlobals(const QByteArray& stream) {
 
 WorkbookModel ReadXlsWorkbook(const CompoundFile& file) {
     if (!file.HasStream(QStringLiteral("Workbook")) && file.HasStream(QStringLiteral("Book")))
-        throw DocumentError("This Excel 5.0/95 workbook is too old to be read.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "This Excel 5.0/95 workbook is too old to be read."));
     const QByteArray stream = file.ReadStream(QStringLiteral("Workbook"));
     const WorkbookGlobals globals = ReadGlobals(stream);
     WorkbookModel model;

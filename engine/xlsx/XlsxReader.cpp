@@ -83,7 +83,7 @@ WorkbookModel ReadXlsxWorkbook(const OpcPackage& package) {
     const std::optional<QByteArray> workbookXml =
         workbookPart.isEmpty() ? std::nullopt : package.Zip().TryRead(workbookPart);
     if (!workbookXml) {
-        throw DocumentError("The document is damaged (no workbook part).");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is damaged (no workbook part)."));
     }
     const std::vector<QString> sharedStrings = ReadSharedStrings(package, workbookPart);
     const std::vector<OpcPackage::Relationship> relationships = package.Relationships(workbookPart);

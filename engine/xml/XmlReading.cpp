@@ -79,7 +79,8 @@ void ThrowIfError(const xml::XmlStreamReader& reader, const QString& partName) {
 
 void CheckNesting(int depth) {
     if (depth > limits::kMaxNesting) {
-        throw DocumentError("The document is damaged (elements nested too deeply).");
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "The document is damaged (elements nested too deeply)."));
     }
 }
 

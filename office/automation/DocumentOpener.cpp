@@ -69,7 +69,8 @@ IdentifiedData IdentifyCompoundFile(const QByteArray& data, bool insideContainer
     // PowerPoint 4.0 keeps its slides in a stream no reader of ours knows; whatever other
     // streams it holds, the user is told what the file is.
     if (file.HasStream(QStringLiteral("PP40")))
-        throw DocumentError("This PowerPoint 4.0 presentation is too old to be read.");
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "This PowerPoint 4.0 presentation is too old to be read."));
     if (file.HasStream(QStringLiteral("WordDocument"))) return {DocumentFormat::Doc, data};
     if (file.HasStream(QStringLiteral("Workbook")) || file.HasStream(QStringLiteral("Book")))
         return {DocumentFormat::Xls, data};
@@ -94,7 +95,8 @@ OpcPackage PackageOf(const QByteArray& data) { return OpcPackage(ZipArchive(data
 [[noreturn]] void WrongKind(DocumentFormat format, const char* wanted) {
     if (format == DocumentFormat::EncryptedPackage) RefuseEncryptedPackage();
     if (format == DocumentFormat::Unknown)
-        throw DocumentError("The file's content is not a document format that Lexitally can read.");
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "The file's content is not a document format that Lexitally can read."));
     throw DocumentError(std::string("The file is not ") + wanted + ".");
 }
 

@@ -1,5 +1,6 @@
 #include "office/automation/EngineSupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "engine/DocumentError.h"
@@ -9,18 +10,23 @@ namespace office::automation {
 using engine::DocumentError;
 
 void ThrowDispatchError(const std::string& reason) {
+    // The reasons of the engine are English; the window's language has them translated (the
+    // command line installs no translation, so it keeps them as they are).
+    std::string description = QCoreApplication::translate("DocumentError", reason.c_str()).toStdString();
     // The file list ends the reason with its own full stop.
-    std::string description = reason;
     if (!description.empty() && description.back() == '.') description.pop_back();
     throw CDispatchException(scode::kDispatchException, kErrorSource, description);
 }
 
 QByteArray ReadDocumentFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) throw DocumentError("The file could not be opened.");
-    if (file.size() > engine::limits::kMaxTotalInflated) throw DocumentError("The file is too large to be read.");
+    if (!file.open(QIODevice::ReadOnly))
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file could not be opened."));
+    if (file.size() > engine::limits::kMaxTotalInflated)
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file is too large to be read."));
     QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw DocumentError("The file could not be read.");
+    if (file.error() != QFileDevice::NoError)
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file could not be read."));
     return data;
 }
 

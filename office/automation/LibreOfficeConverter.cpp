@@ -41,7 +41,9 @@ void WriteWholeFile(const std::string& path, const QByteArray& data) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(data.constData(), data.size());
     file.close();
-    if (!file) throw DocumentError("The document could not be copied for LibreOffice to convert it.");
+    if (!file)
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "The document could not be copied for LibreOffice to convert it."));
 }
 
 // LibreOffice's own reason, from its "Error: ..." line, for a report that would otherwise
@@ -61,7 +63,9 @@ std::string ReasonGiven(const std::string& standardError) {
         const auto seconds = std::chrono::ceil<std::chrono::seconds>(timeLimit).count();
         throw DocumentError("LibreOffice did not convert the document within " + std::to_string(seconds) + " seconds.");
     }
-    if (outcome.exitStatus < 0) throw DocumentError("LibreOffice ended abnormally while converting the document.");
+    if (outcome.exitStatus < 0)
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "LibreOffice ended abnormally while converting the document."));
     if (outcome.exitStatus != 0)
         throw DocumentError("LibreOffice could not convert the document (exit status " +
                             std::to_string(outcome.exitStatus) + ").");

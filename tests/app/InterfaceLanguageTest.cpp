@@ -11,7 +11,9 @@
 #include "app/LexitallyApp.h"
 #include "app/MainFrame.h"
 #include "app/dialogs/TipDlg.h"
+#include "core/Exceptions.h"
 #include "core/Strings.h"
+#include "office/automation/EngineSupport.h"
 #include "document/LexitallyDoc.h"
 #include "support/TestEnvironment.h"
 
@@ -38,6 +40,7 @@ TEST_F(InterfaceLanguageTest, WindowAndDialogsSpeakTheLocalesLanguageOrEnglish) 
         const char* tipTitle;
         const char* tipText;  // from the numbered texts: no tips file
         const char* manual;
+        const char* encryptedReason;
     } cases[] = {
         {GermanLocale(),
          "de",
@@ -46,7 +49,8 @@ TEST_F(InterfaceLanguageTest, WindowAndDialogsSpeakTheLocalesLanguageOrEnglish) 
          "Dateien zur Dateiliste hinzufügen",
          "Tipp des Tages",
          "Die Tippdatei ist im vorgesehenen Ordner nicht vorhanden",
-         "help/de/index.html"},
+         "help/de/index.html",
+         "Das Dokument ist verschlüsselt"},
         {QLocale(QLocale::German, QLocale::Switzerland),
          "de",
          {"&Datei", "&Bearbeiten", "&Ansicht", "E&xtras", "&Hilfe"},
@@ -54,7 +58,8 @@ TEST_F(InterfaceLanguageTest, WindowAndDialogsSpeakTheLocalesLanguageOrEnglish) 
          "Dateien zur Dateiliste hinzufügen",
          "Tipp des Tages",
          "Die Tippdatei ist im vorgesehenen Ordner nicht vorhanden",
-         "help/de/index.html"},
+         "help/de/index.html",
+         "Das Dokument ist verschlüsselt"},
         {QLocale(QLocale::Swahili, QLocale::Kenya),
          "",
          {"&File", "&Edit", "&View", "&Tools", "&Help"},
@@ -62,7 +67,8 @@ TEST_F(InterfaceLanguageTest, WindowAndDialogsSpeakTheLocalesLanguageOrEnglish) 
          "Add file(s) to the file list",
          "Tip of the Day",
          "Tips file does not exist in the prescribed directory",
-         "help/index.html"},
+         "help/index.html",
+         "The document is encrypted"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.locale.name().toStdString());
@@ -86,6 +92,13 @@ TEST_F(InterfaceLanguageTest, WindowAndDialogsSpeakTheLocalesLanguageOrEnglish) 
         CTipDlg tip(ProgramFolder() + "no-tips.txt");
         EXPECT_EQ(tip.windowTitle(), test.tipTitle);
         EXPECT_EQ(tip.findChild<QLabel*>(QStringLiteral("tipText"))->text(), test.tipText);
+
+        // The office engine's reasons reach the list in the window's language.
+        try {
+            office::automation::ThrowDispatchError("The document is encrypted.");
+        } catch (const CDispatchException& error) {
+            EXPECT_EQ(error.Description(), test.encryptedReason);
+        }
         ClearStringOverrides();
     }
 }
