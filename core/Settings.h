@@ -60,6 +60,8 @@ inline const char* const kLinesRate = "Lines Rate";
 inline const char* const kWebAddress = "Web Address";
 inline const char* const kWebCgiFolder = "Web CGI Folder";
 inline const char* const kFtpIpAddress = "FTP IP Address";
+// A .vcf file or a folder of them; empty or absent: contacts.vcf in the per-user data folder.
+inline const char* const kAddressBook = "Address Book";
 inline const char* const kTipSection = "Tip";
 inline const char* const kTipStartUp = "StartUp";
 inline const char* const kTipFilePos = "FilePos";
