@@ -160,6 +160,7 @@ VCardReadResult CVCardReader::Read(const QByteArray& data, const QString& fileNa
     std::optional<CVCardContact> card;
     int cardLine = 0;
     bool damaged = false;
+    bool strayReported = false;
     auto report = [&](int line, const char* reason) { result.problems.append({fileName, line, Reason(reason)}); };
 
     // Files saved on Windows may start with a UTF-8 byte order mark.
@@ -185,7 +186,11 @@ VCardReadResult CVCardReader::Read(const QByteArray& data, const QString& fileNa
             }
             card.reset();
         } else if (!card) {
-            report(line.line, QT_TRANSLATE_NOOP("CVCardReader", "text outside a card"));
+            // One problem for a stretch of stray lines, so that a file that is no card file
+            // does not give one for every line.
+            if (!strayReported) report(line.line, QT_TRANSLATE_NOOP("CVCardReader", "text outside a card"));
+            strayReported = true;
+            continue;
         } else if (!property) {
             if (!damaged) report(line.line, QT_TRANSLATE_NOOP("CVCardReader", "not a property line; card left out"));
             damaged = true;
@@ -193,6 +198,7 @@ VCardReadResult CVCardReader::Read(const QByteArray& data, const QString& fileNa
             // VERSION is left out: a card is always written back in the version we write.
             card->AddProperty(*property);
         }
+        strayReported = false;
     }
     if (card && !damaged) report(cardLine, QT_TRANSLATE_NOOP("CVCardReader", "card has no END:VCARD; left out"));
     return result;

@@ -115,6 +115,8 @@ TEST(VCardReaderTest, ManyCardsAndOddInput) {
          "BEGIN:VCARD\nFN:A\nEND:VCARD\n",
          1, 0},  // a byte order mark
         {"BEGIN:VCARD\n:no name\nEND:VCARD\n", 0, 1},
+        // A stretch of stray lines is one problem, each stretch its own.
+        {"junk\nmore junk\nBEGIN:VCARD\nFN:A\nEND:VCARD\njunk\n", 1, 2},
         {"BEGIN:VCARD\nNOTE;ENCODING=QUOTED-PRINTABLE:=ZZ\nEND:VCARD\n", 1, 0},
     };
     for (const Case& test : cases) {
