@@ -1,8 +1,7 @@
 #include "engine/wordedit/WordPackageEditor.h"
 
+#include <QHash>
 #include <cstring>
-#include <utility>
-#include <vector>
 
 #include "engine/DocumentError.h"
 #include "engine/wordedit/PackageWriter.h"
@@ -56,9 +55,8 @@ QString WithoutSlash(const QString& partName) { return partName.startsWith(u'/')
 
 }  // namespace
 
-WordPackageEditor::WordPackageEditor(const QByteArray& fileBytes) : WordPackageEditor(ZipArchive(fileBytes)) {}
-
-WordPackageEditor::WordPackageEditor(ZipArchive zip) : m_package(std::move(zip)) {
+WordPackageEditor::WordPackageEditor(const QByteArray& fileBytes)
+    : m_bytes(fileBytes), m_package(ZipArchive(fileBytes)) {
     m_mainPart = m_package.MainPart();
     if (m_mainPart.isEmpty() || !m_package.Zip().Contains(m_mainPart)) {
         throw DocumentError("The package has no main document.");
@@ -81,25 +79,27 @@ WordPackageEditor::WordPackageEditor(ZipArchive zip) : m_package(std::move(zip))
 }
 
 WordPackageEditor WordPackageEditor::FromFile(const QString& path) {
-    return WordPackageEditor(ZipArchive::FromFile(path));
+    // The archive's own reading of files keeps the same checks and reasons.
+    return WordPackageEditor(ZipArchive::FromFile(path).Bytes());
 }
 
 pugi::xml_node WordPackageEditor::Body() const { return m_main->document_element().child("w:body"); }
 
 void WordPackageEditor::Save(const QString& path, SaveFormat format) const {
     const bool asTemplate = format == SaveFormat::AsOpened ? m_isTemplate : format == SaveFormat::Template;
-    std::vector<std::pair<QString, QByteArray>> parts;
+    QHash<QString, QByteArray> replaced;
     for (const QString& name : m_package.Zip().Names()) {
         if (name.compare(m_mainPart, Qt::CaseInsensitive) == 0) {
-            parts.emplace_back(name, Serialize(*m_main));
-        } else if (name.compare(kContentTypesPart, Qt::CaseInsensitive) == 0) {
-            parts.emplace_back(name,
-                               asTemplate == m_isTemplate ? m_package.Zip().Read(name) : ContentTypesFor(asTemplate));
+            replaced.insert(name, Serialize(*m_main));
+        } else if (name.compare(kContentTypesPart, Qt::CaseInsensitive) == 0 && asTemplate != m_isTemplate) {
+            replaced.insert(name, ContentTypesFor(asTemplate));
         } else {
-            parts.emplace_back(name, m_package.Zip().Read(name));
+            // Copied as stored, but first inflated and checked here, so that a damaged part
+            // fails the save instead of being passed on.
+            m_package.Zip().Read(name);
         }
     }
-    WritePackage(path, parts);
+    WritePackage(path, m_bytes, replaced);
 }
 
 QByteArray WordPackageEditor::ContentTypesFor(bool asTemplate) const {

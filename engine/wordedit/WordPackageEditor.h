@@ -35,10 +35,10 @@ public:
     void Save(const QString& path, SaveFormat format = SaveFormat::AsOpened) const;
 
 private:
-    explicit WordPackageEditor(ZipArchive zip);
     // The content-types part with the main part's type set for the format saved.
     QByteArray ContentTypesFor(bool asTemplate) const;
 
+    QByteArray m_bytes;  // the package as read, whose unchanged entries are copied when saving
     OpcPackage m_package;
     QString m_mainPart;
     bool m_isTemplate = false;

@@ -99,6 +99,24 @@ pugi::xml_node RunWithText(pugi::xml_node scope, const char* text) {
     });
 }
 
+// A template written entry by entry, whose styles part is stored as asked.
+QByteArray HandMadePackage(const QByteArray& styles, ZipBuilder::Method method,
+                           const test_support::ZipEntryFaults& faults = {}) {
+    return ZipBuilder()
+        .Add("[Content_Types].xml",
+             "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>"
+             "<Default Extension='rels' ContentType='application/vnd.openxmlformats-package.relationships+xml'/>"
+             "<Override PartName='/word/document.xml' ContentType='" +
+                 kTemplateType.toUtf8() + "'/></Types>")
+        .Add("_rels/.rels",
+             "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+             "<Relationship Id='rId1' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+             "officeDocument' Target='word/document.xml'/></Relationships>")
+        .Add(kDocument, DocumentXml(Paragraph(WordRun(Text("text")))))
+        .Add("word/styles.xml", styles, method, faults)
+        .Build();
+}
+
 }  // namespace
 
 TEST(FieldCodeTest, MergeFieldNameIsTheWordAfterTheKeyword) {
@@ -309,22 +327,17 @@ TEST(WordPackageSaveTest, DamagedInputGivesAReason) {
     }
 }
 
+TEST(WordPackageSaveTest, UnchangedEntriesAreCopiedAsStored) {
+    const QByteArray part = "<keep>stored, never compressed</keep>";
+    const Saved saved{WordPackageEditor(HandMadePackage(part, ZipBuilder::Method::Stored))};
+    EXPECT_TRUE(saved.Bytes().contains(part));
+    EXPECT_EQ(ZipArchive(saved.Bytes()).Read("word/styles.xml"), part);
+}
+
 TEST(WordPackageSaveTest, ADamagedPartLeavesTheTargetUntouched) {
-    const QByteArray damaged =
-        ZipBuilder()
-            .Add("[Content_Types].xml",
-                 "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>"
-                 "<Default Extension='rels' ContentType='application/vnd.openxmlformats-package.relationships+xml'/>"
-                 "<Override PartName='/word/document.xml' ContentType='" +
-                     kTemplateType.toUtf8() + "'/></Types>")
-            .Add("_rels/.rels",
-                 "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
-                 "<Relationship Id='rId1' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                 "officeDocument' Target='word/document.xml'/></Relationships>")
-            .Add(kDocument, DocumentXml(Paragraph(WordRun(Text("text")))))
-            .Add("word/styles.xml", kStyles, ZipBuilder::Method::Deflated, test_support::ZipEntryFaults().WithCrc(1))
-            .Build();
-    WordPackageEditor editor(damaged);  // only the main document is read when opening
+    WordPackageEditor editor(
+        HandMadePackage(kStyles, ZipBuilder::Method::Deflated,
+                        test_support::ZipEntryFaults().WithCrc(1)));  // only the main document is read when opening
 
     QTemporaryDir folder;
     const QString target = folder.filePath("report.docx");
