@@ -81,6 +81,11 @@ const WordField& FieldCollection::Item(int index) const {
     return m_fields[size_t(index - 1)];
 }
 
+void FieldCollection::SetCode(int index, const QString& code) {
+    Item(index).SetCode(code);
+    Find();
+}
+
 void FieldCollection::Delete(int index) {
     Item(index).Delete();
     Find();
@@ -92,11 +97,13 @@ void FieldCollection::ReplaceByText(int index, const QString& text) {
 }
 
 void FieldCollection::UpdateFields() {
-    for (const WordField& field : m_fields) {
+    // Found again after each one: a result replaced may have held fields of its own.
+    for (int index = 1; index <= Count(); ++index) {
+        const WordField& field = Item(index);
         if (field.Type() != kFieldMergeField) continue;
         field.SetResult(QStringLiteral("\u00AB%1\u00BB").arg(MergeFieldName(field.Code())));
+        Find();
     }
-    Find();
 }
 
 void FieldCollection::Find() { m_fields = FieldFinder().Find(m_scope); }

@@ -18,6 +18,7 @@ public:
     // 1-based, as the word processor's collections; throws std::out_of_range.
     const WordField& Item(int index) const;
 
+    void SetCode(int index, const QString& code);
     void Delete(int index);
     void ReplaceByText(int index, const QString& text);
     // Gives every merge field the shown result «Name».

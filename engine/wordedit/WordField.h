@@ -7,8 +7,6 @@ namespace engine::wordedit {
 
 // One field of an editable word-processing part: a simple field element with its shown runs,
 // or the runs of a complex field (begin, code runs, optional separate and shown result, end).
-// It refers to nodes of the document; a change that removes them (deleting the field, or an
-// enclosing one) leaves it dangling, which is why FieldCollection finds its fields again.
 class WordField {
 public:
     static WordField Simple(pugi::xml_node fieldElement);
@@ -17,11 +15,16 @@ public:
 
     int Type() const;
     QString Code() const;
-    // Replaces the whole code text; the field keeps its result until it is updated.
-    void SetCode(const QString& code) const;
     // The first node of the field: where it sits in the document.
     pugi::xml_node Start() const { return m_simple ? m_simple : m_begin; }
 
+private:
+    // Changes go through FieldCollection, which finds its fields again afterwards: they
+    // remove nodes that this field or others still refer to.
+    friend class FieldCollection;
+
+    // Replaces the whole code text; the field keeps its result until it is updated.
+    void SetCode(const QString& code) const;
     void Delete() const;
     // Puts a run holding text where the field was, formatted like the field's shown result
     // (or its code when it shows none).
@@ -29,7 +32,6 @@ public:
     // Makes text the field's shown result, formatted the same way.
     void SetResult(const QString& text) const;
 
-private:
     WordField() = default;
     // The run properties a text put in the field's place takes over, or none.
     pugi::xml_node Format() const;

@@ -19,8 +19,8 @@ const char* const kWordNamespace = "http://schemas.openxmlformats.org/wordproces
 
 // Entities other than the predefined ones are left as written: pugixml reads no DTD and
 // expands nothing, so a document cannot pull in outside content or blow up in size.
-std::shared_ptr<pugi::xml_document> ParsePart(const QByteArray& bytes, const QString& name) {
-    auto document = std::make_shared<pugi::xml_document>();
+std::unique_ptr<pugi::xml_document> ParsePart(const QByteArray& bytes, const QString& name) {
+    auto document = std::make_unique<pugi::xml_document>();
     // Blank text is kept: a run's text may be a single space.
     const pugi::xml_parse_result result = document->load_buffer(
         bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata);
@@ -55,8 +55,7 @@ QString WithoutSlash(const QString& partName) { return partName.startsWith(u'/')
 
 }  // namespace
 
-WordPackageEditor::WordPackageEditor(const QByteArray& fileBytes)
-    : m_bytes(fileBytes), m_package(ZipArchive(fileBytes)) {
+WordPackageEditor::WordPackageEditor(const QByteArray& fileBytes) : m_package(ZipArchive(fileBytes)) {
     m_mainPart = m_package.MainPart();
     if (m_mainPart.isEmpty() || !m_package.Zip().Contains(m_mainPart)) {
         throw DocumentError("The package has no main document.");
@@ -99,11 +98,11 @@ void WordPackageEditor::Save(const QString& path, SaveFormat format) const {
             m_package.Zip().Read(name);
         }
     }
-    WritePackage(path, m_bytes, replaced);
+    WritePackage(path, m_package.Zip().Bytes(), replaced);
 }
 
 QByteArray WordPackageEditor::ContentTypesFor(bool asTemplate) const {
-    const std::shared_ptr<pugi::xml_document> types =
+    const std::unique_ptr<pugi::xml_document> types =
         ParsePart(m_package.Zip().Read(kContentTypesPart), kContentTypesPart);
     pugi::xml_node root = types->document_element();
     const QString mainPart = WithoutSlash(m_mainPart);

@@ -38,11 +38,10 @@ private:
     // The content-types part with the main part's type set for the format saved.
     QByteArray ContentTypesFor(bool asTemplate) const;
 
-    QByteArray m_bytes;  // the package as read, whose unchanged entries are copied when saving
     OpcPackage m_package;
     QString m_mainPart;
     bool m_isTemplate = false;
-    std::shared_ptr<pugi::xml_document> m_main;
+    std::unique_ptr<pugi::xml_document> m_main;
 };
 
 }  // namespace engine::wordedit

@@ -171,11 +171,10 @@ TEST(WordFieldsTest, SimpleAndComplexFieldsAreFoundInDocumentOrder) {
 TEST(WordFieldsTest, SettingTheCodeRenamesTheField) {
     WordPackageEditor editor(Package(Paragraph(SimpleField("A") + ComplexField("B", true))));
     FieldCollection fields(editor.Body());
-    for (int i = 1; i <= 2; ++i) fields.Item(i).SetCode(" MERGEFIELD Renamed \\* MERGEFORMAT ");
+    for (int i = 1; i <= 2; ++i) fields.SetCode(i, " MERGEFIELD Renamed \\* MERGEFORMAT ");
 
-    FieldCollection again(editor.Body());
-    ASSERT_EQ(again.Count(), 2);
-    for (int i = 1; i <= 2; ++i) EXPECT_EQ(MergeFieldName(again.Item(i).Code()), "Renamed");
+    ASSERT_EQ(fields.Count(), 2);
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(MergeFieldName(fields.Item(i).Code()), "Renamed");
     // The code runs emptied by the change are gone; the shown results stay.
     EXPECT_EQ(editor.Body().select_nodes(".//w:instrText").size(), 1u);
     EXPECT_EQ(BodyText(editor), u"\u00ABA\u00BBold\r"_qs);
@@ -205,15 +204,21 @@ TEST(WordFieldsTest, ReplacingAFieldKeepsTheFormatOfItsResult) {
 }
 
 TEST(WordFieldsTest, UpdateGivesEveryMergeFieldItsNameAsResult) {
-    WordPackageEditor editor(Package(Paragraph(SimpleField("GivenName", "<w:b/>") + WordRun(Text(" "))) +
-                                     Paragraph(ComplexField("WordRate", true, "<w:i/>") + WordRun(Text(" ")) +
-                                               ComplexField("Filename", false) + "<w:fldSimple w:instr=' PAGE '/>")));
+    WordPackageEditor editor(
+        Package(Paragraph(SimpleField("GivenName", "<w:b/>") + WordRun(Text(" "))) +
+                Paragraph(ComplexField("WordRate", true, "<w:i/>") + WordRun(Text(" ")) +
+                          ComplexField("Filename", false) + "<w:fldSimple w:instr=' PAGE '/>") +
+                // a result holding a field of its own, which the update replaces
+                Paragraph(WordRun(Mark("begin")) + WordRun(Code(" MERGEFIELD Outer ")) + WordRun(Mark("separate")) +
+                          SimpleField("Inner") + WordRun(Mark("end")))));
     FieldCollection fields(editor.Body());
+    ASSERT_EQ(fields.Count(), 6);
     fields.UpdateFields();
 
-    EXPECT_EQ(fields.Count(), 4);
+    EXPECT_EQ(fields.Count(), 5);
     EXPECT_EQ(fields.Item(3).Code(), " MERGEFIELD Filename \\* MERGEFORMAT ");
-    EXPECT_EQ(BodyText(editor), u"\u00ABGivenName\u00BB \r\u00ABWordRate\u00BB \u00ABFilename\u00BB\r"_qs);
+    EXPECT_EQ(BodyText(editor),
+              u"\u00ABGivenName\u00BB \r\u00ABWordRate\u00BB \u00ABFilename\u00BB\r\u00ABOuter\u00BB\r"_qs);
     EXPECT_TRUE(RunWithText(editor.Body(), "\xC2\xABWordRate\xC2\xBB").child("w:rPr").child("w:i"));
 }
 
