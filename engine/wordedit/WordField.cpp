@@ -141,7 +141,8 @@ void WordField::RequireOneParent(pugi::xml_node first, pugi::xml_node last) cons
     bool sameParent = first.parent() == last.parent();
     if (m_separate) sameParent = sameParent && m_separate.parent() == last.parent();
     if (!sameParent) {
-        throw DocumentError("A field that spans paragraphs or other elements cannot be changed.");
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "A field that spans paragraphs or other elements cannot be changed."));
     }
 }
 

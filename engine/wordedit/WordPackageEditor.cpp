@@ -58,13 +58,12 @@ QString WithoutSlash(const QString& partName) { return partName.startsWith(u'/')
 WordPackageEditor::WordPackageEditor(const QByteArray& fileBytes) : m_package(ZipArchive(fileBytes)) {
     m_mainPart = m_package.MainPart();
     if (m_mainPart.isEmpty() || !m_package.Zip().Contains(m_mainPart)) {
-        throw DocumentError("The package has no main document.");
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The package has no main document."));
     }
     const QString contentType = m_package.ContentType(m_mainPart);
     if (contentType != kDocumentType && contentType != kTemplateType) {
-        throw DocumentError(QStringLiteral("Only word-processing documents and templates can be edited, not '%1'.")
-                                .arg(contentType)
-                                .toStdString());
+        throw DocumentError(QT_TRANSLATE_NOOP(
+            "DocumentError", "Only word-processing documents and templates (docx, dotx) can be edited."));
     }
     m_isTemplate = contentType == kTemplateType;
     m_main = ParsePart(m_package.Zip().Read(m_mainPart), m_mainPart);
@@ -73,7 +72,8 @@ WordPackageEditor::WordPackageEditor(const QByteArray& fileBytes) : m_package(Zi
     // rather than edited wrongly.
     if (std::strcmp(root.name(), "w:document") != 0 ||
         std::strcmp(root.attribute("xmlns:w").value(), kWordNamespace) != 0 || !root.child("w:body")) {
-        throw DocumentError("The main document is not written in the form the editor handles.");
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "The main document uses a form of markup that cannot be edited."));
     }
 }
 

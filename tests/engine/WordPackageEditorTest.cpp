@@ -324,7 +324,7 @@ TEST(WordPackageSaveTest, DamagedInputGivesAReason) {
              .AddPart(kDocument, "<x:document xmlns:x='http://schemas.openxmlformats.org/wordprocessingml/2006/main'/>",
                       kDocumentType)
              .Build(),
-         "not written in the form"},
+         "form of markup that cannot be edited"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(DocumentErrorOf([&] { WordPackageEditor editor(c.bytes); }).find(c.reason), std::string::npos)
