@@ -10,7 +10,9 @@ packages=(
   googletest
   libgl-dev
   libgtest-dev
+  libpugixml-dev
   libqt6svg6
+  libzip-dev
   ninja-build
   poppler-utils
   python3

@@ -707,6 +707,26 @@
         <source>LibreOffice ended abnormally while converting the document.</source>
         <translation>LibreOffice wurde beim Umwandeln des Dokuments unerwartet beendet.</translation>
     </message>
+    <message>
+        <location filename="../engine/wordedit/WordField.cpp" line="145"/>
+        <source>A field that spans paragraphs or other elements cannot be changed.</source>
+        <translation>Ein Feld, das sich über mehrere Absätze oder andere Elemente erstreckt, kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="61"/>
+        <source>The package has no main document.</source>
+        <translation>Das Paket enthält kein Hauptdokument.</translation>
+    </message>
+    <message>
+        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="66"/>
+        <source>Only word-processing documents and templates (docx, dotx) can be edited.</source>
+        <translation>Nur Textdokumente und Dokumentvorlagen (docx, dotx) können bearbeitet werden.</translation>
+    </message>
+    <message>
+        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="76"/>
+        <source>The main document uses a form of markup that cannot be edited.</source>
+        <translation>Das Hauptdokument verwendet eine Auszeichnung, die nicht bearbeitet werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -19,7 +19,9 @@ public:
     bool Contains(const QString& name) const;
     QByteArray Read(const QString& name) const;                    // inflated; throws DocumentError
     std::optional<QByteArray> TryRead(const QString& name) const;  // nullopt when absent
-    QStringList Names() const;
+    QStringList Names() const;                                     // in the order of the central directory
+    // The archive as read, for writing a changed copy of it.
+    const QByteArray& Bytes() const { return m_data; }
 
     // True when the data starts like a zip archive.
     static bool LooksLikeZip(const QByteArray& data);
