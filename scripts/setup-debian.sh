@@ -14,6 +14,7 @@ packages=(
   libqt6svg6
   libzip-dev
   ninja-build
+  pkg-config
   poppler-utils
   python3
   qt6-base-dev
