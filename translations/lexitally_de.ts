@@ -40,6 +40,114 @@
     </message>
 </context>
 <context>
+    <name>CContactChooserDlg</name>
+    <message>
+        <location filename="../app/dialogs/ContactChooserDlg.cpp" line="16"/>
+        <source>Select customer address</source>
+        <translation>Kundenadresse auswählen</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactChooserDlg.cpp" line="21"/>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactChooserDlg.cpp" line="26"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactChooserDlg.cpp" line="26"/>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactChooserDlg.cpp" line="26"/>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactChooserDlg.cpp" line="33"/>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactChooserDlg.cpp" line="35"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactChooserDlg.cpp" line="95"/>
+        <source>New contact</source>
+        <translation>Neuer Kontakt</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactChooserDlg.cpp" line="103"/>
+        <source>Edit contact</source>
+        <translation>Kontakt bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactChooserDlg.cpp" line="111"/>
+        <source>The address book was not saved.
+%1</source>
+        <translation>Das Adressbuch wurde nicht gespeichert.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CContactEditDlg</name>
+    <message>
+        <location filename="../app/dialogs/ContactEditDlg.cpp" line="27"/>
+        <source>&amp;Given name:</source>
+        <translation>&amp;Vorname:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactEditDlg.cpp" line="28"/>
+        <source>&amp;Surname:</source>
+        <translation>&amp;Nachname:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactEditDlg.cpp" line="29"/>
+        <source>&amp;Company:</source>
+        <translation>&amp;Firma:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactEditDlg.cpp" line="30"/>
+        <source>&amp;E-mail:</source>
+        <translation>&amp;E-Mail:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactEditDlg.cpp" line="31"/>
+        <source>&amp;Phone:</source>
+        <translation>&amp;Telefon:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactEditDlg.cpp" line="32"/>
+        <source>S&amp;treet:</source>
+        <translation>S&amp;traße:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactEditDlg.cpp" line="33"/>
+        <source>Postal c&amp;ode:</source>
+        <translation>P&amp;ostleitzahl:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactEditDlg.cpp" line="34"/>
+        <source>To&amp;wn:</source>
+        <translation>O&amp;rt:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactEditDlg.cpp" line="35"/>
+        <source>Co&amp;untry:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ContactEditDlg.cpp" line="37"/>
+        <source>&amp;Notes:</source>
+        <translation>N&amp;otizen:</translation>
+    </message>
+</context>
+<context>
     <name>CCostRow</name>
     <message>
         <location filename="../app/dialogs/CostsDlg.cpp" line="16"/>
@@ -509,27 +617,27 @@
         <translation>Die Datei ist leer.</translation>
     </message>
     <message>
-        <location filename="../engine/cfb/CompoundFile.cpp" line="35"/>
+        <location filename="../engine/cfb/CompoundFile.cpp" line="36"/>
         <source>The file is not a compound document (an Office 97-2003 file).</source>
         <translation>Die Datei ist kein Verbunddokument (keine Office-97-2003-Datei).</translation>
     </message>
     <message>
-        <location filename="../engine/cfb/CompoundFile.cpp" line="172"/>
+        <location filename="../engine/cfb/CompoundFile.cpp" line="174"/>
         <source>The file cannot be opened.</source>
         <translation>Die Datei kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../engine/cfb/CompoundFile.cpp" line="173"/>
+        <location filename="../engine/cfb/CompoundFile.cpp" line="176"/>
         <source>The file is too large.</source>
         <translation>Die Datei ist zu groß.</translation>
     </message>
     <message>
-        <location filename="../engine/cfb/CompoundFileWriter.cpp" line="151"/>
+        <location filename="../engine/cfb/CompoundFileWriter.cpp" line="152"/>
         <source>A stream cannot hold other streams.</source>
         <translation>Ein Datenstrom kann keine anderen Datenströme enthalten.</translation>
     </message>
     <message>
-        <location filename="../engine/cfb/OleObject.cpp" line="17"/>
+        <location filename="../engine/cfb/OleObject.cpp" line="18"/>
         <source>The object&apos;s class name is damaged.</source>
         <translation>Der Klassenname des Objekts ist beschädigt.</translation>
     </message>
@@ -539,24 +647,24 @@
         <translation>Dieses Word-6.0/95-Dokument ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../engine/doc/Fib.cpp" line="28"/>
+        <location filename="../engine/doc/Fib.cpp" line="29"/>
         <source>The file is not a Word document.</source>
         <translation>Die Datei ist kein Word-Dokument.</translation>
     </message>
     <message>
-        <location filename="../engine/doc/Fib.cpp" line="31"/>
+        <location filename="../engine/doc/Fib.cpp" line="32"/>
         <location filename="../engine/odt/OdtReader.cpp" line="69"/>
         <location filename="../engine/package/ZipArchive.cpp" line="283"/>
         <source>The document is encrypted.</source>
         <translation>Das Dokument ist verschlüsselt.</translation>
     </message>
     <message>
-        <location filename="../engine/docx/DocxReader.cpp" line="105"/>
+        <location filename="../engine/docx/DocxReader.cpp" line="106"/>
         <source>The document is damaged (its main document part is missing).</source>
         <translation>Das Dokument ist beschädigt (sein Hauptteil fehlt).</translation>
     </message>
     <message>
-        <location filename="../engine/docx/DocxReader.cpp" line="137"/>
+        <location filename="../engine/docx/DocxReader.cpp" line="138"/>
         <source>The document is not a word-processing package (it is a compound file).</source>
         <translation>Das Dokument ist kein Textverarbeitungspaket (es ist eine Verbunddatei).</translation>
     </message>
@@ -571,12 +679,12 @@
         <translation>Das Dokument ist kein OpenDocument-Text.</translation>
     </message>
     <message>
-        <location filename="../engine/odt/OdtReader.cpp" line="75"/>
+        <location filename="../engine/odt/OdtReader.cpp" line="76"/>
         <source>The document is damaged (part content.xml is missing).</source>
         <translation>Das Dokument ist beschädigt (der Teil content.xml fehlt).</translation>
     </message>
     <message>
-        <location filename="../engine/package/EncryptedPackage.cpp" line="12"/>
+        <location filename="../engine/package/EncryptedPackage.cpp" line="13"/>
         <source>The document is password-protected (encrypted).</source>
         <translation>Das Dokument ist kennwortgeschützt (verschlüsselt).</translation>
     </message>
@@ -606,13 +714,13 @@
         <translation>Das Dokument ist zu groß zum Entpacken.</translation>
     </message>
     <message>
-        <location filename="../engine/ppt/PersistDirectory.cpp" line="22"/>
-        <location filename="../engine/ppt/PersistDirectory.cpp" line="32"/>
+        <location filename="../engine/ppt/PersistDirectory.cpp" line="23"/>
+        <location filename="../engine/ppt/PersistDirectory.cpp" line="35"/>
         <source>The presentation is encrypted.</source>
         <translation>Die Präsentation ist verschlüsselt.</translation>
     </message>
     <message>
-        <location filename="../engine/ppt/PersistDirectory.cpp" line="24"/>
+        <location filename="../engine/ppt/PersistDirectory.cpp" line="26"/>
         <source>This PowerPoint 95 presentation is too old to be read.</source>
         <translation>Diese PowerPoint-95-Präsentation ist zu alt, um gelesen zu werden.</translation>
     </message>
@@ -632,7 +740,7 @@
         <translation>Die Datei ist kein RTF-Dokument.</translation>
     </message>
     <message>
-        <location filename="../engine/rtf/RtfReader.cpp" line="528"/>
+        <location filename="../engine/rtf/RtfReader.cpp" line="529"/>
         <source>The document holds too many shapes, objects or notes.</source>
         <translation>Das Dokument enthält zu viele Formen, Objekte oder Notizen.</translation>
     </message>
@@ -643,12 +751,12 @@
     </message>
     <message>
         <location filename="../engine/xls/XlsReader.cpp" line="51"/>
-        <location filename="../engine/xls/XlsReader.cpp" line="67"/>
+        <location filename="../engine/xls/XlsReader.cpp" line="68"/>
         <source>This Excel 5.0/95 workbook is too old to be read.</source>
         <translation>Diese Excel-5.0/95-Arbeitsmappe ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../engine/xls/XlsReader.cpp" line="55"/>
+        <location filename="../engine/xls/XlsReader.cpp" line="56"/>
         <source>The workbook is encrypted.</source>
         <translation>Die Arbeitsmappe ist verschlüsselt.</translation>
     </message>
@@ -658,52 +766,52 @@
         <translation>Das Dokument ist beschädigt (kein Arbeitsmappenteil).</translation>
     </message>
     <message>
-        <location filename="../engine/xml/XmlReading.cpp" line="82"/>
+        <location filename="../engine/xml/XmlReading.cpp" line="83"/>
         <source>The document is damaged (elements nested too deeply).</source>
         <translation>Das Dokument ist beschädigt (Elemente zu tief verschachtelt).</translation>
     </message>
     <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="72"/>
+        <location filename="../office/automation/DocumentOpener.cpp" line="73"/>
         <source>This PowerPoint 4.0 presentation is too old to be read.</source>
         <translation>Diese PowerPoint-4.0-Präsentation ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="97"/>
+        <location filename="../office/automation/DocumentOpener.cpp" line="99"/>
         <source>The file&apos;s content is not a document format that Lexitally can read.</source>
         <translation>Der Inhalt der Datei ist kein Dokumentformat, das Lexitally lesen kann.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="13"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="14"/>
         <source>The embedded object holds no data.</source>
         <translation>Das eingebettete Objekt enthält keine Daten.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="20"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="21"/>
         <source>The embedded object could not be read.</source>
         <translation>Das eingebettete Objekt konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="23"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="24"/>
         <source>The file could not be opened.</source>
         <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="24"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="26"/>
         <source>The file is too large to be read.</source>
         <translation>Die Datei ist zu groß, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="26"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="29"/>
         <source>The file could not be read.</source>
         <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/LibreOfficeConverter.cpp" line="44"/>
+        <location filename="../office/automation/LibreOfficeConverter.cpp" line="46"/>
         <source>The document could not be copied for LibreOffice to convert it.</source>
         <translation>Das Dokument konnte für die Umwandlung durch LibreOffice nicht kopiert werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/LibreOfficeConverter.cpp" line="64"/>
+        <location filename="../office/automation/LibreOfficeConverter.cpp" line="68"/>
         <source>LibreOffice ended abnormally while converting the document.</source>
         <translation>LibreOffice wurde beim Umwandeln des Dokuments unerwartet beendet.</translation>
     </message>
@@ -718,7 +826,7 @@
         <translation>Das Paket enthält kein Hauptdokument.</translation>
     </message>
     <message>
-        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="66"/>
+        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="65"/>
         <source>Only word-processing documents and templates (docx, dotx) can be edited.</source>
         <translation>Nur Textdokumente und Dokumentvorlagen (docx, dotx) können bearbeitet werden.</translation>
     </message>
