@@ -52,6 +52,8 @@ const std::unordered_map<int, std::string>& BuiltInStrings() {
         {IDS_WORD_RATE_ZERO, "The word rate is zero. Enter a rate..."},
         {IDS_CHARACTER_RATE_ZERO, "The character rate is zero. Enter a rate..."},
         {IDS_LINE_RATE_ZERO, "The line rate is zero. Enter a rate..."},
+        {IDS_TEMPLATE_NAME_INVALID, "The report template name must not contain any of these characters: %s"},
+        {IDS_TEMPLATE_NOT_CREATED, "Report template '%s' could not be created.\n%s"},
     };
     return table;
 }

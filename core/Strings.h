@@ -46,6 +46,8 @@ enum StringId : int {
     IDS_WORD_RATE_ZERO = 61460,
     IDS_CHARACTER_RATE_ZERO = 61461,
     IDS_LINE_RATE_ZERO = 61462,
+    IDS_TEMPLATE_NAME_INVALID = 61464,
+    IDS_TEMPLATE_NOT_CREATED = 61465,
 };
 
 // The text of a string; an override file may replace texts by number.

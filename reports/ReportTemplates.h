@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The folder of report templates (.dotx): listing them, checking a new name, and creating
+// and deleting template files. Problems come back as texts ready to be shown.
+class CReportTemplates {
+public:
+    // Each report submenu has a range of 31 command identifiers.
+    static constexpr int kMenuCapacity = 31;
+    // New Template is offered below this many templates, which keeps one identifier spare.
+    static constexpr int kCreateLimit = 30;
+    static constexpr int kMaxNameLength = 50;
+
+    // The per-user data folder of the running edition + "/Templates".
+    CReportTemplates();
+    explicit CReportTemplates(const QString& folder);
+
+    // The template installed beside the program that New Template starts from.
+    static QString DefaultTemplatePath();
+    // Why a name cannot be a template name, or nothing. An empty name is accepted.
+    static std::optional<QString> ValidateTemplateName(const QString& name);
+
+    const QString& Folder() const { return m_folder; }
+    // Template names (file names without ".dotx"), sorted case-insensitively. Names with a
+    // tilde are the word processor's owner files and are left out. Read afresh each call.
+    QStringList Names() const;
+    // The names the submenus show: the first kMenuCapacity of Names().
+    QStringList MenuNames() const;
+    bool CanCreate() const;
+    QString PathOf(const QString& name) const;
+
+    // Copies the basis to the template's file; an existing template is never overwritten.
+    std::optional<QString> Create(const QString& name, const QString& basisPath) const;
+    std::optional<QString> Delete(const QString& name) const;
+
+private:
+    QString m_folder;
+};
