@@ -459,6 +459,30 @@
     </message>
 </context>
 <context>
+    <name>CVCardReader</name>
+    <message>
+        <location filename="../reports/VCardReader.cpp" line="177"/>
+        <location filename="../reports/VCardReader.cpp" line="203"/>
+        <source>card has no END:VCARD; left out</source>
+        <translation>Karte ohne END:VCARD; ausgelassen</translation>
+    </message>
+    <message>
+        <location filename="../reports/VCardReader.cpp" line="183"/>
+        <source>END:VCARD without BEGIN:VCARD</source>
+        <translation>END:VCARD ohne BEGIN:VCARD</translation>
+    </message>
+    <message>
+        <location filename="../reports/VCardReader.cpp" line="191"/>
+        <source>text outside a card</source>
+        <translation>Text außerhalb einer Karte</translation>
+    </message>
+    <message>
+        <location filename="../reports/VCardReader.cpp" line="195"/>
+        <source>not a property line; card left out</source>
+        <translation>keine Eigenschaftszeile; Karte ausgelassen</translation>
+    </message>
+</context>
+<context>
     <name>CYesNoAllDlg</name>
     <message>
         <location filename="../app/dialogs/YesNoAllDlg.cpp" line="31"/>
