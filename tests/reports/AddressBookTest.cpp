@@ -7,21 +7,11 @@
 
 #include "core/Settings.h"
 #include "reports/AddressBook.h"
+#include "support/QtFiles.h"
 
 namespace {
 
 const QString kFixtures = QStringLiteral(LEXITALLY_FIXTURES_DIR "/vcard/");
-
-void WriteFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList Names(const CAddressBook& book, const QList<int>& indexes) {
     QStringList names;

@@ -6,19 +6,9 @@
 
 #include "core/Strings.h"
 #include "reports/ReportTemplates.h"
+#include "support/QtFiles.h"
 
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The problem's text, empty when there is none, so that a failure shows it.
 std::string Problem(const std::optional<QString>& problem) { return problem ? problem->toStdString() : std::string(); }
