@@ -39,6 +39,9 @@
 
 namespace {
 
+// The problems panel opens at one n-th of the window's height.
+constexpr int kProblemsShare = 4;
+
 // The list keeps this share of the quote-service window's height above the reference files.
 constexpr int kFileListPercent = 70;
 
@@ -162,7 +165,10 @@ void CMainFrame::CountFinished(qulonglong notCounted, bool walkCut) {
 
 void CMainFrame::ProblemFound(const CountProblem& problem) {
     m_problems->Add(problem);
+    if (m_problemsDock->isVisible()) return;
     m_problemsDock->show();
+    // The list of files stays the larger part of the window.
+    resizeDocks({m_problemsDock}, {height() / kProblemsShare}, Qt::Vertical);
 }
 
 // One notice per count, which neither waits for an answer nor piles up over several counts.
