@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Automation.h"
+#include "core/Exceptions.h"
 
 namespace office {
 
@@ -39,10 +40,85 @@ enum WordBuiltInProperty : int32_t {
     kPropertyCharactersWithSpaces = 30
 };
 
+class IWordFields;
+class IWordRows;
+
+// Numbers of the word processor's object model that reports use.
+enum WordUnit : int32_t { kUnitRow = 10 };
+enum WordFieldTypeNumber : int32_t { kFieldTypeMergeField = 59 };
+enum WordDeleteCells : int32_t { kDeleteCellsEntireRow = 2 };
+enum WordSaveFormat : int32_t { kSaveFormatDocument = 12, kSaveFormatTemplate = 14 };
+
+// Members that only editing uses have a body that fails as an unknown member does, so
+// that object trees made for counting need not implement them.
+[[noreturn]] inline void ThrowMemberNotFound() { throw COleException(scode::kMemberNotFound); }
+
 class IWordRange : public IDispatchObject {
 public:
     virtual void SetText(const QString& text) = 0;
     virtual int32_t ComputeStatistics(int32_t statistic) = 0;
+
+    // ---- editing ----
+    virtual QString Text() { ThrowMemberNotFound(); }
+    virtual Ref<IWordFields> Fields() { ThrowMemberNotFound(); }
+    // Widens the range to whole units; kUnitRow: the table row(s) it touches.
+    virtual void Expand(int32_t /*unit*/) { ThrowMemberNotFound(); }
+    // Tables.Count: the tables the range lies in or holds.
+    virtual int32_t TablesCount() { ThrowMemberNotFound(); }
+    virtual Ref<IWordRows> Rows() { ThrowMemberNotFound(); }
+    // FormattedText = source: the source's content with its formatting, copied inside the
+    // document (no clipboard). On a row range, the row takes the content of the source row.
+    virtual void SetFormattedText(const Ref<IWordRange>& /*source*/) { ThrowMemberNotFound(); }
+    // Cells.Delete(ShiftCells); kDeleteCellsEntireRow removes the rows of the range.
+    virtual void DeleteCells(std::optional<int32_t> /*shiftCells*/) { ThrowMemberNotFound(); }
+};
+
+class IWordField : public IDispatchObject {
+public:
+    virtual int32_t Type() = 0;       // kFieldTypeMergeField for MERGEFIELD
+    virtual Ref<IWordRange> Code() = 0;  // the code text; setting it changes the field
+    virtual void Select() = 0;        // the application's selection becomes the whole field
+    virtual void Delete() = 0;
+};
+
+// Fields of a document's main text or of a range, in the order they start.
+class IWordFields : public IDispatchObject {
+public:
+    virtual int32_t Count() = 0;
+    virtual Ref<IWordField> Item(int32_t index) = 0;
+    virtual void Update() = 0;
+};
+
+class IWordMailMergeField : public IDispatchObject {
+public:
+    virtual Ref<IWordRange> Code() = 0;
+    virtual void Delete() = 0;
+};
+
+// MailMerge.Fields: the merge fields of a document's main text.
+class IWordMailMergeFields : public IDispatchObject {
+public:
+    virtual int32_t Count() = 0;
+    virtual Ref<IWordMailMergeField> Item(int32_t index) = 0;
+};
+
+class IWordRow : public IDispatchObject {
+public:
+    virtual Ref<IWordRange> Range() = 0;
+    virtual void Delete() = 0;
+};
+
+class IWordRows : public IDispatchObject {
+public:
+    // A new empty row right after the last row of the collection, or before `before`.
+    virtual Ref<IWordRow> Add(const Ref<IWordRow>& before) = 0;
+};
+
+class IWordSelection : public IDispatchObject {
+public:
+    // Replaces what is selected by the text, formatted as the selection's start.
+    virtual void SetText(const QString& text) = 0;
+    virtual void Collapse(std::optional<int32_t> direction) = 0;
 };
 
 class IWordTextFrame : public IDispatchObject {
@@ -149,6 +225,16 @@ public:
     virtual Ref<IWordSections> Sections() = 0;
     virtual Ref<IWordNotes> Footnotes() = 0;
     virtual Ref<IWordNotes> Endnotes() = 0;
+
+    // ---- editing ----
+    virtual Ref<IWordFields> Fields() { ThrowMemberNotFound(); }
+    virtual Ref<IWordMailMergeFields> MailMergeFields() { ThrowMemberNotFound(); }
+    // Writes the document back to the file it was opened from.
+    virtual void Save() { ThrowMemberNotFound(); }
+    // fileFormat: kSaveFormatDocument or kSaveFormatTemplate; missing keeps the document's own.
+    virtual void SaveAs(const std::string& /*fileName*/, std::optional<int32_t> /*fileFormat*/) {
+        ThrowMemberNotFound();
+    }
 };
 
 struct WordOpenArguments {
@@ -165,6 +251,10 @@ public:
     virtual int32_t Count() = 0;
     virtual Ref<IWordDocument> Open(const WordOpenArguments& arguments) = 0;
     virtual Ref<IWordDocument> Add() = 0;  // Template and NewTemplate missing
+    // Add(Template, NewTemplate): a new document with the template's content.
+    virtual Ref<IWordDocument> AddFromTemplate(const std::string& /*templatePath*/, bool /*newTemplate*/) {
+        ThrowMemberNotFound();
+    }
 };
 
 class IWordFileConverter : public IDispatchObject {
@@ -196,6 +286,7 @@ public:
     virtual void Quit(std::optional<int16_t> saveChanges, std::optional<int16_t> originalFormat,
                       std::optional<bool> routeDocument) = 0;
     virtual void Activate() = 0;
+    virtual Ref<IWordSelection> Selection() { ThrowMemberNotFound(); }
 };
 
 // ---- spreadsheet ----
