@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "text/MergeFieldName.h"
+
 namespace engine::wordedit {
 
 // Field type numbers of the word processor's object model, by the code's first word.
@@ -24,10 +26,5 @@ enum WordFieldType : int {
 
 // The type of a field from the text of its code.
 int FieldTypeOfCode(const QString& code);
-
-// The name of a merge field from its code text: the word after the keyword, taken only when
-// a blank follows it (so " MERGEFIELD Name " and " MERGEFIELD Name \* MERGEFORMAT " give
-// "Name", and a code that ends right after the name gives ""). Empty without "MERGEFIELD".
-QString MergeFieldName(const QString& code);
 
 }  // namespace engine::wordedit
