@@ -5,6 +5,7 @@
 #include "app/AppStrings.h"
 #include "app/dialogs/WebAddresses.h"
 #include "core/Strings.h"
+#include "reports/ReportTemplates.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ MenuItem MenuItem::EmptySubMenu(const QString& title) {
 CEditionProfile::CEditionProfile(Edition edition) : m_edition(edition) {
     switch (edition) {
         case Edition::Professional:
-            SetUpCountingEdition(QStringLiteral("Lexitally Pro"), true);
+            SetUpCountingEdition(QLatin1String(kProApplicationName), true);
             m_screenshotSuffix = QStringLiteral("-pro");
             return;
         case Edition::QuoteService:

@@ -17,7 +17,6 @@
 #include "office/CountingEnvironment.h"
 
 namespace {
-const char* const kOrganization = "Northgate Software";
 const char* const kStringsFile = "strings.txt";
 const char* const kHelpFolder = "help/";
 const char* const kHelpStartPage = "index.html";

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <map>
+#include <span>
 
 namespace {
 
@@ -69,20 +70,48 @@ struct ValueOption {
     const char* error;
 };
 
-constexpr ValueOption kValueOptions[] = {
+template <std::string ReportRequest::*kField>
+bool ApplyText(CountOptions& options, const QString& value) {
+    options.report.*kField = ToBytes(value);
+    return !value.isEmpty();
+}
+
+constexpr ValueOption kCountValueOptions[] = {
     {"format", "FORMAT", ApplyFormat, "--format takes table, clipboard, csv or json"},
     {"line-length", "N", ApplyLineLength, "--line-length takes a whole number from 1 to 999"},
     {"jobs", "N", ApplyJobs, "--jobs takes a whole number from 1 to 256"},
 };
 
+constexpr ValueOption kReportValueOptions[] = {
+    {"line-length", "N", ApplyLineLength, "--line-length takes a whole number from 1 to 999"},
+    {"jobs", "N", ApplyJobs, "--jobs takes a whole number from 1 to 256"},
+    {"template", "NAME", ApplyText<&ReportRequest::templateName>, "--template takes the name of a report template"},
+    {"contact", "FILE", ApplyText<&ReportRequest::contactFile>, "--contact takes a vCard file"},
+    {"customer", "TEXT", ApplyText<&ReportRequest::customer>, "--customer takes a text to find in the address book"},
+    {"output", "FILE", ApplyText<&ReportRequest::output>, "--output takes the file to write the report to"},
+};
+
+std::span<const ValueOption> ValueOptionsOf(CommandKind kind) {
+    if (kind == CommandKind::Report) return kReportValueOptions;
+    return kCountValueOptions;
+}
+
+// What a report needs beyond what the parser checks.
+std::optional<std::string> CheckReportRequest(const ReportRequest& report) {
+    if (report.templateName.empty()) return "--template is required";
+    if (report.output.empty()) return "--output is required";
+    if (!report.contactFile.empty() && !report.customer.empty()) return "--contact and --customer exclude each other";
+    return std::nullopt;
+}
+
 const QStringList kHelpNames = {QStringLiteral("h"), QStringLiteral("help")};
 
-void AddOptions(QCommandLineParser& parser) {
+void AddOptions(QCommandLineParser& parser, std::span<const ValueOption> valueOptions) {
     // "-h" and "--help" alike; "-xyz" is one unknown option, not three.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption(kHelpNames));
     for (const Switch& option : kSwitches) parser.addOption(QCommandLineOption(QLatin1String(option.name)));
-    for (const ValueOption& option : kValueOptions)
+    for (const ValueOption& option : valueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(option.name), QString(), QLatin1String(option.valueName)));
 }
 
@@ -94,7 +123,8 @@ std::string WrittenName(const std::string& argument) {
 
 // The parser fails on an unknown option, on one that lacks its value (only the last argument
 // can) and on a switch given a value.
-std::string ParseError(const QCommandLineParser& parser, const std::vector<std::string>& arguments) {
+std::string ParseError(const QCommandLineParser& parser, const std::vector<std::string>& arguments,
+                       std::span<const ValueOption> valueOptions) {
     if (!parser.unknownOptionNames().isEmpty()) {
         const std::string unknown = ToBytes(parser.unknownOptionNames().first());
         for (const std::string& argument : arguments)
@@ -103,7 +133,7 @@ std::string ParseError(const QCommandLineParser& parser, const std::vector<std::
         return "unknown option '" + unknown + "'";
     }
     const std::string last = arguments.empty() ? std::string() : arguments.back();
-    for (const ValueOption& option : kValueOptions)
+    for (const ValueOption& option : valueOptions)
         if (last.find('=') == std::string::npos && WrittenName(last) == option.name) return option.error;
     // "Unexpected value after '--objects'." in the style of the other messages.
     QString text = parser.errorText();
@@ -112,13 +142,14 @@ std::string ParseError(const QCommandLineParser& parser, const std::vector<std::
 }
 
 // Options apply in the order given, so that the last of two opposite switches wins.
-std::optional<std::string> ApplyOptions(const QCommandLineParser& parser, CountOptions& options) {
+std::optional<std::string> ApplyOptions(const QCommandLineParser& parser, CountOptions& options,
+                                        std::span<const ValueOption> valueOptions) {
     std::map<QString, qsizetype> valuesTaken;
     for (const QString& name : parser.optionNames()) {
         if (kHelpNames.contains(name)) options.help = true;
         for (const Switch& option : kSwitches)
             if (name == QLatin1String(option.name)) options.*option.setting = option.value;
-        for (const ValueOption& option : kValueOptions) {
+        for (const ValueOption& option : valueOptions) {
             if (name != QLatin1String(option.name)) continue;
             const QString value = parser.values(name).value(valuesTaken[name]++);
             if (!option.apply(options, value)) return std::string(option.error);
@@ -148,19 +179,48 @@ const char* CountUsage() {
            "Exit status: 0 when every file was counted, 1 when any was left out, 2 for bad usage.\n";
 }
 
-std::optional<CountOptions> ParseCountOptions(const std::vector<std::string>& arguments, std::string& error) {
+const char* ReportUsage() {
+    return "Usage: lexitally report --template NAME [--contact FILE.vcf | --customer TEXT] --output FILE.docx "
+           "[options] PATH...\n"
+           "Counts files and folders as \"count\" does and fills the Pro edition's report template NAME with them:\n"
+           "one table row per file, the totals and the stored rates (a rate of 0 stays 0).\n"
+           "\n"
+           "Options:\n"
+           "  --template NAME                     a template of the Pro edition's Reports menu\n"
+           "  --contact FILE                      the customer is the first contact of this vCard file\n"
+           "  --customer TEXT                     the customer is the one contact of the address book whose name,\n"
+           "                                      company or e-mail holds TEXT\n"
+           "  --output FILE                       the report to write (.docx); an existing file is replaced\n"
+           "  --with-spaces, --without-spaces, --objects, --no-objects, --line-length N, --jobs N\n"
+           "                                      as for \"count\"\n"
+           "  --help                              show this help\n"
+           "\n"
+           "A customer's notes may set its own rates for the report: lines such as WordRate=0.12.\n"
+           "Exit status: 0 when the report was written and every file counted, 1 when a file was left out\n"
+           "or the report could not be written, 2 for bad usage.\n";
+}
+
+std::optional<CountOptions> ParseCountOptions(const std::vector<std::string>& arguments, std::string& error,
+                                              CommandKind kind) {
+    const std::span<const ValueOption> valueOptions = ValueOptionsOf(kind);
     QCommandLineParser parser;
-    AddOptions(parser);
+    AddOptions(parser, valueOptions);
     QStringList list{QStringLiteral("count")};  // the parser skips the first argument
     for (const std::string& argument : arguments) list << FromBytes(argument);
     if (!parser.parse(list)) {
-        error = ParseError(parser, arguments);
+        error = ParseError(parser, arguments, valueOptions);
         return std::nullopt;
     }
     CountOptions options;
-    if (auto optionError = ApplyOptions(parser, options)) {
+    if (auto optionError = ApplyOptions(parser, options, valueOptions)) {
         error = *optionError;
         return std::nullopt;
+    }
+    if (kind == CommandKind::Report && !options.help) {
+        if (auto reportError = CheckReportRequest(options.report)) {
+            error = *reportError;
+            return std::nullopt;
+        }
     }
     for (const QString& path : parser.positionalArguments()) options.paths.push_back(ToBytes(path));
     if (!options.help && options.paths.empty()) {

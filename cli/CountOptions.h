@@ -6,7 +6,18 @@
 
 enum class OutputFormat { Table, Clipboard, Csv, Json };
 
-// The options of "lexitally count". Unset options keep the stored settings.
+// What "lexitally report" adds: the template, the customer and where the report goes.
+struct ReportRequest {
+    std::string templateName;
+    std::string contactFile;  // a .vcf file whose first contact is the customer
+    std::string customer;     // or a text that finds one contact in the address book
+    std::string output;
+};
+
+enum class CommandKind { Count, Report };
+
+// The options of "lexitally count" and "lexitally report". Unset options keep the stored
+// settings.
 struct CountOptions {
     OutputFormat format = OutputFormat::Table;
     std::optional<bool> withSpaces;
@@ -15,8 +26,11 @@ struct CountOptions {
     std::optional<unsigned> jobs;  // files counted at a time; unset: the number of processor cores
     bool help = false;
     std::vector<std::string> paths;
+    ReportRequest report;  // "report" only
 };
 
-// Parses the arguments after "count"; on bad usage returns nullopt and sets error.
-std::optional<CountOptions> ParseCountOptions(const std::vector<std::string>& arguments, std::string& error);
+// Parses the arguments after "count" or "report"; on bad usage returns nullopt and sets error.
+std::optional<CountOptions> ParseCountOptions(const std::vector<std::string>& arguments, std::string& error,
+                                              CommandKind kind = CommandKind::Count);
 const char* CountUsage();
+const char* ReportUsage();

@@ -1,8 +1,6 @@
 #include "core/QtSettingsStore.h"
 
 namespace {
-const char* const kOrganization = "Northgate Software";
-
 QString Key(const std::string& section, const std::string& name) {
     const QString value = QString::fromStdString(name);
     return section.empty() ? value : QString::fromStdString(section) + QLatin1Char('/') + value;

@@ -4,7 +4,10 @@
 
 #include "core/Settings.h"
 
-// The settings of one edition in the per-user QSettings file of "Northgate Software".
+// The maker, under whose name the editions keep their settings and per-user data.
+inline constexpr char kOrganization[] = "Northgate Software";
+
+// The settings of one edition in the per-user QSettings file of the organization.
 class CQtSettingsStore : public ISettingsStore {
 public:
     explicit CQtSettingsStore(const QString& applicationName);

@@ -26,3 +26,17 @@ double CostOf(uint32_t total, double rate, RateUnit unit) {
     const double cost = static_cast<double>(total) * rate;
     return unit == RateUnit::Lines ? cost : cost * 0.001;
 }
+
+double& RateOf(Rates& rates, RateUnit unit) {
+    switch (unit) {
+        case RateUnit::Words:
+            return rates.wordRate;
+        case RateUnit::Characters:
+            return rates.characterRate;
+        case RateUnit::Lines:
+            break;
+    }
+    return rates.lineRate;
+}
+
+double RateOf(const Rates& rates, RateUnit unit) { return RateOf(const_cast<Rates&>(rates), unit); }

@@ -19,5 +19,8 @@ void LoadRates(Rates& rates);
 // Stores each rate as "%.4f" in the C locale, as earlier versions read it; a failed write is
 // ignored.
 void SaveRates(const Rates& rates);
+// The rate of one unit.
+double& RateOf(Rates& rates, RateUnit unit);
+double RateOf(const Rates& rates, RateUnit unit);
 // Words and characters are priced per 1000, lines one by one.
 double CostOf(uint32_t total, double rate, RateUnit unit);

@@ -3,6 +3,10 @@
 #include <QStringList>
 #include <optional>
 
+// The Pro edition's name, which names its settings and per-user data folder, where its
+// templates and address book are.
+inline constexpr char kProApplicationName[] = "Lexitally Pro";
+
 // The folder of report templates (.dotx): listing them, checking a new name, and creating
 // and deleting template files. Problems come back as texts ready to be shown.
 class CReportTemplates {
