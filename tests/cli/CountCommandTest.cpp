@@ -12,46 +12,8 @@
 #include <sstream>
 
 #include "cli/CountOptions.h"
+#include "support/ProgramRun.h"
 #include "support/TestEnvironment.h"
-
-namespace {
-
-struct ProgramRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& argument) {
-    std::string quoted = "'";
-    for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// Runs the program with its own, empty settings folder.
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, const CTempDir& home) {
-    std::string command = "XDG_CONFIG_HOME=" + Quote(home.Path("config")) + " " + Quote(program);
-    for (const auto& argument : arguments) command += " " + Quote(argument);
-    command += " 2>" + Quote(home.Path("stderr.txt"));
-    ProgramRun run{};
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer;
-        size_t got;
-        while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), got);
-        run.status = WEXITSTATUS(pclose(pipe));
-    }
-    std::ifstream errors(home.Path("stderr.txt"));
-    std::stringstream text;
-    text << errors.rdbuf();
-    run.err = text.str();
-    return run;
-}
-
-ProgramRun RunLexitally(const std::vector<std::string>& arguments, const CTempDir& home) {
-    return RunProgram(LEXITALLY_BINARY_PATH, arguments, home);
-}
-
-}  // namespace
 
 TEST(CountOptionsTest, ParsesOptionsAndRefusesBadUsage) {
     std::string error;
