@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <cstring>
 
 #include "app/DesktopOpen.h"
 #include "app/ReportPrompts.h"
@@ -14,7 +15,6 @@
 #include "document/LexitallyDoc.h"
 #include "office/automation/WordEngineApplication.h"
 #include "reports/ReportGenerator.h"
-#include "reports/ReportTemplates.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ QString CReportCommand::ProposedReportPath(const QString& templateName) {
 }
 
 void CReportCommand::MakeReport(const QString& templateName) {
-    const QString templatePath = CReportTemplates().PathOf(templateName);
+    const QString templatePath = m_templates.PathOf(templateName);
     office::Ref<office::IWordDocument> report;
     try {
         CWaitCursor wait;

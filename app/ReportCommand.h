@@ -4,6 +4,7 @@
 
 #include "app/DialogRunner.h"
 #include "office/OfficeObjectModel.h"
+#include "reports/ReportTemplates.h"
 
 class CLexitallyDoc;
 class QWidget;
@@ -19,6 +20,7 @@ public:
     // Tests put their own word processor and opener in place of the engine and the desktop.
     void SetWordFactory(WordFactory factory) { m_wordFactory = std::move(factory); }
     void SetFileOpener(FileOpener opener) { m_openFile = std::move(opener); }
+    void SetTemplates(const CReportTemplates& templates) { m_templates = templates; }
 
     void MakeReport(const QString& templateName);
 
@@ -36,4 +38,5 @@ private:
     DialogRunner& m_runDialog;
     WordFactory m_wordFactory;
     FileOpener m_openFile;
+    CReportTemplates m_templates;
 };
