@@ -9,15 +9,17 @@
 namespace {
 
 // Their work is built elsewhere: the menus show them, but they cannot be chosen yet.
-constexpr Command kNotBuiltYet[] = {Command::NewTemplate, Command::RequestQuote, Command::CheckPreviousQuote,
-                                    Command::Upload, Command::FtpServer};
+constexpr Command kNotBuiltYet[] = {Command::RequestQuote, Command::CheckPreviousQuote, Command::Upload,
+                                    Command::FtpServer};
 
-// The report templates fill these sub-menus; until there are any they stay empty.
+// The report templates fill these sub-menus when the window is made and whenever the menu opens.
 MenuDescription ReportsMenu() {
+    using namespace menu_names;
     return {CEditionProfile::tr("&Reports"),
-            {MenuItem::EmptySubMenu(CEditionProfile::tr("&New")), kSeparator, Command::NewTemplate,
-             MenuItem::EmptySubMenu(CEditionProfile::tr("&Edit Template")),
-             MenuItem::EmptySubMenu(CEditionProfile::tr("&Delete Template"))}};
+            {MenuItem::EmptySubMenu(CEditionProfile::tr("&New"), kNewReport), kSeparator, Command::NewTemplate,
+             MenuItem::EmptySubMenu(CEditionProfile::tr("&Edit Template"), kEditTemplate),
+             MenuItem::EmptySubMenu(CEditionProfile::tr("&Delete Template"), kDeleteTemplate)},
+            QLatin1String(kReports)};
 }
 
 AboutLine Text(const QString& text) { return {AboutLine::Kind::Text, text, {}, {}}; }
@@ -50,9 +52,10 @@ AboutContent QuoteServiceAbout(const QString& name) {
 
 }  // namespace
 
-MenuItem MenuItem::EmptySubMenu(const QString& title) {
+MenuItem MenuItem::EmptySubMenu(const QString& title, const char* objectName) {
     MenuItem item(kSeparator);
     item.subMenuTitle = title;
+    item.objectName = QLatin1String(objectName);
     return item;
 }
 
