@@ -20,7 +20,8 @@ public:
     // Starts a program that outlives us; false when it could not be started.
     using DetachedStart = std::function<bool(const QString& program, const QStringList& arguments)>;
 
-    static constexpr char kTemplateMimeType[] = "application/vnd.openxmlformats-officedocument.wordprocessingml.template";
+    static constexpr char kTemplateMimeType[] =
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.template";
 
     // Asks xdg-mime, looks on PATH and starts processes, as the desktop would.
     CDocumentLauncher();

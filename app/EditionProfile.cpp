@@ -76,12 +76,12 @@ CEditionProfile::CEditionProfile(Edition edition) : m_edition(edition) {
 
 void CEditionProfile::SetUpCountingEdition(const QString& name, bool withReports) {
     m_applicationName = name;
-    m_menus = {{tr("&File"),
-                {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Print,
-                 Command::PrintPreview, kSeparator, Command::Exit}},
-               {tr("&Edit"),
-                {Command::Undo, kSeparator, Command::CutFileList, Command::CopyFileList, Command::PasteFiles}},
-               {tr("&View"), {Command::ViewToolbar, Command::ViewStatusBar}}};
+    m_menus = {
+        {tr("&File"),
+         {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Print, Command::PrintPreview,
+          kSeparator, Command::Exit}},
+        {tr("&Edit"), {Command::Undo, kSeparator, Command::CutFileList, Command::CopyFileList, Command::PasteFiles}},
+        {tr("&View"), {Command::ViewToolbar, Command::ViewStatusBar}}};
     if (withReports) m_menus.push_back(ReportsMenu());
     m_menus.push_back({tr("&Tools"), {Command::Explorer, Command::Costs, Command::Options}});
     m_menus.push_back({tr("&Help"), {Command::HelpTopics, Command::TipOfTheDay, kSeparator, Command::About}});

@@ -24,7 +24,7 @@ struct MenuItem {
 struct MenuDescription {
     QString title;
     std::vector<MenuItem> items;
-    QString objectName;  // for menus that code fills or watches; empty for the others
+    QString objectName = {};  // for menus that code fills or watches; empty for the others
 };
 
 // The object names of the Reports menu and its sub-menus, which the report templates fill.

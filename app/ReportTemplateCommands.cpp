@@ -44,9 +44,8 @@ void CReportTemplateCommands::NewTemplate() {
 std::optional<QString> CReportTemplateCommands::MakeTemplate(const NewTemplateOptions& options) {
     const CWaitCursor wait(m_ui);
     const auto notCreated = [this, &options](const QString& reason) {
-        return QString::fromStdString(FormatString(IDS_TEMPLATE_NOT_CREATED,
-                                                   m_templates.PathOf(options.name).toStdString(),
-                                                   reason.toStdString()));
+        return QString::fromStdString(FormatString(
+            IDS_TEMPLATE_NOT_CREATED, m_templates.PathOf(options.name).toStdString(), reason.toStdString()));
     };
     try {
         return m_makeTemplate(options);
@@ -74,11 +73,14 @@ void CReportTemplateCommands::DeleteTemplate(const QString& name) {
 }
 
 bool CReportTemplateCommands::AskDeleteForGood(const QString& name, const QString& path) {
-    QMessageBox box(QMessageBox::Question, m_window.windowTitle(), tr("Delete report template '%1' for good?").arg(name),
-                    QMessageBox::Yes | QMessageBox::No, &m_window);
+    QMessageBox box(QMessageBox::Question, m_window.windowTitle(),
+                    tr("Delete report template '%1' for good?").arg(name), QMessageBox::Yes | QMessageBox::No,
+                    &m_window);
     box.setInformativeText(tr("%1 cannot be moved to the trash: its file system has none.").arg(path));
     box.setDefaultButton(QMessageBox::No);
     return m_runDialog(box) == QMessageBox::Yes;
 }
 
-void CReportTemplateCommands::ShowError(const QString& text) { m_ui.ShowMessage(text.toStdString(), MessageIcon::Error, false); }
+void CReportTemplateCommands::ShowError(const QString& text) {
+    m_ui.ShowMessage(text.toStdString(), MessageIcon::Error, false);
+}

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QtGlobal>
 #include <cstring>
 #include <string_view>
 
@@ -16,6 +17,18 @@ constexpr char kForbiddenCharacters[] = "\\/:*?\"<>|&~";
 
 // The texts are marked where they are written so that lupdate finds them.
 QString Reason(const char* text) { return QCoreApplication::translate("CReportTemplates", text); }
+// Qt 6.4 moves a file into "files" below the working folder when it cannot make the home trash,
+// and calls that success; the trash is made sure of first. Private to the user, as the
+// desktop's trash specification asks.
+bool HomeTrashAvailable() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return false;
+    const QString trash = data + QStringLiteral("/Trash");
+    if (!QFileInfo(trash).isDir() && QDir().mkpath(data))
+        QDir().mkdir(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QFileInfo info(trash);
+    return info.isDir() && info.isWritable();
+}
 }  // namespace
 
 CReportTemplates::CReportTemplates()
@@ -34,7 +47,9 @@ std::optional<QString> CReportTemplates::ValidateTemplateName(const QString& nam
         }
     }
     if (name.size() > kMaxNameLength) {
-        return Reason(QT_TRANSLATE_NOOP("CReportTemplates", "The report template name must not be longer than %1 characters.")).arg(kMaxNameLength);
+        return Reason(QT_TRANSLATE_NOOP("CReportTemplates",
+                                        "The report template name must not be longer than %1 characters."))
+            .arg(kMaxNameLength);
     }
     // Without a slash no name leaves the folder; the dot names are refused all the same so that
     // a name never reads as a folder.
@@ -88,7 +103,7 @@ std::optional<QString> CReportTemplates::Delete(const QString& name, const Confi
             .arg(file.fileName(), reason);
     };
     if (!file.exists()) return failed(QCoreApplication::translate("CReportTemplates", "The file does not exist."));
-    if (file.moveToTrash()) return std::nullopt;
+    if (HomeTrashAvailable() && file.moveToTrash()) return std::nullopt;
     // A folder we may not change refuses removal as well: that is the reason to show. Otherwise
     // the trash is what is missing (another file system, a removable drive).
     if (!QFileInfo(m_folder).isWritable()) return failed(file.errorString());

@@ -133,7 +133,8 @@ TEST_F(ReportTemplatesTest, DeleteMovesTheFileToTheTrashWithoutAskingAndReportsA
     const CReportTemplates templates(Folder());
     ASSERT_EQ(Problem(templates.Create(QStringLiteral("Legal"), m_basis)), "");
     bool asked = false;
-    ASSERT_EQ(Problem(templates.Delete(QStringLiteral("Legal"), [&asked](const QString&) { return asked = true; })), "");
+    ASSERT_EQ(Problem(templates.Delete(QStringLiteral("Legal"), [&asked](const QString&) { return asked = true; })),
+              "");
     EXPECT_FALSE(asked);
     EXPECT_FALSE(QFile::exists(templates.PathOf(QStringLiteral("Legal"))));
     EXPECT_EQ(m_home.TrashedFiles(), QStringList({"Legal.dotx"}));
