@@ -386,6 +386,16 @@
         <source>New Report Template</source>
         <translation>Neue Berichtsvorlage</translation>
     </message>
+    <message>
+        <location filename="../app/dialogs/NewTemplateWizard.cpp" line="15"/>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/NewTemplateWizard.cpp" line="16"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>COptionsDlg</name>

@@ -11,6 +11,9 @@ CNewTemplateWizard::CNewTemplateWizard(const CReportTemplates& templates, const 
     setOption(QWizard::NoBackButtonOnStartPage);
     setOption(QWizard::NoBackButtonOnLastPage);
     setButtonLayout({QWizard::Stretch, QWizard::FinishButton, QWizard::CancelButton});
+    // Our own texts, so that the buttons speak the window's language without Qt's translations.
+    setButtonText(QWizard::FinishButton, tr("&Finish"));
+    setButtonText(QWizard::CancelButton, tr("Cancel"));
     addPage(m_page);
 }
 
