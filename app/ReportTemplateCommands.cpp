@@ -33,12 +33,13 @@ void CReportTemplateCommands::NewTemplate() {
     CNewTemplateWizard wizard(m_templates, m_runDialog, &m_window);
     if (m_runDialog(wizard) != QDialog::Accepted) return;
     const NewTemplateOptions options = wizard.Options();
-    if (const auto problem = MakeTemplate(options)) {
-        ShowError(*problem);
-        return;
-    }
+    const auto problem = MakeTemplate(options);
+    // A step that fails after the copy leaves the copy, a valid template, which the menus list.
     emit TemplatesChanged();
-    EditTemplate(options.name);
+    if (problem)
+        ShowError(*problem);
+    else
+        EditTemplate(options.name);
 }
 
 std::optional<QString> CReportTemplateCommands::MakeTemplate(const NewTemplateOptions& options) {

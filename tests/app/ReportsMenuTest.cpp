@@ -187,7 +187,7 @@ TEST_F(ReportsFrameTest, NewTemplateMakesWhatTheWizardSaysAndOpensItForEditing) 
     EXPECT_EQ(dialogTitles, (std::vector<QString>(3, QStringLiteral("New Report Template"))));
 }
 
-TEST_F(ReportsFrameTest, AFailureToMakeTheTemplateIsShownAndNothingOpens) {
+TEST_F(ReportsFrameTest, AFailureToMakeTheTemplateIsShownAndNothingOpensButACopyLeftIsListed) {
     const struct {
         std::function<std::optional<QString>()> make;
         const char* shown;
@@ -199,7 +199,11 @@ TEST_F(ReportsFrameTest, AFailureToMakeTheTemplateIsShownAndNothingOpens) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        commands().SetTemplateMaker([&c](const NewTemplateOptions&) { return c.make(); });
+        // A step after the copy fails: the copy stays.
+        commands().SetTemplateMaker([this, &c](const NewTemplateOptions& options) {
+            PutTemplate(options.name);
+            return c.make();
+        });
         Answer([](QDialog& dialog) {
             auto& wizard = dynamic_cast<CNewTemplateWizard&>(dialog);
             wizard.restart();
@@ -220,6 +224,7 @@ TEST_F(ReportsFrameTest, AFailureToMakeTheTemplateIsShownAndNothingOpens) {
         EXPECT_EQ(icons, std::vector<QMessageBox::Icon>{QMessageBox::Critical});
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
+        EXPECT_EQ(Items(menus().EditTemplateMenu()), (std::vector<Item>{{"Agency", 32828, true}}));
     }
 }
 
