@@ -53,7 +53,8 @@ QString CDocumentLauncher::LibreOfficeForTemplates() const {
 
 std::optional<QString> CDocumentLauncher::OpenForEditing(const QString& path) const {
     const QString absolutePath = QFileInfo(path).absoluteFilePath();
-    if (IsTemplate(absolutePath)) {
+    // A missing file goes to the desktop's check, which says why it cannot be opened.
+    if (IsTemplate(absolutePath) && QFileInfo(absolutePath).isReadable()) {
         const QString libreOffice = LibreOfficeForTemplates();
         // The path is absolute, so it can never be read as an option.
         if (!libreOffice.isEmpty() && m_startDetached(libreOffice, {QStringLiteral("-o"), absolutePath}))

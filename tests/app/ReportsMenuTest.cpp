@@ -416,6 +416,16 @@ TEST(DocumentLauncherTest, AFileThatCannotBeOpenedIsNamedInTheMessage) {
         EXPECT_TRUE(problem->startsWith(QStringLiteral("'%1' could not be opened.\n").arg(path)))
             << problem->toStdString();
     }
+    // LibreOffice is not started on a template that is not there.
+    launcher.SetDefaultApplicationQuery([](const QString&) { return QStringLiteral("libreoffice-writer.desktop"); });
+    launcher.SetProgramFinder([](const QString& name) { return QStringLiteral("/bin/") + name; });
+    bool started = false;
+    launcher.SetDetachedStart([&started](const QString&, const QStringList&) { return started = true; });
+    const QString missing = dir.filePath(QStringLiteral("Missing.dotx"));
+    const auto problem = launcher.OpenForEditing(missing);
+    EXPECT_FALSE(started);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_TRUE(problem->startsWith(QStringLiteral("'%1' could not be opened.\n").arg(missing)));
     SetUrlOpener({});
 }
 
