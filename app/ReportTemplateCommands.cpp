@@ -18,6 +18,12 @@ std::optional<QString> MakeWithEngineWordProcessor(const CReportTemplates& templ
     return CTemplateCreator(templates, word).Create(options);
 }
 
+// Where the word processor gave no description its code is all there is to pass on.
+QString FailureCode(int32_t scode) {
+    return CReportTemplateCommands::tr("The word processor failed (error 0x%1).")
+        .arg(static_cast<quint32>(scode), 8, 16, QLatin1Char('0'));
+}
+
 }  // namespace
 
 CReportTemplateCommands::CReportTemplateCommands(QWidget& window, IUserInterface& ui, DialogRunner& runDialog)
@@ -51,11 +57,13 @@ std::optional<QString> CReportTemplateCommands::MakeTemplate(const NewTemplateOp
     try {
         return m_makeTemplate(options);
     } catch (const CDispatchException& error) {
-        return notCreated(QString::fromStdString(error.Description()));
+        if (!error.Description().empty()) return notCreated(QString::fromStdString(error.Description()));
+        return notCreated(FailureCode(error.Scode()));
     } catch (const COleException& error) {
-        // The word processor gave no description; its code is all there is to pass on.
-        return notCreated(tr("The word processor failed (error 0x%1).")
-                              .arg(static_cast<quint32>(error.Scode()), 8, 16, QLatin1Char('0')));
+        return notCreated(FailureCode(error.Scode()));
+    } catch (const std::exception& error) {
+        // The engine's own failures (a damaged default template) carry their reason.
+        return notCreated(QString::fromLocal8Bit(error.what()));
     }
 }
 

@@ -235,12 +235,12 @@
 <context>
     <name>CDocumentLauncher</name>
     <message>
-        <location filename="../app/DocumentLauncher.cpp" line="65"/>
+        <location filename="../app/DocumentLauncher.cpp" line="66"/>
         <source>The desktop has no application for this kind of file, or it could not be started.</source>
         <translation>Die Arbeitsumgebung kennt kein Programm für diese Art von Datei, oder es ließ sich nicht starten.</translation>
     </message>
     <message>
-        <location filename="../app/DocumentLauncher.cpp" line="67"/>
+        <location filename="../app/DocumentLauncher.cpp" line="68"/>
         <source>&apos;%1&apos; could not be opened.
 %2</source>
         <translation>„%1“ konnte nicht geöffnet werden.
@@ -471,17 +471,17 @@
 <context>
     <name>CReportTemplateCommands</name>
     <message>
-        <location filename="../app/ReportTemplateCommands.cpp" line="56"/>
+        <location filename="../app/ReportTemplateCommands.cpp" line="23"/>
         <source>The word processor failed (error 0x%1).</source>
         <translation>Die Textverarbeitung meldete einen Fehler (Fehler 0x%1).</translation>
     </message>
     <message>
-        <location filename="../app/ReportTemplateCommands.cpp" line="77"/>
+        <location filename="../app/ReportTemplateCommands.cpp" line="86"/>
         <source>Delete report template &apos;%1&apos; for good?</source>
         <translation>Die Berichtsvorlage „%1“ endgültig löschen?</translation>
     </message>
     <message>
-        <location filename="../app/ReportTemplateCommands.cpp" line="79"/>
+        <location filename="../app/ReportTemplateCommands.cpp" line="88"/>
         <source>%1 cannot be moved to the trash: its file system has none.</source>
         <translation>%1 kann nicht in den Papierkorb verschoben werden: Das Dateisystem hat keinen.</translation>
     </message>
