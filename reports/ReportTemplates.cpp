@@ -17,6 +17,7 @@ constexpr char kForbiddenCharacters[] = "\\/:*?\"<>|&~";
 
 // The texts are marked where they are written so that lupdate finds them.
 QString Reason(const char* text) { return QCoreApplication::translate("CReportTemplates", text); }
+
 // Qt 6.4 moves a file into "files" below the working folder when it cannot make the home trash,
 // and calls that success; the trash is made sure of first, readable by the user alone like any
 // desktop's trash.
