@@ -10,15 +10,17 @@
 namespace {
 
 // Their work is built elsewhere: the menus show them, but they cannot be chosen yet.
-constexpr Command kNotBuiltYet[] = {Command::NewTemplate, Command::RequestQuote, Command::CheckPreviousQuote,
-                                    Command::Upload, Command::FtpServer};
+constexpr Command kNotBuiltYet[] = {Command::RequestQuote, Command::CheckPreviousQuote, Command::Upload,
+                                    Command::FtpServer};
 
-// The report templates fill these sub-menus; until there are any they stay empty.
+// The report templates fill these sub-menus when the window is made and whenever the menu opens.
 MenuDescription ReportsMenu() {
+    using namespace menu_names;
     return {CEditionProfile::tr("&Reports"),
-            {MenuItem::EmptySubMenu(CEditionProfile::tr("&New")), kSeparator, Command::NewTemplate,
-             MenuItem::EmptySubMenu(CEditionProfile::tr("&Edit Template")),
-             MenuItem::EmptySubMenu(CEditionProfile::tr("&Delete Template"))}};
+            {MenuItem::EmptySubMenu(CEditionProfile::tr("&New"), kNewReport), kSeparator, Command::NewTemplate,
+             MenuItem::EmptySubMenu(CEditionProfile::tr("&Edit Template"), kEditTemplate),
+             MenuItem::EmptySubMenu(CEditionProfile::tr("&Delete Template"), kDeleteTemplate)},
+            QLatin1String(kReports)};
 }
 
 AboutLine Text(const QString& text) { return {AboutLine::Kind::Text, text, {}, {}}; }
@@ -51,9 +53,10 @@ AboutContent QuoteServiceAbout(const QString& name) {
 
 }  // namespace
 
-MenuItem MenuItem::EmptySubMenu(const QString& title) {
+MenuItem MenuItem::EmptySubMenu(const QString& title, const char* objectName) {
     MenuItem item(kSeparator);
     item.subMenuTitle = title;
+    item.objectName = QLatin1String(objectName);
     return item;
 }
 
@@ -74,12 +77,12 @@ CEditionProfile::CEditionProfile(Edition edition) : m_edition(edition) {
 
 void CEditionProfile::SetUpCountingEdition(const QString& name, bool withReports) {
     m_applicationName = name;
-    m_menus = {{tr("&File"),
-                {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Print,
-                 Command::PrintPreview, kSeparator, Command::Exit}},
-               {tr("&Edit"),
-                {Command::Undo, kSeparator, Command::CutFileList, Command::CopyFileList, Command::PasteFiles}},
-               {tr("&View"), {Command::ViewToolbar, Command::ViewStatusBar}}};
+    m_menus = {
+        {tr("&File"),
+         {Command::Add, Command::AddFolder, Command::RemoveAll, kSeparator, Command::Print, Command::PrintPreview,
+          kSeparator, Command::Exit}},
+        {tr("&Edit"), {Command::Undo, kSeparator, Command::CutFileList, Command::CopyFileList, Command::PasteFiles}},
+        {tr("&View"), {Command::ViewToolbar, Command::ViewStatusBar}}};
     if (withReports) m_menus.push_back(ReportsMenu());
     m_menus.push_back({tr("&Tools"), {Command::Explorer, Command::Costs, Command::Options}});
     m_menus.push_back({tr("&Help"), {Command::HelpTopics, Command::TipOfTheDay, kSeparator, Command::About}});

@@ -13,16 +13,27 @@ inline constexpr Command kSeparator = static_cast<Command>(0);
 // until what fills it is built.
 struct MenuItem {
     MenuItem(Command command) : command(command) {}  // implicit: a menu reads as its commands
-    static MenuItem EmptySubMenu(const QString& title);
+    // objectName lets the code that fills the sub-menu find it.
+    static MenuItem EmptySubMenu(const QString& title, const char* objectName);
 
     Command command;
     QString subMenuTitle;  // set for an empty sub-menu only
+    QString objectName;
 };
 
 struct MenuDescription {
     QString title;
     std::vector<MenuItem> items;
+    QString objectName = {};  // for menus that code fills or watches; empty for the others
 };
+
+// The object names of the Reports menu and its sub-menus, which the report templates fill.
+namespace menu_names {
+inline constexpr char kReports[] = "reportsMenu";
+inline constexpr char kNewReport[] = "newReportMenu";
+inline constexpr char kEditTemplate[] = "editTemplateMenu";
+inline constexpr char kDeleteTemplate[] = "deleteTemplateMenu";
+}  // namespace menu_names
 
 // A line of the About box below the program's name and its version.
 struct AboutLine {
@@ -58,8 +69,8 @@ public:
     const std::vector<Command>& ToolBar() const { return m_toolBar; }
     // Whether the command is in the edition's menus or on its toolbar.
     bool Has(Command command) const;
-    // Whether the user can choose it: the edition has it and it is built. Report and quote
-    // commands are shown but not built yet.
+    // Whether the user can choose it: the edition has it and it is built. The quote commands
+    // are shown but not built yet.
     bool CanChoose(Command command) const;
     bool HasAccelerators() const { return m_accelerators; }
 

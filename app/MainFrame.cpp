@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QDockWidget>
 #include <QDragEnterEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -27,6 +29,8 @@
 #include "app/MenuLayout.h"
 #include "app/ProblemsList.h"
 #include "app/ReferenceView.h"
+#include "app/ReportTemplateCommands.h"
+#include "app/ReportsMenu.h"
 #include "app/WindowPlacement.h"
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/OptionsDlg.h"
@@ -96,6 +100,7 @@ CMainFrame::CMainFrame(const ProgramContext& context, CLexitallyDoc& document, Q
     setCentralWidget(CreateClientArea());
     CreateProblemsDock();
     ConnectCommands();
+    CreateReportsMenu();
     m_stopCount->setShortcut(QKeySequence(Qt::Key_Escape));
     m_stopCount->setToolTip(tr("Stop counting (Esc)"));
     m_stopCount->setEnabled(false);
@@ -282,6 +287,21 @@ void CMainFrame::ConnectCommands() {
     connect(toolbarToggle, &QAction::toggled, m_toolBar, &QWidget::setVisible);
     connect(m_toolBar, &QToolBar::visibilityChanged, toolbarToggle, &QAction::setChecked);
     connect(m_actions->Get(Command::ViewStatusBar), &QAction::toggled, m_statusBar, &QWidget::setVisible);
+}
+
+void CMainFrame::CreateReportsMenu() {
+    auto* reports = menuBar()->findChild<QMenu*>(QLatin1String(menu_names::kReports));
+    if (!reports) return;
+    m_templateCommands = new CReportTemplateCommands(*this, *this, m_runDialog);
+    QAction* newTemplate = m_actions->Get(Command::NewTemplate);
+    m_reportsMenu = new CReportsMenu(*reports, *newTemplate, m_context.profile.CanChoose(Command::NewTemplate),
+                                     m_templateCommands->Templates(), this);
+    connect(newTemplate, &QAction::triggered, m_templateCommands, &CReportTemplateCommands::NewTemplate);
+    connect(m_reportsMenu, &CReportsMenu::EditTemplateRequested, m_templateCommands,
+            &CReportTemplateCommands::EditTemplate);
+    connect(m_reportsMenu, &CReportsMenu::DeleteTemplateRequested, m_templateCommands,
+            &CReportTemplateCommands::DeleteTemplate);
+    connect(m_templateCommands, &CReportTemplateCommands::TemplatesChanged, m_reportsMenu, &CReportsMenu::Rebuild);
 }
 
 void CMainFrame::ShowMessage(const std::string& text, MessageIcon icon, bool topmost) {

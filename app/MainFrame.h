@@ -24,6 +24,8 @@ class CLexitallyView;
 class CMainActions;
 class CProblemsList;
 class CReferenceView;
+class CReportTemplateCommands;
+class CReportsMenu;
 class QDockWidget;
 class QMessageBox;
 class QResizeEvent;
@@ -60,6 +62,9 @@ public:
     CFrameStatusBar& FrameStatusBar() const { return *m_statusBar; }
     QToolBar& ToolBar() const { return *m_toolBar; }
     QPrinter& Printer() { return m_printer; }
+    // The report templates' menus and commands; nullptr in editions without reports.
+    CReportsMenu* ReportsMenu() const { return m_reportsMenu; }
+    CReportTemplateCommands* TemplateCommands() const { return m_templateCommands; }
 
     // IUserInterface
     void ShowMessage(const std::string& text, MessageIcon icon, bool topmost) override;
@@ -95,6 +100,7 @@ private:
     void ProblemFound(const CountProblem& problem);
     void ShowProblemsNotice(const QString& summary);
     void ConnectCommands();
+    void CreateReportsMenu();
     void CountStarted();
     void CountProgressed(qulonglong done, qulonglong found, const QString& currentFile);
     void CountFinished(qulonglong notCounted, bool walkCut);
@@ -120,6 +126,8 @@ private:
     CProblemsList* m_problems = nullptr;
     QDockWidget* m_problemsDock = nullptr;
     QMessageBox* m_problemsNotice = nullptr;
+    CReportTemplateCommands* m_templateCommands = nullptr;
+    CReportsMenu* m_reportsMenu = nullptr;
     QAction* m_stopCount;
     CProcessingSpinner m_spinner;
     QElapsedTimer m_clock;

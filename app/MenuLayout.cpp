@@ -15,9 +15,11 @@ void AddSeparator(QWidget& widget) {
 }
 
 void AddItem(QMenu& menu, const CMainActions& actions, const MenuItem& item) {
-    if (!item.subMenuTitle.isEmpty())
-        menu.addMenu(item.subMenuTitle)->setEnabled(false);
-    else if (item.command == kSeparator)
+    if (!item.subMenuTitle.isEmpty()) {
+        QMenu* subMenu = menu.addMenu(item.subMenuTitle);
+        subMenu->setObjectName(item.objectName);
+        subMenu->setEnabled(false);  // until something fills it
+    } else if (item.command == kSeparator)
         AddSeparator(menu);
     else
         menu.addAction(actions.Get(item.command));
@@ -28,6 +30,7 @@ void AddItem(QMenu& menu, const CMainActions& actions, const MenuItem& item) {
 void BuildMenuBar(QMenuBar& menuBar, const CMainActions& actions, const std::vector<MenuDescription>& menus) {
     for (const MenuDescription& description : menus) {
         QMenu* menu = menuBar.addMenu(description.title);
+        menu->setObjectName(description.objectName);
         for (const MenuItem& item : description.items) AddItem(*menu, actions, item);
     }
 }

@@ -1,9 +1,11 @@
 #include "app/ScriptedRun.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QTimer>
@@ -13,6 +15,8 @@
 #include "app/LexitallyView.h"
 #include "app/BackgroundCount.h"
 #include "app/MainFrame.h"
+#include "app/ReportTemplateCommands.h"
+#include "app/dialogs/NewTemplateWizard.h"
 #include "app/dialogs/YesNoAllDlg.h"
 #include "core/Strings.h"
 #include "document/LexitallyDoc.h"
@@ -83,6 +87,8 @@ void CScriptedRun::TakeScreenshots() {
 
     m_frame.SetDialogRunner([this](QDialog& dialog) { return ShootDialog(dialog); });
     Shoot(QStringLiteral("about") + suffix, [this] { m_frame.ShowAbout(); });
+    if (CReportTemplateCommands* templates = m_frame.TemplateCommands())
+        Shoot(QStringLiteral("new-template"), [templates] { templates->NewTemplate(); });
     // The other dialogs look alike in every edition (or are not in it): only the standard
     // edition's pictures, those without a suffix, show them.
     if (!suffix.isEmpty()) return;
@@ -105,6 +111,12 @@ void CScriptedRun::Shoot(const QString& name, const std::function<void()>& openD
 
 int CScriptedRun::ShootDialog(QDialog& dialog) {
     if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) preview->resize(900, 700);
+    // The wizard as a user fills it in; rejected afterwards, so nothing is made.
+    if (auto* wizard = qobject_cast<CNewTemplateWizard*>(&dialog)) {
+        wizard->restart();
+        wizard->findChild<QLineEdit*>(QStringLiteral("templateName"))->setText(QStringLiteral("Agency"));
+        wizard->findChild<QCheckBox*>(QStringLiteral("includeCosts"))->setChecked(true);
+    }
     if (!m_shotName.isEmpty()) Save(dialog, m_shotName);
     return AnswerWithoutUser(dialog);
 }

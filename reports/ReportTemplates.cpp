@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QtGlobal>
 #include <cstring>
 #include <string_view>
 
@@ -13,7 +15,21 @@ namespace {
 constexpr char kExtension[] = ".dotx";
 constexpr char kForbiddenCharacters[] = "\\/:*?\"<>|&~";
 
+// The texts are marked where they are written so that lupdate finds them.
 QString Reason(const char* text) { return QCoreApplication::translate("CReportTemplates", text); }
+
+// Qt 6.4 moves a file into "files" below the working folder when it cannot make the home trash,
+// and calls that success; the trash is made sure of first, readable by the user alone like any
+// desktop's trash.
+bool HomeTrashAvailable() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return false;
+    const QString trash = data + QStringLiteral("/Trash");
+    if (!QFileInfo(trash).isDir() && QDir().mkpath(data))
+        QDir().mkdir(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QFileInfo info(trash);
+    return info.isDir() && info.isWritable();
+}
 }  // namespace
 
 CReportTemplates::CReportTemplates()
@@ -32,12 +48,14 @@ std::optional<QString> CReportTemplates::ValidateTemplateName(const QString& nam
         }
     }
     if (name.size() > kMaxNameLength) {
-        return Reason("The report template name must not be longer than %1 characters.").arg(kMaxNameLength);
+        return Reason(QT_TRANSLATE_NOOP("CReportTemplates",
+                                        "The report template name must not be longer than %1 characters."))
+            .arg(kMaxNameLength);
     }
     // Without a slash no name leaves the folder; the dot names are refused all the same so that
     // a name never reads as a folder.
     if (name == QLatin1String(".") || name == QLatin1String("..")) {
-        return Reason("The report template name must not be '%1'.").arg(name);
+        return Reason(QT_TRANSLATE_NOOP("CReportTemplates", "The report template name must not be '%1'.")).arg(name);
     }
     return std::nullopt;
 }
@@ -78,11 +96,19 @@ std::optional<QString> CReportTemplates::Create(const QString& name, const QStri
     return std::nullopt;
 }
 
-std::optional<QString> CReportTemplates::Delete(const QString& name) const {
+std::optional<QString> CReportTemplates::Delete(const QString& name, const ConfirmDeleteForGood& confirm) const {
     if (auto invalid = ValidateTemplateName(name)) return invalid;
     QFile file(PathOf(name));
-    if (!file.remove()) {
-        return Reason("Report template '%1' could not be deleted.\n%2").arg(file.fileName(), file.errorString());
-    }
+    const auto failed = [&file](const QString& reason) {
+        return Reason(QT_TRANSLATE_NOOP("CReportTemplates", "Report template '%1' could not be deleted.\n%2"))
+            .arg(file.fileName(), reason);
+    };
+    if (!file.exists()) return failed(QCoreApplication::translate("CReportTemplates", "The file does not exist."));
+    if (HomeTrashAvailable() && file.moveToTrash()) return std::nullopt;
+    // A folder we may not change refuses removal as well: that is the reason to show. Otherwise
+    // the trash is what is missing (another file system, a removable drive).
+    if (!QFileInfo(m_folder).isWritable()) return failed(file.errorString());
+    if (!confirm || !confirm(file.fileName())) return std::nullopt;
+    if (!file.remove()) return failed(file.errorString());
     return std::nullopt;
 }

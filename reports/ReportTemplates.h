@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The Pro edition's name, which names its settings and per-user data folder, where its
@@ -37,7 +38,13 @@ public:
 
     // Copies the basis to the template's file; an existing template is never overwritten.
     std::optional<QString> Create(const QString& name, const QString& basisPath) const;
-    std::optional<QString> Delete(const QString& name) const;
+    // Asked with the template's path whether to remove it for good, where it cannot go to the
+    // trash.
+    using ConfirmDeleteForGood = std::function<bool(const QString& path)>;
+    // Moves the template to the desktop's trash, so that a slip of the mouse loses nothing. Where
+    // the file system has no trash it is removed only if confirm agrees. Nothing is returned
+    // when it is gone or the user kept it.
+    std::optional<QString> Delete(const QString& name, const ConfirmDeleteForGood& confirm) const;
 
 private:
     QString m_folder;

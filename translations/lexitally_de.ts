@@ -233,92 +233,107 @@
     </message>
 </context>
 <context>
+    <name>CDocumentLauncher</name>
+    <message>
+        <location filename="../app/DocumentLauncher.cpp" line="66"/>
+        <source>The desktop has no application for this kind of file, or it could not be started.</source>
+        <translation>Die Arbeitsumgebung kennt kein Programm für diese Art von Datei, oder es ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <location filename="../app/DocumentLauncher.cpp" line="68"/>
+        <source>&apos;%1&apos; could not be opened.
+%2</source>
+        <translation>„%1“ konnte nicht geöffnet werden.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>CEditionProfile</name>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="17"/>
+        <location filename="../app/EditionProfile.cpp" line="18"/>
         <source>&amp;Reports</source>
         <translation>&amp;Berichte</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="18"/>
+        <location filename="../app/EditionProfile.cpp" line="19"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="19"/>
+        <location filename="../app/EditionProfile.cpp" line="20"/>
         <source>&amp;Edit Template</source>
         <translation>Vorlage &amp;bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="20"/>
+        <location filename="../app/EditionProfile.cpp" line="21"/>
         <source>&amp;Delete Template</source>
         <translation>Vorlage &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="32"/>
+        <location filename="../app/EditionProfile.cpp" line="34"/>
         <source>About Lexitally</source>
         <translation>Über Lexitally</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="45"/>
+        <location filename="../app/EditionProfile.cpp" line="47"/>
         <source>Support: %1</source>
         <translation>Support: %1</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="46"/>
+        <location filename="../app/EditionProfile.cpp" line="48"/>
         <source>Powered by Northgate Software</source>
         <translation>Ein Programm von Northgate Software</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="48"/>
+        <location filename="../app/EditionProfile.cpp" line="50"/>
         <source>Based on Lexitally technology</source>
         <translation>Beruht auf der Technik von Lexitally</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="76"/>
-        <location filename="../app/EditionProfile.cpp" line="98"/>
+        <location filename="../app/EditionProfile.cpp" line="80"/>
+        <location filename="../app/EditionProfile.cpp" line="101"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="79"/>
+        <location filename="../app/EditionProfile.cpp" line="83"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="81"/>
+        <location filename="../app/EditionProfile.cpp" line="84"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="83"/>
-        <location filename="../app/EditionProfile.cpp" line="99"/>
+        <location filename="../app/EditionProfile.cpp" line="86"/>
+        <location filename="../app/EditionProfile.cpp" line="102"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="84"/>
-        <location filename="../app/EditionProfile.cpp" line="100"/>
+        <location filename="../app/EditionProfile.cpp" line="87"/>
+        <location filename="../app/EditionProfile.cpp" line="103"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="89"/>
+        <location filename="../app/EditionProfile.cpp" line="92"/>
         <source>Drop files or folders here, paste them (Ctrl+V), or use Add (Ctrl+O).</source>
         <translation>Dateien oder Ordner hierher ziehen, einfügen (Strg+V) oder Hinzufügen verwenden (Strg+O).</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="90"/>
+        <location filename="../app/EditionProfile.cpp" line="93"/>
         <source>&amp;About Lexitally...</source>
         <translation>&amp;Über Lexitally...</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="109"/>
+        <location filename="../app/EditionProfile.cpp" line="112"/>
         <source>Drop files or folders here, or use Add.</source>
         <translation>Dateien oder Ordner hierher ziehen oder Hinzufügen verwenden.</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="112"/>
+        <location filename="../app/EditionProfile.cpp" line="115"/>
         <source>&amp;About Verbalis...</source>
         <translation>&amp;Über Verbalis...</translation>
     </message>
@@ -334,34 +349,52 @@
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="83"/>
+        <location filename="../app/MainFrame.cpp" line="90"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="97"/>
+        <location filename="../app/MainFrame.cpp" line="105"/>
         <source>Stop counting (Esc)</source>
         <translation>Zählen anhalten (Esc)</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="142"/>
+        <location filename="../app/MainFrame.cpp" line="150"/>
         <source>Counting...</source>
         <translation>Zählen...</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="146"/>
+        <location filename="../app/MainFrame.cpp" line="154"/>
         <source>Counted %1 of %2 files</source>
         <translation>%1 von %2 Dateien gezählt</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="216"/>
+        <location filename="../app/MainFrame.cpp" line="227"/>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="238"/>
+        <location filename="../app/MainFrame.cpp" line="249"/>
         <source>Problems</source>
         <translation>Probleme</translation>
+    </message>
+</context>
+<context>
+    <name>CNewTemplateWizard</name>
+    <message>
+        <location filename="../app/dialogs/NewTemplateWizard.cpp" line="8"/>
+        <source>New Report Template</source>
+        <translation>Neue Berichtsvorlage</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/NewTemplateWizard.cpp" line="15"/>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig stellen</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/NewTemplateWizard.cpp" line="16"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -433,6 +466,115 @@
         <location filename="../app/ProblemsList.cpp" line="33"/>
         <source>Reason</source>
         <translation>Grund</translation>
+    </message>
+</context>
+<context>
+    <name>CReportTemplateCommands</name>
+    <message>
+        <location filename="../app/ReportTemplateCommands.cpp" line="23"/>
+        <source>The word processor failed (error 0x%1).</source>
+        <translation>Die Textverarbeitung meldete einen Fehler (Fehler 0x%1).</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportTemplateCommands.cpp" line="86"/>
+        <source>Delete report template &apos;%1&apos; for good?</source>
+        <translation>Die Berichtsvorlage „%1“ endgültig löschen?</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportTemplateCommands.cpp" line="88"/>
+        <source>%1 cannot be moved to the trash: its file system has none.</source>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden: Das Dateisystem hat keinen.</translation>
+    </message>
+</context>
+<context>
+    <name>CReportTemplateWiz1</name>
+    <message>
+        <location filename="../app/dialogs/ReportTemplateWiz1.cpp" line="17"/>
+        <source>Report template</source>
+        <translation>Berichtsvorlage</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ReportTemplateWiz1.cpp" line="18"/>
+        <source>The new template is made from the default template and opens in your word processor.</source>
+        <translation>Die neue Vorlage entsteht aus der Standardvorlage und öffnet sich in Ihrer Textverarbeitung.</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ReportTemplateWiz1.cpp" line="26"/>
+        <source>Report template &amp;name:</source>
+        <translation>&amp;Name der Berichtsvorlage:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ReportTemplateWiz1.cpp" line="28"/>
+        <source>Include &amp;Costs per file</source>
+        <translation>&amp;Kosten je Datei aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ReportTemplateWiz1.cpp" line="30"/>
+        <source>Include C&amp;ounts per file</source>
+        <translation>&amp;Zählergebnisse je Datei aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ReportTemplateWiz1.cpp" line="33"/>
+        <source>Costs and Counts based on</source>
+        <translation>Kosten und Zählergebnisse bezogen auf</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ReportTemplateWiz1.cpp" line="34"/>
+        <source>&amp;Words</source>
+        <translation>&amp;Wörter</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ReportTemplateWiz1.cpp" line="36"/>
+        <source>C&amp;haracters</source>
+        <translation>Ze&amp;ichen</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ReportTemplateWiz1.cpp" line="38"/>
+        <source>&amp;Lines</source>
+        <translation>Zei&amp;len</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ReportTemplateWiz1.cpp" line="65"/>
+        <source>Enter a name for the report template.</source>
+        <translation>Geben Sie einen Namen für die Berichtsvorlage ein.</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/ReportTemplateWiz1.cpp" line="68"/>
+        <source>There is already a report template named &apos;%1&apos;. Choose another name.</source>
+        <translation>Es gibt bereits eine Berichtsvorlage namens „%1“. Wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>CReportTemplates</name>
+    <message>
+        <location filename="../reports/ReportTemplates.cpp" line="50"/>
+        <source>The report template name must not be longer than %1 characters.</source>
+        <translation>Der Name der Berichtsvorlage darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <location filename="../reports/ReportTemplates.cpp" line="57"/>
+        <source>The report template name must not be &apos;%1&apos;.</source>
+        <translation>Der Name der Berichtsvorlage darf nicht „%1“ sein.</translation>
+    </message>
+    <message>
+        <location filename="../reports/ReportTemplates.cpp" line="102"/>
+        <source>Report template &apos;%1&apos; could not be deleted.
+%2</source>
+        <translation>Die Berichtsvorlage „%1“ konnte nicht gelöscht werden.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../reports/ReportTemplates.cpp" line="105"/>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>CReportsMenu</name>
+    <message>
+        <location filename="../app/ReportsMenu.cpp" line="48"/>
+        <source>(no templates)</source>
+        <translation>(keine Vorlagen)</translation>
     </message>
 </context>
 <context>
@@ -863,22 +1005,22 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="182"/>
+        <location filename="../app/MainFrame.cpp" line="193"/>
         <source>Counting stopped.</source>
         <translation>Zählen angehalten.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="183"/>
+        <location filename="../app/MainFrame.cpp" line="194"/>
         <source> 1 file found was not counted.</source>
         <translation> 1 gefundene Datei wurde nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="185"/>
+        <location filename="../app/MainFrame.cpp" line="196"/>
         <source> %1 files found were not counted.</source>
         <translation> %1 gefundene Dateien wurden nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="186"/>
+        <location filename="../app/MainFrame.cpp" line="197"/>
         <source> The rest of the files and folders were not looked at.</source>
         <translation> Die übrigen Dateien und Ordner wurden nicht durchsucht.</translation>
     </message>

@@ -49,7 +49,7 @@ TEST(EditionProfileTest, OnlyTheEditionsOwnBuiltCommandsCanBeChosen) {
         {Edition::Standard, Command::Costs, true, true},
         {Edition::Standard, Command::NewTemplate, false, false},
         {Edition::Standard, Command::RequestQuote, false, false},
-        {Edition::Professional, Command::NewTemplate, true, false},
+        {Edition::Professional, Command::NewTemplate, true, true},
         {Edition::Professional, Command::ViewStatusBar, true, true},
         {Edition::Professional, Command::Undo, true, true},
         {Edition::QuoteService, Command::RequestQuote, true, false},

@@ -272,24 +272,6 @@ TEST_F(MainFrameTest, StandardAndProfessionalMenusAndToolbar) {
               (QList<QKeySequence>{QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}));
 }
 
-class ProfessionalFrameTest : public FrameFixture {
-protected:
-    ProfessionalFrameTest() : FrameFixture(Edition::Professional) {}
-};
-
-TEST_F(ProfessionalFrameTest, HasTheReportsMenuFourth) {
-    EXPECT_EQ(MenuTitles(*frame), (QStringList{"&File", "&Edit", "&View", "&Reports", "&Tools", "&Help"}));
-    EXPECT_EQ(frame->windowTitle(), "Lexitally Pro");
-    // Nothing in it can be chosen until report templates are built.
-    const QMenu* reports = frame->menuBar()->actions().at(3)->menu();
-    QStringList items;
-    for (const QAction* item : reports->actions()) {
-        items << (item->isSeparator() ? "|" : item->text());
-        EXPECT_FALSE(item->isEnabled() && !item->isSeparator()) << item->text().toStdString();
-    }
-    EXPECT_EQ(items, (QStringList{"&New", "|", "New &Template...", "&Edit Template", "&Delete Template"}));
-}
-
 class QuoteFrameTest : public FrameFixture {
 protected:
     QuoteFrameTest() : FrameFixture(Edition::QuoteService) {}

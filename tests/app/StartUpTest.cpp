@@ -72,6 +72,8 @@ protected:
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.Path("config")));
+        // The Pro edition lists the report templates of the data folder: none of the user's.
+        environment.insert("XDG_DATA_HOME", QString::fromStdString(dir.Path("data")));
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(variable);
         if (display) environment.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(environment);

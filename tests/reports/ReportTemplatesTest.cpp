@@ -6,6 +6,7 @@
 
 #include "core/Strings.h"
 #include "reports/ReportTemplates.h"
+#include "support/IsolatedHome.h"
 #include "support/QtFiles.h"
 
 namespace {
@@ -22,6 +23,7 @@ protected:
     }
     QString Folder() const { return m_dir.filePath(QStringLiteral("Templates")); }
 
+    CIsolatedHome m_home;  // deleted templates go to its trash
     QTemporaryDir m_dir;
     QString m_basis;
 };
@@ -60,9 +62,7 @@ TEST_F(ReportTemplatesTest, ThirtyTemplatesStopCreationAndMenusHoldThirtyOne) {
     EXPECT_EQ(templates.MenuNames().size(), CReportTemplates::kMenuCapacity);
     EXPECT_EQ(templates.MenuNames().last(), QStringLiteral("T30"));
 
-    ASSERT_EQ(Problem(templates.Delete(QStringLiteral("T00"))), "");
-    ASSERT_EQ(Problem(templates.Delete(QStringLiteral("T01"))), "");
-    ASSERT_EQ(Problem(templates.Delete(QStringLiteral("T02"))), "");
+    for (const char* name : {"T00", "T01", "T02"}) ASSERT_EQ(Problem(templates.Delete(QLatin1String(name), {})), "");
     EXPECT_TRUE(templates.CanCreate());
 }
 
@@ -125,19 +125,46 @@ TEST_F(ReportTemplatesTest, CreateAndDeleteRefuseNamesThatWouldLeaveTheFolder) {
     const CReportTemplates templates(Folder());
     EXPECT_TRUE(templates.Create(QStringLiteral("../Escaped"), m_basis).has_value());
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("Escaped.dotx"))));
-    EXPECT_TRUE(templates.Delete(QStringLiteral("../ReportTemplate1")).has_value());
+    EXPECT_TRUE(templates.Delete(QStringLiteral("../ReportTemplate1"), {}).has_value());
     EXPECT_TRUE(QFile::exists(m_basis));
 }
 
-TEST_F(ReportTemplatesTest, DeleteRemovesTheFileAndReportsAMissingOne) {
+TEST_F(ReportTemplatesTest, DeleteMovesTheFileToTheTrashWithoutAskingAndReportsAMissingOne) {
     const CReportTemplates templates(Folder());
     ASSERT_EQ(Problem(templates.Create(QStringLiteral("Legal"), m_basis)), "");
-    ASSERT_EQ(Problem(templates.Delete(QStringLiteral("Legal"))), "");
+    bool asked = false;
+    ASSERT_EQ(Problem(templates.Delete(QStringLiteral("Legal"), [&asked](const QString&) { return asked = true; })),
+              "");
+    EXPECT_FALSE(asked);
     EXPECT_FALSE(QFile::exists(templates.PathOf(QStringLiteral("Legal"))));
+    EXPECT_EQ(m_home.TrashedFiles(), QStringList({"Legal.dotx"}));
 
-    const auto problem = templates.Delete(QStringLiteral("Legal"));
+    const auto problem = templates.Delete(QStringLiteral("Legal"), {});
     ASSERT_TRUE(problem.has_value());
-    EXPECT_TRUE(problem->contains(templates.PathOf(QStringLiteral("Legal"))));
+    EXPECT_TRUE(problem->startsWith(
+        QStringLiteral("Report template '%1' could not be deleted.").arg(templates.PathOf(QStringLiteral("Legal")))))
+        << problem->toStdString();
+}
+
+// A data folder that cannot hold a trash stands for a file system without one.
+TEST_F(ReportTemplatesTest, WithoutATrashDeleteRemovesTheFileOnlyWhenTheUserAgrees) {
+    const CReportTemplates templates(Folder());
+    ASSERT_EQ(Problem(templates.Create(QStringLiteral("Legal"), m_basis)), "");
+    const QString notAFolder = m_dir.filePath(QStringLiteral("plain-file"));
+    WriteFile(notAFolder, "x");
+    m_home.Set("XDG_DATA_HOME", notAFolder);
+
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree);
+        QStringList asked;
+        const auto confirm = [&asked, agree](const QString& path) {
+            asked.append(path);
+            return agree;
+        };
+        ASSERT_EQ(Problem(templates.Delete(QStringLiteral("Legal"), confirm)), "");
+        EXPECT_EQ(asked, QStringList({templates.PathOf(QStringLiteral("Legal"))}));
+        EXPECT_EQ(QFile::exists(templates.PathOf(QStringLiteral("Legal"))), !agree);
+    }
 }
 
 }  // namespace
