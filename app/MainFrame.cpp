@@ -29,6 +29,7 @@
 #include "app/MenuLayout.h"
 #include "app/ProblemsList.h"
 #include "app/ReferenceView.h"
+#include "app/ReportCommand.h"
 #include "app/ReportTemplateCommands.h"
 #include "app/ReportsMenu.h"
 #include "app/WindowPlacement.h"
@@ -203,6 +204,7 @@ void CMainFrame::EnableListCommands(bool enable) {
                             Command::PasteFiles, Command::Options})
         if (QAction* action = m_actions->Get(command)) action->setEnabled(enable);
     m_view->SetListCommandsAllowed(enable);
+    if (m_reportsMenu) m_reportsMenu->SetNewReportAllowed(enable);
     m_listCommandsEnabled = enable;
     UpdateUndo();
 }
@@ -302,6 +304,11 @@ void CMainFrame::CreateReportsMenu() {
     connect(m_reportsMenu, &CReportsMenu::DeleteTemplateRequested, m_templateCommands,
             &CReportTemplateCommands::DeleteTemplate);
     connect(m_templateCommands, &CReportTemplateCommands::TemplatesChanged, m_reportsMenu, &CReportsMenu::Rebuild);
+    m_reportCommand = std::make_unique<CReportCommand>(m_document, *this, m_runDialog);
+    connect(m_reportsMenu, &CReportsMenu::NewReportRequested, this, [this](const QString& templateName) {
+        if (m_counting && m_counting->IsRunning()) return;
+        m_reportCommand->MakeReport(templateName);
+    });
 }
 
 void CMainFrame::ShowMessage(const std::string& text, MessageIcon icon, bool topmost) {

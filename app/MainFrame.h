@@ -25,6 +25,7 @@ class CMainActions;
 class CProblemsList;
 class CReferenceView;
 class CReportTemplateCommands;
+class CReportCommand;
 class CReportsMenu;
 class QDockWidget;
 class QMessageBox;
@@ -65,6 +66,7 @@ public:
     // The report templates' menus and commands; nullptr in editions without reports.
     CReportsMenu* ReportsMenu() const { return m_reportsMenu; }
     CReportTemplateCommands* TemplateCommands() const { return m_templateCommands; }
+    CReportCommand* ReportCommand() const { return m_reportCommand.get(); }
 
     // IUserInterface
     void ShowMessage(const std::string& text, MessageIcon icon, bool topmost) override;
@@ -128,6 +130,7 @@ private:
     QMessageBox* m_problemsNotice = nullptr;
     CReportTemplateCommands* m_templateCommands = nullptr;
     CReportsMenu* m_reportsMenu = nullptr;
+    std::unique_ptr<CReportCommand> m_reportCommand;
     QAction* m_stopCount;
     CProcessingSpinner m_spinner;
     QElapsedTimer m_clock;

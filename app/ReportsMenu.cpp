@@ -35,6 +35,12 @@ void CReportsMenu::Rebuild() {
     Fill(*m_editTemplate, names, kFirstEditTemplateId, &CReportsMenu::EditTemplateRequested);
     Fill(*m_deleteTemplate, names, kFirstDeleteTemplateId, &CReportsMenu::DeleteTemplateRequested);
     m_newTemplate.setEnabled(m_newTemplateAllowed && m_templates.CanCreate());
+    m_newReport->setEnabled(m_newReportAllowed);
+}
+
+void CReportsMenu::SetNewReportAllowed(bool allowed) {
+    m_newReportAllowed = allowed;
+    m_newReport->setEnabled(allowed);
 }
 
 void CReportsMenu::Fill(QMenu& menu, const QStringList& names, int firstId, Request request) {

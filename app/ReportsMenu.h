@@ -25,6 +25,8 @@ public:
                  QObject* parent);
 
     void Rebuild();
+    // A report needs the whole list: New is unavailable while files are being counted.
+    void SetNewReportAllowed(bool allowed);
 
     QMenu& NewReportMenu() const { return *m_newReport; }
     QMenu& EditTemplateMenu() const { return *m_editTemplate; }
@@ -44,5 +46,6 @@ private:
     QMenu* m_deleteTemplate;
     QAction& m_newTemplate;
     bool m_newTemplateAllowed;
+    bool m_newReportAllowed = true;
     const CReportTemplates& m_templates;
 };
