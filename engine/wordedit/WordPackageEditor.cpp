@@ -85,6 +85,10 @@ WordPackageEditor WordPackageEditor::FromFile(const QString& path) {
 pugi::xml_node WordPackageEditor::Body() const { return m_main->document_element().child("w:body"); }
 
 void WordPackageEditor::Save(const QString& path, SaveFormat format) const {
+    WriteFileSafely(path, Bytes(path, format));
+}
+
+QByteArray WordPackageEditor::Bytes(const QString& name, SaveFormat format) const {
     const bool asTemplate = format == SaveFormat::AsOpened ? m_isTemplate : format == SaveFormat::Template;
     QHash<QString, QByteArray> replaced;
     for (const QString& name : m_package.Zip().Names()) {
@@ -98,7 +102,7 @@ void WordPackageEditor::Save(const QString& path, SaveFormat format) const {
             m_package.Zip().Read(name);
         }
     }
-    WritePackage(path, m_package.Zip().Bytes(), replaced);
+    return BuildPackage(name, m_package.Zip().Bytes(), replaced);
 }
 
 QByteArray WordPackageEditor::ContentTypesFor(bool asTemplate) const {
