@@ -31,13 +31,8 @@ void EditableDocument::ReplaceField(const FieldRef& field, const QString& text) 
     ++m_version;
 }
 
-void EditableDocument::UpdateMergeFields() {
-    // A result replaced may hold fields of its own, which then go: walked over a copy.
-    const std::vector<FieldRef> fields = [&] {
-        std::vector<FieldRef> all;
-        for (int index = 1; index <= m_fields.Count(); ++index) all.push_back(m_fields.Item(index));
-        return all;
-    }();
+void EditableDocument::UpdateMergeFields(const std::vector<FieldRef>& fields) {
+    // A result replaced may hold fields of its own, which then go: they are passed over.
     for (const FieldRef& field : fields) {
         if (!field->alive || field->field.Type() != kFieldMergeField) continue;
         m_fields.SetResult(field, QStringLiteral("\u00AB%1\u00BB").arg(MergeFieldName(field->field.Code())));
@@ -49,14 +44,6 @@ RowRef EditableDocument::RowHolding(const FieldRef& field) {
     if (!field->alive) return nullptr;
     const pugi::xml_node row = RowOf(field->field.Start());
     return row ? m_rows.Of(row) : nullptr;
-}
-
-int EditableDocument::TablesHolding(const FieldRef& field) const {
-    int tables = 0;
-    for (pugi::xml_node at = field->field.Start(); at; at = at.parent()) {
-        if (std::strcmp(at.name(), "w:tbl") == 0) ++tables;
-    }
-    return tables;
 }
 
 RowRef EditableDocument::InsertEmptyRow(const RowRef& model, bool after) {

@@ -29,13 +29,11 @@ public:
     void SetCode(const FieldRef& field, const QString& code);
     void DeleteField(const FieldRef& field);
     void ReplaceField(const FieldRef& field, const QString& text);
-    // Gives every merge field the shown result «Name».
-    void UpdateMergeFields();
+    // Gives the merge fields among these the shown result «Name».
+    void UpdateMergeFields(const std::vector<FieldRef>& fields);
 
     // The innermost table row holding the field, or null outside tables.
     RowRef RowHolding(const FieldRef& field);
-    // The number of tables that hold the field (nested ones each count).
-    int TablesHolding(const FieldRef& field) const;
     RowRef InsertEmptyRow(const RowRef& model, bool after);
     // Makes target a copy of source, which may belong to another document.
     void CopyRow(const RowRef& target, const RowRef& source);

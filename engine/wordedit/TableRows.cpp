@@ -26,6 +26,12 @@ pugi::xml_node RowOf(pugi::xml_node node) {
     return {};
 }
 
+int TablesAround(pugi::xml_node node) {
+    int tables = 0;
+    for (pugi::xml_node at = node; at; at = at.parent()) tables += Named(at, "w:tbl") ? 1 : 0;
+    return tables;
+}
+
 pugi::xml_node InsertRowCopyAfter(pugi::xml_node row) { return row.parent().insert_copy_after(row, row); }
 
 pugi::xml_node InsertEmptyRow(pugi::xml_node model, bool after) {

@@ -6,6 +6,8 @@ namespace engine::wordedit {
 // The table row (w:tr) that holds node, the innermost one for nested tables; null when
 // node is outside every table.
 pugi::xml_node RowOf(pugi::xml_node node);
+// The number of tables around node (each level of nested tables counts).
+int TablesAround(pugi::xml_node node);
 // Puts a deep copy of row right after it and returns the copy.
 pugi::xml_node InsertRowCopyAfter(pugi::xml_node row);
 // Puts a row with the cells of `model` (their properties and an empty paragraph formatted
