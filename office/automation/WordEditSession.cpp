@@ -25,7 +25,7 @@ QString Translated(const char* reason) { return QCoreApplication::translate("Doc
 
 std::shared_ptr<CWordEditSession> CWordEditSession::ForFile(const std::string& path, bool readOnly) {
     std::shared_ptr<CWordEditSession> session(new CWordEditSession(QString::fromStdString(path), readOnly));
-    if (!readOnly) session->Load();
+    if (!readOnly) WithDispatchErrors([&] { session->Load(); });
     return session;
 }
 
