@@ -40,7 +40,8 @@ std::vector<FieldRef> DocumentFields::Within(pugi::xml_node first, pugi::xml_nod
 void DocumentFields::Forget(const NodeSet& nodes) {
     std::erase_if(m_fields, [&](const FieldRef& entry) {
         const std::vector<pugi::xml_node> own = entry->field.Nodes();
-        if (std::none_of(own.begin(), own.end(), [&](pugi::xml_node node) { return nodes.contains(node.internal_object()); }))
+        if (std::none_of(own.begin(), own.end(),
+                         [&](pugi::xml_node node) { return nodes.contains(node.internal_object()); }))
             return false;
         entry->alive = false;
         m_byStart.erase(entry->field.Start().internal_object());

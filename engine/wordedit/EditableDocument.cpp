@@ -8,8 +8,7 @@
 
 namespace engine::wordedit {
 
-EditableDocument::EditableDocument(WordPackageEditor editor)
-    : m_editor(std::move(editor)), m_fields(m_editor.Body()) {}
+EditableDocument::EditableDocument(WordPackageEditor editor) : m_editor(std::move(editor)), m_fields(m_editor.Body()) {}
 
 std::vector<FieldRef> EditableDocument::FieldsInRows(const RowRef& first, const RowRef& last) const {
     const std::vector<pugi::xml_node> rows = RowNodes(first, last);
@@ -35,7 +34,7 @@ void EditableDocument::UpdateMergeFields(const std::vector<FieldRef>& fields) {
     // A result replaced may hold fields of its own, which then go: they are passed over.
     for (const FieldRef& field : fields) {
         if (!field->alive || field->field.Type() != kFieldMergeField) continue;
-        m_fields.SetResult(field, QStringLiteral("\u00AB%1\u00BB").arg(MergeFieldName(field->field.Code())));
+        m_fields.SetResult(field, MergeFieldPlaceholder(field->field.Code()));
     }
     ++m_version;
 }

@@ -35,7 +35,7 @@ void FieldCollection::UpdateFields() {
     for (int index = 1; index <= Count(); ++index) {
         WordField& field = m_fields[size_t(index - 1)];
         if (field.Type() != kFieldMergeField) continue;
-        field.SetResult(QStringLiteral("\u00AB%1\u00BB").arg(MergeFieldName(field.Code())));
+        field.SetResult(MergeFieldPlaceholder(field.Code()));
         Find();
     }
 }

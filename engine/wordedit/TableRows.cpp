@@ -35,8 +35,8 @@ int TablesAround(pugi::xml_node node) {
 pugi::xml_node InsertRowCopyAfter(pugi::xml_node row) { return row.parent().insert_copy_after(row, row); }
 
 pugi::xml_node InsertEmptyRow(pugi::xml_node model, bool after) {
-    pugi::xml_node row = after ? model.parent().insert_child_after("w:tr", model)
-                               : model.parent().insert_child_before("w:tr", model);
+    pugi::xml_node row =
+        after ? model.parent().insert_child_after("w:tr", model) : model.parent().insert_child_before("w:tr", model);
     for (pugi::xml_node child = model.first_child(); child; child = child.next_sibling()) {
         if (Named(child, "w:tblPrEx") || Named(child, "w:trPr")) {
             row.append_copy(child);

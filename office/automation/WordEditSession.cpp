@@ -48,21 +48,24 @@ EditableDocument& CWordEditSession::Document() {
 }
 
 void CWordEditSession::Load() {
-    if (m_path.isEmpty()) throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "A new empty document cannot be edited."));
+    if (m_path.isEmpty())
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "A new empty document cannot be edited."));
     m_document = std::make_unique<EditableDocument>(WordPackageEditor::FromFile(m_path));
     if (!m_isTemplate) m_isTemplate = m_document->Package().IsTemplate();
 }
 
 QByteArray CWordEditSession::Bytes() {
     return Edit([&](EditableDocument& document) {
-        return document.Package().Bytes(m_path, *m_isTemplate ? WordPackageEditor::SaveFormat::Template
-                                                               : WordPackageEditor::SaveFormat::Document);
+        return document.Package().Bytes(
+            m_path, *m_isTemplate ? WordPackageEditor::SaveFormat::Template : WordPackageEditor::SaveFormat::Document);
     });
 }
 
 void CWordEditSession::Save() {
     if (m_path.isEmpty()) Fail(Translated("The document has not been saved yet; it needs a file name (SaveAs)."));
-    if (m_readOnly) Fail(Translated("The document '%1' was opened read-only; it can only be saved under another name.").arg(m_path));
+    if (m_readOnly)
+        Fail(
+            Translated("The document '%1' was opened read-only; it can only be saved under another name.").arg(m_path));
     SaveAs(m_path.toStdString(), std::nullopt);
 }
 
@@ -74,8 +77,8 @@ void CWordEditSession::SaveAs(const std::string& path, std::optional<int32_t> fi
     const bool asTemplate = fileFormat ? *fileFormat == kSaveFormatTemplate : *m_isTemplate;
     const QString target = QString::fromStdString(path);
     Edit([&](EditableDocument& document) {
-        document.Package().Save(target, asTemplate ? WordPackageEditor::SaveFormat::Template
-                                                   : WordPackageEditor::SaveFormat::Document);
+        document.Package().Save(
+            target, asTemplate ? WordPackageEditor::SaveFormat::Template : WordPackageEditor::SaveFormat::Document);
     });
     // As in the word processor, the document is now the file saved.
     m_path = target;

@@ -69,7 +69,7 @@ office::Ref<office::IWordDocument> CEngineWordDocuments::Open(const office::Word
 }
 
 office::Ref<office::IWordDocument> CEngineWordDocuments::AddFromTemplate(const std::string& templatePath,
-                                                                        bool newTemplate) {
+                                                                         bool newTemplate) {
     return Track(std::make_shared<CEngineWordDocument>(
         WordEditContext{CWordEditSession::FromTemplate(templatePath, newTemplate), m_selection}));
 }

@@ -87,8 +87,8 @@ CEngineWordDocument::CEngineWordDocument(WordDocumentModel model, WordEditContex
 CEngineWordDocument::CEngineWordDocument(WordEditContext editing) : m_editing(std::move(editing)) {}
 
 const std::shared_ptr<const WordDocumentModel>& CEngineWordDocument::Model() {
-    const bool edited = m_editing.session && m_editing.session->IsLoaded() &&
-                        m_modelVersion != m_editing.session->Document().Version();
+    const bool edited =
+        m_editing.session && m_editing.session->IsLoaded() && m_modelVersion != m_editing.session->Document().Version();
     if (!m_model || edited) {
         const uint64_t version = m_editing.session->Document().Version();
         m_model = std::make_shared<const WordDocumentModel>(
@@ -100,7 +100,8 @@ const std::shared_ptr<const WordDocumentModel>& CEngineWordDocument::Model() {
 }
 
 const WordEditContext& CEngineWordDocument::Editing() const {
-    if (!m_editing.session) ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "A new empty document cannot be edited."));
+    if (!m_editing.session)
+        ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "A new empty document cannot be edited."));
     return m_editing;
 }
 

@@ -22,19 +22,22 @@ office::Ref<CEngineEditRange> CEngineEditRange::OfFieldCode(WordEditContext cont
 }
 
 office::Ref<CEngineEditRange> CEngineEditRange::OfRows(WordEditContext context, RowRef first, RowRef last) {
-    return office::Ref<CEngineEditRange>(new CEngineEditRange(std::move(context), nullptr, std::move(first), std::move(last)));
+    return office::Ref<CEngineEditRange>(
+        new CEngineEditRange(std::move(context), nullptr, std::move(first), std::move(last)));
 }
 
 std::pair<RowRef, RowRef> CEngineEditRange::RowSpan() {
     if (!m_field) return {m_first, m_last};
     RequireAlive(m_field);
-    const RowRef row = m_context.session->Edit([&](EditableDocument& document) { return document.RowHolding(m_field); });
+    const RowRef row =
+        m_context.session->Edit([&](EditableDocument& document) { return document.RowHolding(m_field); });
     if (!row) Refuse(QT_TRANSLATE_NOOP("DocumentError", "The range is not inside a table."));
     return {row, row};
 }
 
 void CEngineEditRange::SetText(const QString& text) {
-    if (!m_field) Refuse(QT_TRANSLATE_NOOP("DocumentError", "Table rows cannot be given plain text; set their cells' text."));
+    if (!m_field)
+        Refuse(QT_TRANSLATE_NOOP("DocumentError", "Table rows cannot be given plain text; set their cells' text."));
     m_context.session->Edit([&](EditableDocument& document) { document.SetCode(m_field, text); });
 }
 
@@ -128,7 +131,8 @@ void CEngineWordRow::Delete() {
 
 office::Ref<office::IWordRow> CEngineWordRows::Add(const office::Ref<office::IWordRow>& before) {
     const auto* beforeRow = dynamic_cast<CEngineWordRow*>(before.get());
-    if (before && !beforeRow) Refuse(QT_TRANSLATE_NOOP("DocumentError", "The row to insert before is not of this document."));
+    if (before && !beforeRow)
+        Refuse(QT_TRANSLATE_NOOP("DocumentError", "The row to insert before is not of this document."));
     const RowRef added = m_context.session->Edit([&](EditableDocument& document) {
         return beforeRow ? document.InsertEmptyRow(beforeRow->Handle(), false) : document.InsertEmptyRow(m_last, true);
     });

@@ -29,7 +29,10 @@ public:
 private:
     CEngineEditRange(WordEditContext context, engine::wordedit::FieldRef field, engine::wordedit::RowRef first,
                      engine::wordedit::RowRef last)
-        : m_context(std::move(context)), m_field(std::move(field)), m_first(std::move(first)), m_last(std::move(last)) {}
+        : m_context(std::move(context)),
+          m_field(std::move(field)),
+          m_first(std::move(first)),
+          m_last(std::move(last)) {}
     // The rows of the range: its own, or the one holding its field.
     std::pair<engine::wordedit::RowRef, engine::wordedit::RowRef> RowSpan();
 

@@ -9,7 +9,8 @@ using engine::wordedit::EditableDocument;
 using engine::wordedit::FieldRef;
 
 void RequireAlive(const FieldRef& field) {
-    if (!field->alive) ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "The field is no longer in the document."));
+    if (!field->alive)
+        ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "The field is no longer in the document."));
 }
 
 const std::vector<FieldRef>& CFieldListView::Listed(EditableDocument& document) {

@@ -37,14 +37,14 @@ QByteArray Complex(const QByteArray& name, const QByteArray& resultProperties = 
                        Run("<w:instrText>FIELD " + name + "</w:instrText>") +
                        Run("<w:instrText xml:space='preserve'> \\* MERGEFORMAT </w:instrText>");
     if (withResult) {
-        field += Mark("separate") +
-                 Run("<w:t>\xC2\xAB" + name + "\xC2\xBB</w:t>", resultProperties.isEmpty() ? "<w:noProof/>" : resultProperties);
+        field += Mark("separate") + Run("<w:t>\xC2\xAB" + name + "\xC2\xBB</w:t>",
+                                        resultProperties.isEmpty() ? "<w:noProof/>" : resultProperties);
     }
     return field + Mark("end");
 }
 QByteArray Cell(const QByteArray& content) {
-    return "<w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/></w:tcPr><w:p><w:pPr><w:jc w:val='right'/></w:pPr>" + content +
-           "</w:p></w:tc>";
+    return "<w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/></w:tcPr><w:p><w:pPr><w:jc w:val='right'/></w:pPr>" +
+           content + "</w:p></w:tc>";
 }
 
 // An address line, a date, a table (heading, one row per file, totals) and a closing line.
@@ -53,9 +53,14 @@ QByteArray ReportBody() {
            Paragraph(Mark("begin") + Run("<w:instrText> DATE </w:instrText>") + Mark("separate") + Text("1 May") +
                      Mark("end")) +
            "<w:tbl><w:tblPr/><w:tblGrid><w:gridCol/><w:gridCol/></w:tblGrid>"
-           "<w:tr>" + Cell(Text("File")) + Cell(Text("Words")) + "</w:tr>"
-           "<w:tr><w:trPr><w:cantSplit/></w:trPr>" + Cell(Complex("Filename", "<w:b/>")) + Cell(Simple("FileWords")) + "</w:tr>"
-           "<w:tr>" + Cell(Text("Total")) + Cell(Complex("TotalWords", {}, false)) + "</w:tr></w:tbl>" +
+           "<w:tr>" +
+           Cell(Text("File")) + Cell(Text("Words")) +
+           "</w:tr>"
+           "<w:tr><w:trPr><w:cantSplit/></w:trPr>" +
+           Cell(Complex("Filename", "<w:b/>")) + Cell(Simple("FileWords")) +
+           "</w:tr>"
+           "<w:tr>" +
+           Cell(Text("Total")) + Cell(Complex("TotalWords", {}, false)) + "</w:tr></w:tbl>" +
            Paragraph(Text("Kind regards"));
 }
 
@@ -98,9 +103,7 @@ protected:
         const engine::OpcPackage package(engine::ZipArchive::FromFile(path));
         return package.ContentType(package.MainPart());
     }
-    static QByteArray MainPart(const QString& path) {
-        return engine::ZipArchive::FromFile(path).Read(kDocument);
-    }
+    static QByteArray MainPart(const QString& path) { return engine::ZipArchive::FromFile(path).Read(kDocument); }
 
     // What a report generator does for each file: find the row of the Filename field, add a
     // copy of it below while more files follow, and fill the row's fields.
@@ -151,8 +154,8 @@ TEST_F(WordEngineEditingTest, RenamingDeletingAndUpdatingAreSavedAndCounted) {
     {
         const auto document = Open(path);
         const auto merge = document->MailMergeFields();
-        merge->Item(2)->Code()->SetText(" MERGEFIELD Town \\* MERGEFORMAT ");           // simple
-        merge->Item(5)->Code()->SetText(" MERGEFIELD TotalCount \\* MERGEFORMAT ");     // split, no result
+        merge->Item(2)->Code()->SetText(" MERGEFIELD Town \\* MERGEFORMAT ");        // simple
+        merge->Item(5)->Code()->SetText(" MERGEFIELD TotalCount \\* MERGEFORMAT ");  // split, no result
         merge->Item(1)->Delete();
         // Positions are those of the document now.
         EXPECT_EQ(merge->Count(), 4);
@@ -187,7 +190,8 @@ TEST_F(WordEngineEditingTest, SelectedFieldIsReplacedByTextInTheFormatOfItsResul
     document->Save();
 
     const QByteArray xml = MainPart(path);
-    EXPECT_TRUE(xml.contains("<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">report.docx</w:t></w:r>")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">report.docx</w:t></w:r>"))
+        << xml.constData();
     // The code's first run is formatted in italics.
     EXPECT_TRUE(xml.contains("<w:r><w:rPr><w:i/></w:rPr><w:t xml:space=\"preserve\">120</w:t></w:r>"));
     EXPECT_EQ(Codes(*Open(path)->Fields()).size(), 4);
@@ -304,14 +308,15 @@ TEST_F(WordEngineEditingTest, SavingAsTemplateOrDocumentSetsTheContentType) {
 TEST_F(WordEngineEditingTest, LibreOfficeReadsAWrittenReport) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
-    const auto document = word->Documents()->AddFromTemplate(Write("r.dotx", Package(ReportBody())).toStdString(), false);
+    const auto document =
+        word->Documents()->AddFromTemplate(Write("r.dotx", Package(ReportBody())).toStdString(), false);
     FillRows(*document, {"first.txt", "second.txt"});
     const QString report = folder.filePath("report.docx");
     document->SaveAs(report.toStdString(), office::kSaveFormatDocument);
 
     QProcess process;
-    process.start(soffice, {"-env:UserInstallation=file://" + folder.filePath("profile"), "--headless",
-                            "--convert-to", "txt", "--outdir", folder.filePath("out"), report});
+    process.start(soffice, {"-env:UserInstallation=file://" + folder.filePath("profile"), "--headless", "--convert-to",
+                            "txt", "--outdir", folder.filePath("out"), report});
     ASSERT_TRUE(process.waitForFinished(120000));
     QFile text(folder.filePath("out/report.txt"));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));

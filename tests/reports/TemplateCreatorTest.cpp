@@ -52,11 +52,15 @@ TEST_F(TemplateCreatorTest, PlaceholdersAreRenamedForTheBasisOrDeleted) {
     const std::pair<ReportBasis, QString> bases[] = {
         {ReportBasis::Words, "Word"}, {ReportBasis::Characters, "Character"}, {ReportBasis::Lines, "Line"}};
     for (const auto& [basis, unit] : bases) {
-        cases.push_back({basis, true, true,
+        cases.push_back({basis,
+                         true,
+                         true,
                          {"Filename", "File" + unit + "Count", "File" + unit + "Cost", "Total" + unit + "Count",
                           "Total" + unit + "Cost", unit + "Rate"}});
-        cases.push_back({basis, true, false, {"Filename", "File" + unit + "Cost", "Total" + unit + "Cost", unit + "Rate"}});
-        cases.push_back({basis, false, true, {"Filename", "File" + unit + "Count", "Total" + unit + "Count", unit + "Rate"}});
+        cases.push_back(
+            {basis, true, false, {"Filename", "File" + unit + "Cost", "Total" + unit + "Cost", unit + "Rate"}});
+        cases.push_back(
+            {basis, false, true, {"Filename", "File" + unit + "Count", "Total" + unit + "Count", unit + "Rate"}});
         cases.push_back({basis, false, false, {"Filename", unit + "Rate"}});
     }
     int number = 0;
