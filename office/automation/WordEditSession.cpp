@@ -31,12 +31,14 @@ std::shared_ptr<CWordEditSession> CWordEditSession::ForFile(const std::string& p
 
 std::shared_ptr<CWordEditSession> CWordEditSession::FromTemplate(const std::string& templatePath, bool newTemplate) {
     const QString path = QString::fromStdString(templatePath);
-    if (!QFileInfo(path).isFile()) Fail(Translated("The template '%1' does not exist.").arg(path));
+    if (!QFileInfo(path).isFile())
+        Fail(Translated(QT_TRANSLATE_NOOP("DocumentError", "The template '%1' does not exist.")).arg(path));
     std::shared_ptr<CWordEditSession> session(new CWordEditSession(QString(), false));
     try {
         session->m_document = std::make_unique<EditableDocument>(WordPackageEditor::FromFile(path));
     } catch (const std::exception& error) {
-        Fail(Translated("The template '%1' cannot be used: %2").arg(path, Translated(error.what())));
+        Fail(Translated(QT_TRANSLATE_NOOP("DocumentError", "The template '%1' cannot be used: %2"))
+                 .arg(path, Translated(error.what())));
     }
     session->m_isTemplate = newTemplate;
     return session;
@@ -62,16 +64,22 @@ QByteArray CWordEditSession::Bytes() {
 }
 
 void CWordEditSession::Save() {
-    if (m_path.isEmpty()) Fail(Translated("The document has not been saved yet; it needs a file name (SaveAs)."));
+    if (m_path.isEmpty())
+        Fail(Translated(
+            QT_TRANSLATE_NOOP("DocumentError", "The document has not been saved yet; it needs a file name (SaveAs).")));
     if (m_readOnly)
-        Fail(
-            Translated("The document '%1' was opened read-only; it can only be saved under another name.").arg(m_path));
+        Fail(Translated(
+                 QT_TRANSLATE_NOOP("DocumentError",
+                                   "The document '%1' was opened read-only; it can only be saved under another name."))
+                 .arg(m_path));
     SaveAs(m_path.toStdString(), std::nullopt);
 }
 
 void CWordEditSession::SaveAs(const std::string& path, std::optional<int32_t> fileFormat) {
     if (fileFormat && *fileFormat != kSaveFormatDocument && *fileFormat != kSaveFormatTemplate) {
-        Fail(Translated("The engine saves only documents (12) and templates (14), not format %1.").arg(*fileFormat));
+        Fail(Translated(QT_TRANSLATE_NOOP("DocumentError",
+                                          "The engine saves only documents (12) and templates (14), not format %1."))
+                 .arg(*fileFormat));
     }
     Document();
     const bool asTemplate = fileFormat ? *fileFormat == kSaveFormatTemplate : *m_isTemplate;
