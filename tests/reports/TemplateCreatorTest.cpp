@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -97,6 +99,32 @@ TEST_F(TemplateCreatorTest, AFailureAfterTheCopyLeavesTheCopyAndReportsTheError)
     const CTemplateCreator fromDamaged(templates, word, damaged);
     EXPECT_THROW(fromDamaged.Create({"Copy", true, true, ReportBasis::Words}), CDispatchException);
     EXPECT_TRUE(QFile::exists(templates.PathOf("Copy")));
+}
+
+TEST_F(TemplateCreatorTest, TheDefaultTemplateIsCountedAndReadByLibreOffice) {
+    office::WordOpenArguments arguments;
+    arguments.fileName = DefaultTemplate().toStdString();
+    const auto counted = word->Documents()->Open(arguments);
+    EXPECT_GT(counted->BuiltInDocumentProperties()->Item(office::kPropertyWords)->Value(), 50);
+    const auto fields = counted->Fields();
+    ASSERT_EQ(fields->Count(), 13);
+    EXPECT_EQ(fields->Item(7)->Code()->Text().simplified(), "DATE \\@ \"d MMMM yyyy\"");
+
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_EQ(creator.Create({"Estimate", true, true, ReportBasis::Characters}), std::nullopt);
+    QProcess process;
+    process.start(soffice, {"-env:UserInstallation=file://" + folder.filePath("profile"), "--headless", "--convert-to",
+                            "txt", "--outdir", folder.filePath("out"), templates.PathOf("Estimate")});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0);
+    QFile text(folder.filePath("out/Estimate.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(text.readAll()).simplified();
+    for (const char* expected : {"Translation cost estimate", "\u00ABCompanyName\u00BB", "File Count Cost",
+                                 "\u00ABFileCharacterCount\u00BB", "Total", "Rate: \u00ABCharacterRate\u00BB"}) {
+        EXPECT_TRUE(content.contains(QString::fromUtf8(expected))) << expected << "\n" << content.toStdString();
+    }
 }
 
 }  // namespace
