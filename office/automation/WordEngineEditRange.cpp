@@ -11,12 +11,6 @@ using engine::wordedit::EditableDocument;
 using engine::wordedit::FieldRef;
 using engine::wordedit::RowRef;
 
-namespace {
-
-[[noreturn]] void Refuse(const char* reason) { ThrowDispatchError(reason); }
-
-}  // namespace
-
 office::Ref<CEngineEditRange> CEngineEditRange::OfFieldCode(WordEditContext context, FieldRef field) {
     return office::Ref<CEngineEditRange>(new CEngineEditRange(std::move(context), std::move(field), nullptr, nullptr));
 }
@@ -31,13 +25,14 @@ std::pair<RowRef, RowRef> CEngineEditRange::RowSpan() {
     RequireAlive(m_field);
     const RowRef row =
         m_context.session->Edit([&](EditableDocument& document) { return document.RowHolding(m_field); });
-    if (!row) Refuse(QT_TRANSLATE_NOOP("DocumentError", "The range is not inside a table."));
+    if (!row) ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "The range is not inside a table."));
     return {row, row};
 }
 
 void CEngineEditRange::SetText(const QString& text) {
     if (!m_field)
-        Refuse(QT_TRANSLATE_NOOP("DocumentError", "Table rows cannot be given plain text; set their cells' text."));
+        ThrowDispatchError(
+            QT_TRANSLATE_NOOP("DocumentError", "Table rows cannot be given plain text; set their cells' text."));
     m_context.session->Edit([&](EditableDocument& document) { document.SetCode(m_field, text); });
 }
 
@@ -77,7 +72,8 @@ office::Ref<office::IWordFields> CEngineEditRange::Fields() {
 }
 
 void CEngineEditRange::Expand(int32_t unit) {
-    if (unit != kUnitRow) Refuse(QT_TRANSLATE_NOOP("DocumentError", "A range can only be expanded to table rows."));
+    if (unit != kUnitRow)
+        ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "A range can only be expanded to table rows."));
     std::tie(m_first, m_last) = RowSpan();
     m_field.reset();
 }
@@ -99,14 +95,14 @@ office::Ref<office::IWordRows> CEngineEditRange::Rows() {
 void CEngineEditRange::SetFormattedText(const office::Ref<office::IWordRange>& source) {
     const auto* sourceRange = dynamic_cast<CEngineEditRange*>(source.get());
     if (!sourceRange || sourceRange->m_field || m_field) {
-        Refuse(QT_TRANSLATE_NOOP("DocumentError", "Only table rows can be copied with their formatting."));
+        ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "Only table rows can be copied with their formatting."));
     }
     m_context.session->Edit([&](EditableDocument& document) {
         const size_t targets = document.RowNodes(m_first, m_last).size();
         const size_t sources =
             sourceRange->m_context.session->Document().RowNodes(sourceRange->m_first, sourceRange->m_last).size();
         if (targets != 1 || sources != 1) {
-            Refuse(QT_TRANSLATE_NOOP("DocumentError", "One table row is copied at a time."));
+            ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "One table row is copied at a time."));
         }
         document.CopyRow(m_first, sourceRange->m_first);
     });
@@ -114,7 +110,7 @@ void CEngineEditRange::SetFormattedText(const office::Ref<office::IWordRange>& s
 
 void CEngineEditRange::DeleteCells(std::optional<int32_t> shiftCells) {
     if (shiftCells != kDeleteCellsEntireRow) {
-        Refuse(QT_TRANSLATE_NOOP("DocumentError", "Cells can only be deleted as entire rows."));
+        ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "Cells can only be deleted as entire rows."));
     }
     const auto [first, last] = RowSpan();
     m_context.session->Edit([&](EditableDocument& document) { document.DeleteRows(first, last); });
@@ -131,8 +127,8 @@ void CEngineWordRow::Delete() {
 
 office::Ref<office::IWordRow> CEngineWordRows::Add(const office::Ref<office::IWordRow>& before) {
     const auto* beforeRow = dynamic_cast<CEngineWordRow*>(before.get());
-    if (before && !beforeRow)
-        Refuse(QT_TRANSLATE_NOOP("DocumentError", "The row to insert before is not of this document."));
+    if (before && (!beforeRow || !beforeRow->BelongsTo(*m_context.session)))
+        ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "The row to insert before is not of this document."));
     const RowRef added = m_context.session->Edit([&](EditableDocument& document) {
         return beforeRow ? document.InsertEmptyRow(beforeRow->Handle(), false) : document.InsertEmptyRow(m_last, true);
     });

@@ -50,6 +50,7 @@ public:
     void Delete() override;
 
     const engine::wordedit::RowRef& Handle() const { return m_row; }
+    bool BelongsTo(const CWordEditSession& session) const { return m_context.session.get() == &session; }
 
 private:
     WordEditContext m_context;
