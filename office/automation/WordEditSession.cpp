@@ -21,6 +21,10 @@ QString Translated(const char* reason) { return QCoreApplication::translate("Doc
     throw CDispatchException(scode::kDispatchException, kErrorSource, description.toStdString());
 }
 
+WordPackageEditor::SaveFormat FormatFor(bool asTemplate) {
+    return asTemplate ? WordPackageEditor::SaveFormat::Template : WordPackageEditor::SaveFormat::Document;
+}
+
 }  // namespace
 
 std::shared_ptr<CWordEditSession> CWordEditSession::ForFile(const std::string& path, bool readOnly) {
@@ -57,10 +61,7 @@ void CWordEditSession::Load() {
 }
 
 QByteArray CWordEditSession::Bytes() {
-    return Edit([&](EditableDocument& document) {
-        return document.Package().Bytes(
-            m_path, *m_isTemplate ? WordPackageEditor::SaveFormat::Template : WordPackageEditor::SaveFormat::Document);
-    });
+    return Edit([&](EditableDocument& document) { return document.Package().Bytes(m_path, FormatFor(*m_isTemplate)); });
 }
 
 void CWordEditSession::Save() {
@@ -84,10 +85,7 @@ void CWordEditSession::SaveAs(const std::string& path, std::optional<int32_t> fi
     Document();
     const bool asTemplate = fileFormat ? *fileFormat == kSaveFormatTemplate : *m_isTemplate;
     const QString target = QString::fromStdString(path);
-    Edit([&](EditableDocument& document) {
-        document.Package().Save(
-            target, asTemplate ? WordPackageEditor::SaveFormat::Template : WordPackageEditor::SaveFormat::Document);
-    });
+    Edit([&](EditableDocument& document) { document.Package().Save(target, FormatFor(asTemplate)); });
     // As in the word processor, the document is now the file saved.
     m_path = target;
     m_readOnly = false;
