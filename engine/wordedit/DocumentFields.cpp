@@ -15,7 +15,8 @@ NodeSet NodesOfField(const WordField& field) { return NodesOf(field.Start(), fie
 
 }  // namespace
 
-DocumentFields::DocumentFields(pugi::xml_node scope) {
+DocumentFields::DocumentFields(pugi::xml_node scope, std::function<void(const NodeSet&)> removing)
+    : m_removing(std::move(removing)) {
     for (WordField& field : FieldFinder::In(scope)) {
         auto entry = std::make_shared<FieldEntry>(FieldEntry{std::move(field)});
         m_byStart.emplace(entry->field.Start().internal_object(), entry);
@@ -65,6 +66,11 @@ void DocumentFields::Add(pugi::xml_node first, pugi::xml_node last) {
     m_fields.insert(position, entries.begin(), entries.end());
 }
 
+void DocumentFields::Removing(const NodeSet& nodes) {
+    Forget(nodes);
+    if (m_removing) m_removing(nodes);
+}
+
 void DocumentFields::RequireAlive(const FieldRef& field) {
     if (!field || !field->alive) {
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The field is no longer in the document."));
@@ -80,14 +86,14 @@ void DocumentFields::SetCode(const FieldRef& field, const QString& code) {
 void DocumentFields::Delete(const FieldRef& field) {
     RequireAlive(field);
     field->field.RequireChangeable();
-    Forget(NodesOfField(field->field));
+    Removing(NodesOfField(field->field));
     field->field.Delete();
 }
 
 void DocumentFields::ReplaceByText(const FieldRef& field, const QString& text) {
     RequireAlive(field);
     field->field.RequireChangeable();
-    Forget(NodesOfField(field->field));
+    Removing(NodesOfField(field->field));
     field->field.ReplaceByText(text);
 }
 
@@ -96,7 +102,7 @@ void DocumentFields::SetResult(const FieldRef& field, const QString& text) {
     field->field.RequireChangeable();
     // Fields shown inside the old result go with it.
     const auto [first, last] = field->field.ResultNodes();
-    if (first) Forget(NodesOf(first, last));
+    if (first) Removing(NodesOf(first, last));
     field->field.SetResult(text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 #include <pugixml.hpp>
 #include <unordered_map>
@@ -24,7 +25,9 @@ using FieldRef = std::shared_ptr<FieldEntry>;
 // Forget (which retires the fields they hold) and added only through Add.
 class DocumentFields {
 public:
-    explicit DocumentFields(pugi::xml_node scope);
+    // removing: told of the nodes each change of a field removes, before they go, so that
+    // other handles into them can be retired too.
+    DocumentFields(pugi::xml_node scope, std::function<void(const NodeSet&)> removing);
 
     int Count() const { return static_cast<int>(m_fields.size()); }
     // 1-based; throws std::out_of_range.
@@ -45,9 +48,12 @@ public:
 
 private:
     static void RequireAlive(const FieldRef& field);
+    // Forget, and the same for the owner's other handles.
+    void Removing(const NodeSet& nodes);
 
     std::vector<FieldRef> m_fields;
     std::unordered_map<pugi::xml_node_struct*, FieldRef> m_byStart;
+    std::function<void(const NodeSet&)> m_removing;
 };
 
 }  // namespace engine::wordedit

@@ -8,7 +8,8 @@
 
 namespace engine::wordedit {
 
-EditableDocument::EditableDocument(WordPackageEditor editor) : m_editor(std::move(editor)), m_fields(m_editor.Body()) {}
+EditableDocument::EditableDocument(WordPackageEditor editor)
+    : m_editor(std::move(editor)), m_fields(m_editor.Body(), [this](const NodeSet& nodes) { m_rows.Forget(nodes); }) {}
 
 std::vector<FieldRef> EditableDocument::FieldsInRows(const RowRef& first, const RowRef& last) const {
     const std::vector<pugi::xml_node> rows = RowNodes(first, last);

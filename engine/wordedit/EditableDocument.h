@@ -48,8 +48,8 @@ private:
     void Forget(const NodeSet& nodes);
 
     WordPackageEditor m_editor;
-    DocumentFields m_fields;
     RowHandles m_rows;
+    DocumentFields m_fields;  // tells m_rows of what its changes remove
     uint64_t m_version = 0;
 };
 

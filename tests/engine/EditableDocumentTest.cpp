@@ -93,6 +93,18 @@ TEST(EditableDocumentTest, KeptFieldsFollowEveryChangeInDocumentOrder) {
                                            "MERGEFIELD Outer"}));
 }
 
+TEST(EditableDocumentTest, RemovingAFieldRetiresRowsItHeld) {
+    // Damaged markup: a table inside a simple field's result.
+    auto document = Open("<w:p><w:fldSimple w:instr=' MERGEFIELD Outer '><w:tbl>" + Row(Cell(Simple("Inner"))) +
+                         "</w:tbl></w:fldSimple></w:p>");
+    const RowRef row = document.RowHolding(Named(document, "Inner"));
+    ASSERT_TRUE(row);
+    document.DeleteField(Named(document, "Outer"));
+    EXPECT_FALSE(row->alive);
+    EXPECT_THROW(document.InsertEmptyRow(row, true), DocumentError);
+    EXPECT_EQ(Kept(document), QStringList());
+}
+
 TEST(EditableDocumentTest, PositionsCompareInDocumentOrder) {
     pugi::xml_document xml;
     xml.load_string("<a><b><c/><d/></b><e/></a>");
