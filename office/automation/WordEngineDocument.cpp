@@ -5,6 +5,7 @@
 #include "office/automation/DocumentOpener.h"
 #include "office/automation/EngineSupport.h"
 #include "office/automation/WordEngineFields.h"
+#include "office/automation/WordEngineMailMergeFields.h"
 #include "office/automation/WordEngineShapes.h"
 
 namespace office::automation {

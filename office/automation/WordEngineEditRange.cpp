@@ -3,7 +3,9 @@
 #include "engine/wordedit/PlainText.h"
 #include "engine/wordedit/TableRows.h"
 #include "office/automation/TextStory.h"
+#include "office/automation/WordEngineField.h"
 #include "office/automation/WordEngineFields.h"
+#include "office/automation/WordEngineRows.h"
 
 namespace office::automation {
 
@@ -114,25 +116,6 @@ void CEngineEditRange::DeleteCells(std::optional<int32_t> shiftCells) {
     }
     const auto [first, last] = RowSpan();
     m_context.session->Edit([&](EditableDocument& document) { document.DeleteRows(first, last); });
-}
-
-office::Ref<office::IWordRange> CEngineWordRow::Range() {
-    m_context.session->Edit([&](EditableDocument&) { EditableDocument::RequireAlive(m_row); });
-    return CEngineEditRange::OfRows(m_context, m_row, m_row);
-}
-
-void CEngineWordRow::Delete() {
-    m_context.session->Edit([&](EditableDocument& document) { document.DeleteRows(m_row, m_row); });
-}
-
-office::Ref<office::IWordRow> CEngineWordRows::Add(const office::Ref<office::IWordRow>& before) {
-    const auto* beforeRow = dynamic_cast<CEngineWordRow*>(before.get());
-    if (before && (!beforeRow || !beforeRow->BelongsTo(*m_context.session)))
-        ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "The row to insert before is not of this document."));
-    const RowRef added = m_context.session->Edit([&](EditableDocument& document) {
-        return beforeRow ? document.InsertEmptyRow(beforeRow->Handle(), false) : document.InsertEmptyRow(m_last, true);
-    });
-    return std::make_shared<CEngineWordRow>(m_context, added);
 }
 
 }  // namespace office::automation

@@ -42,31 +42,4 @@ private:
     engine::wordedit::RowRef m_last;
 };
 
-class CEngineWordRow : public office::IWordRow {
-public:
-    CEngineWordRow(WordEditContext context, engine::wordedit::RowRef row)
-        : m_context(std::move(context)), m_row(std::move(row)) {}
-    office::Ref<office::IWordRange> Range() override;
-    void Delete() override;
-
-    const engine::wordedit::RowRef& Handle() const { return m_row; }
-    bool BelongsTo(const CWordEditSession& session) const { return m_context.session.get() == &session; }
-
-private:
-    WordEditContext m_context;
-    engine::wordedit::RowRef m_row;
-};
-
-class CEngineWordRows : public office::IWordRows {
-public:
-    CEngineWordRows(WordEditContext context, engine::wordedit::RowRef first, engine::wordedit::RowRef last)
-        : m_context(std::move(context)), m_first(std::move(first)), m_last(std::move(last)) {}
-    office::Ref<office::IWordRow> Add(const office::Ref<office::IWordRow>& before) override;
-
-private:
-    WordEditContext m_context;
-    engine::wordedit::RowRef m_first;
-    engine::wordedit::RowRef m_last;
-};
-
 }  // namespace office::automation
