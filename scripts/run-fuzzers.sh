@@ -53,6 +53,15 @@ for target in "${targets[@]}"; do
   case $target in
     zip_fuzzer) cp -f "$samples"/docx/*.docx "$samples"/xlsx/*.xlsx "$samples"/pptx/*.pptx "$samples"/odt/*.odt "$seeds"/ ;;
     ooxml_fuzzer) seed_ooxml "$seeds" ;;
+    # The default report template's body behind a run of changes (15 operation bytes).
+    wordedit_fuzzer) python3 - "$root/resources/report-template/word/document.xml" "$seeds" <<'PY'
+import pathlib, random, re, sys
+body = re.search(rb"<w:body>(.*)</w:body>", pathlib.Path(sys.argv[1]).read_bytes(), re.S).group(1)
+random.seed(1)
+for i in range(20):
+    (pathlib.Path(sys.argv[2]) / f"template-{i}").write_bytes(bytes([15] + random.choices(range(256), k=15)) + body)
+PY
+      ;;
     xml_fuzzer) for package in "$samples"/docx/*.docx "$samples"/odt/*.odt; do
         unzip -p "$package" word/document.xml content.xml > "$seeds/$(basename "$package").xml" 2>/dev/null || true
       done ;;

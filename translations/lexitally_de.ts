@@ -1001,6 +1001,91 @@
         <source>The main document uses a form of markup that cannot be edited.</source>
         <translation>Das Hauptdokument verwendet eine Auszeichnung, die nicht bearbeitet werden kann.</translation>
     </message>
+    <message>
+        <location filename="../engine/wordedit/DocumentFields.cpp" line="70"/>
+        <source>The field is no longer in the document.</source>
+        <translation>Das Feld ist nicht mehr im Dokument.</translation>
+    </message>
+    <message>
+        <location filename="../engine/wordedit/EditableDocument.cpp" line="86"/>
+        <source>The table row is no longer in the document.</source>
+        <translation>Die Tabellenzeile ist nicht mehr im Dokument.</translation>
+    </message>
+    <message>
+        <location filename="../engine/wordedit/EditableDocument.cpp" line="81"/>
+        <source>The rows are not next to each other in one table.</source>
+        <translation>Die Zeilen liegen nicht nebeneinander in einer Tabelle.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEditSession.cpp" line="35"/>
+        <source>The template &apos;%1&apos; does not exist.</source>
+        <translation>Die Vorlage „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEditSession.cpp" line="40"/>
+        <source>The template &apos;%1&apos; cannot be used: %2</source>
+        <translation>Die Vorlage „%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEditSession.cpp" line="54"/>
+        <source>A new empty document cannot be edited.</source>
+        <translation>Ein neues leeres Dokument kann nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEditSession.cpp" line="69"/>
+        <source>The document has not been saved yet; it needs a file name (SaveAs).</source>
+        <translation>Das Dokument wurde noch nicht gespeichert; es braucht einen Dateinamen (SaveAs).</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEditSession.cpp" line="73"/>
+        <source>The document &apos;%1&apos; was opened read-only; it can only be saved under another name.</source>
+        <translation>Das Dokument „%1“ wurde schreibgeschützt geöffnet; es kann nur unter einem anderen Namen gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEditSession.cpp" line="81"/>
+        <source>The engine saves only documents (12) and templates (14), not format %1.</source>
+        <translation>Es werden nur Dokumente (12) und Vorlagen (14) gespeichert, nicht das Format %1.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEngineSelection.cpp" line="11"/>
+        <source>Nothing is selected.</source>
+        <translation>Nichts ist ausgewählt.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="34"/>
+        <source>The range is not inside a table.</source>
+        <translation>Der Bereich liegt in keiner Tabelle.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="40"/>
+        <source>Table rows cannot be given plain text; set their cells&apos; text.</source>
+        <translation>Tabellenzeilen nehmen keinen reinen Text an; setzen Sie den Text ihrer Zellen.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="80"/>
+        <source>A range can only be expanded to table rows.</source>
+        <translation>Ein Bereich kann nur auf Tabellenzeilen erweitert werden.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="102"/>
+        <source>Only table rows can be copied with their formatting.</source>
+        <translation>Nur Tabellenzeilen können mit ihrer Formatierung kopiert werden.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="109"/>
+        <source>One table row is copied at a time.</source>
+        <translation>Es wird jeweils eine Tabellenzeile kopiert.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="117"/>
+        <source>Cells can only be deleted as entire rows.</source>
+        <translation>Zellen können nur als ganze Zeilen gelöscht werden.</translation>
+    </message>
+    <message>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="135"/>
+        <source>The row to insert before is not of this document.</source>
+        <translation>Die Zeile, vor der eingefügt werden soll, gehört nicht zu diesem Dokument.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -27,4 +27,8 @@ int FieldTypeOfCode(const QString& code) {
     return kTypes.value(keyword.toUpper(), kFieldEmpty);
 }
 
+QString MergeFieldPlaceholder(const QString& code) {
+    return QStringLiteral("\u00AB%1\u00BB").arg(MergeFieldName(code));
+}
+
 }  // namespace engine::wordedit

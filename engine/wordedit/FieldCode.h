@@ -26,5 +26,7 @@ enum WordFieldType : int {
 
 // The type of a field from the text of its code.
 int FieldTypeOfCode(const QString& code);
+// What a merge field shows when updated without data: «Name».
+QString MergeFieldPlaceholder(const QString& code);
 
 }  // namespace engine::wordedit

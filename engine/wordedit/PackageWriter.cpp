@@ -60,7 +60,9 @@ void AddEntry(const QString& path, zip_t* output, zip_t* input, zip_uint64_t ind
     zip_set_file_compression(output, zip_uint64_t(added), method, 0);
 }
 
-QByteArray BuildArchive(const QString& path, const QByteArray& source, const QHash<QString, QByteArray>& replaced) {
+}  // namespace
+
+QByteArray BuildPackage(const QString& path, const QByteArray& source, const QHash<QString, QByteArray>& replaced) {
     const SourcePtr inputBuffer = NewBuffer(path, source.constData(), zip_uint64_t(source.size()));
     const ArchivePtr input = OpenInMemory(path, inputBuffer.get(), ZIP_RDONLY);
     const SourcePtr outputBuffer = NewBuffer(path, nullptr, 0);
@@ -84,10 +86,11 @@ QByteArray BuildArchive(const QString& path, const QByteArray& source, const QHa
     return bytes;
 }
 
-}  // namespace
-
 void WritePackage(const QString& path, const QByteArray& source, const QHash<QString, QByteArray>& replaced) {
-    const QByteArray bytes = BuildArchive(path, source, replaced);
+    WriteFileSafely(path, BuildPackage(path, source, replaced));
+}
+
+void WriteFileSafely(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         Fail(path, file.errorString());

@@ -11,5 +11,9 @@ namespace engine::wordedit {
 // and written through a temporary file beside the target that replaces it only when
 // complete, so a failure leaves an existing file as it was. Throws DocumentError.
 void WritePackage(const QString& path, const QByteArray& source, const QHash<QString, QByteArray>& replaced);
+// The same archive in memory; `path` only names the package in messages.
+QByteArray BuildPackage(const QString& path, const QByteArray& source, const QHash<QString, QByteArray>& replaced);
+// Writes bytes to path through a temporary file beside it, as above.
+void WriteFileSafely(const QString& path, const QByteArray& bytes);
 
 }  // namespace engine::wordedit

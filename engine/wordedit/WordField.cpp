@@ -61,7 +61,7 @@ QString WordField::Code() const {
     return code;
 }
 
-void WordField::SetCode(const QString& code) const {
+void WordField::SetCode(const QString& code) {
     const std::string utf8 = code.toStdString();
     if (m_simple) {
         pugi::xml_node simple = m_simple;  // a handle: the node changes, not this field
@@ -74,6 +74,7 @@ void WordField::SetCode(const QString& code) const {
     if (!first) {
         first = m_begin.parent().insert_child_after("w:r", m_begin);
         if (m_begin.child("w:rPr")) first.append_copy(m_begin.child("w:rPr"));
+        m_codeRuns.push_back(first);
     }
     for (pugi::xml_node run : m_codeRuns) {
         while (pugi::xml_node text = run.child("w:instrText")) run.remove_child(text);
@@ -81,12 +82,12 @@ void WordField::SetCode(const QString& code) const {
     pugi::xml_node text = first.append_child("w:instrText");
     text.append_attribute("xml:space").set_value("preserve");
     text.text().set(utf8.c_str());
-    for (const pugi::xml_node run : m_codeRuns) {
+    std::erase_if(m_codeRuns, [&](pugi::xml_node run) {
         const pugi::xml_node only = run.first_child();
-        if (run != first && (!only || (only == run.child("w:rPr") && !only.next_sibling()))) {
-            run.parent().remove_child(run);
-        }
-    }
+        if (run == first || (only && (only != run.child("w:rPr") || only.next_sibling()))) return false;
+        run.parent().remove_child(run);
+        return true;
+    });
 }
 
 void WordField::Delete() const {
@@ -104,7 +105,7 @@ void WordField::ReplaceByText(const QString& text) const {
     Delete();
 }
 
-void WordField::SetResult(const QString& text) const {
+void WordField::SetResult(const QString& text) {
     const pugi::xml_node format = Format();
     // The copy is made before the runs it may come from are removed.
     pugi::xml_document kept;
@@ -119,10 +120,25 @@ void WordField::SetResult(const QString& text) const {
     if (m_separate) {
         if (m_separate.next_sibling() != m_end) RemoveSiblings(m_separate.next_sibling(), m_end.previous_sibling());
     } else {
-        pugi::xml_node separate = m_end.parent().insert_child_before("w:r", m_end);
-        separate.append_child("w:fldChar").append_attribute("w:fldCharType").set_value("separate");
+        m_separate = m_end.parent().insert_child_before("w:r", m_end);
+        m_separate.append_child("w:fldChar").append_attribute("w:fldCharType").set_value("separate");
     }
     InsertTextRun(m_end.parent(), m_end, keptFormat, text);
+}
+
+std::vector<pugi::xml_node> WordField::Nodes() const {
+    if (m_simple) return {m_simple};
+    std::vector<pugi::xml_node> nodes = m_codeRuns;
+    nodes.push_back(m_begin);
+    nodes.push_back(m_end);
+    if (m_separate) nodes.push_back(m_separate);
+    return nodes;
+}
+
+std::pair<pugi::xml_node, pugi::xml_node> WordField::ResultNodes() const {
+    if (m_simple) return {m_simple.first_child(), m_simple.last_child()};
+    if (!m_separate || m_separate.next_sibling() == m_end) return {};
+    return {m_separate.next_sibling(), m_end.previous_sibling()};
 }
 
 pugi::xml_node WordField::Format() const {

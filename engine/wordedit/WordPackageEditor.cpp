@@ -33,6 +33,20 @@ std::unique_ptr<pugi::xml_document> ParsePart(const QByteArray& bytes, const QSt
     return document;
 }
 
+// Every walk of the tree (finding fields, copying rows) recurses, so the depth is bounded
+// where the tree is read: generous for nested tables, far below what the stack holds.
+constexpr int kMaxElementDepth = 8 * limits::kMaxNesting;
+
+struct DepthCheck : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node&) override {
+        if (depth() > kMaxElementDepth) {
+            throw DocumentError(
+                QT_TRANSLATE_NOOP("DocumentError", "The document is damaged (elements nested too deeply)."));
+        }
+        return true;
+    }
+};
+
 struct ByteWriter : pugi::xml_writer {
     QByteArray bytes;
     void write(const void* data, size_t size) override {
@@ -67,6 +81,8 @@ WordPackageEditor::WordPackageEditor(const QByteArray& fileBytes) : m_package(Zi
     }
     m_isTemplate = contentType == kTemplateType;
     m_main = ParsePart(m_package.Zip().Read(m_mainPart), m_mainPart);
+    DepthCheck depthCheck;
+    m_main->traverse(depthCheck);
     const pugi::xml_node root = m_main->document_element();
     // The editor names elements with the usual prefix; a part binding another one is refused
     // rather than edited wrongly.
@@ -85,6 +101,10 @@ WordPackageEditor WordPackageEditor::FromFile(const QString& path) {
 pugi::xml_node WordPackageEditor::Body() const { return m_main->document_element().child("w:body"); }
 
 void WordPackageEditor::Save(const QString& path, SaveFormat format) const {
+    WriteFileSafely(path, Bytes(path, format));
+}
+
+QByteArray WordPackageEditor::Bytes(const QString& name, SaveFormat format) const {
     const bool asTemplate = format == SaveFormat::AsOpened ? m_isTemplate : format == SaveFormat::Template;
     QHash<QString, QByteArray> replaced;
     for (const QString& name : m_package.Zip().Names()) {
@@ -98,7 +118,7 @@ void WordPackageEditor::Save(const QString& path, SaveFormat format) const {
             m_package.Zip().Read(name);
         }
     }
-    WritePackage(path, m_package.Zip().Bytes(), replaced);
+    return BuildPackage(name, m_package.Zip().Bytes(), replaced);
 }
 
 QByteArray WordPackageEditor::ContentTypesFor(bool asTemplate) const {

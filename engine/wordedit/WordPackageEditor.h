@@ -33,6 +33,8 @@ public:
     // (such as a damaged part met while copying) leaves an existing file untouched.
     // Throws DocumentError.
     void Save(const QString& path, SaveFormat format = SaveFormat::AsOpened) const;
+    // The package as Save would write it; `name` only names it in messages.
+    QByteArray Bytes(const QString& name, SaveFormat format = SaveFormat::AsOpened) const;
 
 private:
     // The content-types part with the main part's type set for the format saved.

@@ -58,10 +58,20 @@ int32_t CEngineWordDocuments::Count() {
 }
 
 office::Ref<office::IWordDocument> CEngineWordDocuments::Open(const office::WordOpenArguments& arguments) {
+    const WordEditContext editing{CWordEditSession::ForFile(arguments.fileName, arguments.readOnly), m_selection};
+    // A document opened for editing is counted from its edited content, when asked.
+    if (!arguments.readOnly) return Track(std::make_shared<CEngineWordDocument>(editing));
     auto document = WithDispatchErrors([&] {
-        return std::make_shared<CEngineWordDocument>(ReadWordDocumentModel(ReadForOurReaders(arguments.fileName)));
+        return std::make_shared<CEngineWordDocument>(ReadWordDocumentModel(ReadForOurReaders(arguments.fileName)),
+                                                     editing);
     });
     return Track(std::move(document));
+}
+
+office::Ref<office::IWordDocument> CEngineWordDocuments::AddFromTemplate(const std::string& templatePath,
+                                                                         bool newTemplate) {
+    return Track(std::make_shared<CEngineWordDocument>(
+        WordEditContext{CWordEditSession::FromTemplate(templatePath, newTemplate), m_selection}));
 }
 
 // Content picks the reader; LibreOffice gets only files that none of our readers knows and
@@ -86,7 +96,8 @@ office::Ref<office::IWordDocument> CEngineWordDocuments::Track(std::shared_ptr<C
 CEngineWordApplication::CEngineWordApplication()
     : m_libreOffice(CLibreOfficeConverter::Find()),
       m_converters(ConvertersWith(m_libreOffice.get())),
-      m_documents(std::make_shared<CEngineWordDocuments>(m_libreOffice)) {}
+      m_selection(std::make_shared<CEngineWordSelection>()),
+      m_documents(std::make_shared<CEngineWordDocuments>(m_libreOffice, m_selection)) {}
 
 void CEngineWordApplication::CheckRunning() const {
     if (!m_running) throw COleException(scode::kServerGone);
@@ -124,6 +135,11 @@ office::Ref<office::IWordFileConverters> CEngineWordApplication::FileConverters(
     return std::make_shared<Collection>(m_converters, [](std::shared_ptr<const WordFileConverterInfo> info) {
         return std::make_shared<CEngineFileConverter>(std::move(info));
     });
+}
+
+office::Ref<office::IWordSelection> CEngineWordApplication::Selection() {
+    CheckRunning();
+    return m_selection;
 }
 
 office::Ref<office::IWordWindow> CEngineWordApplication::ActiveWindow() {

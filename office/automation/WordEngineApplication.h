@@ -4,6 +4,7 @@
 
 #include "office/automation/LibreOfficeConverter.h"
 #include "office/automation/WordEngineDocument.h"
+#include "office/automation/WordEngineSelection.h"
 #include "office/OfficeObjectModel.h"
 
 namespace office::automation {
@@ -22,18 +23,24 @@ struct WordFileConverterInfo {
 class CEngineWordDocuments : public office::IWordDocuments {
 public:
     // converter: LibreOffice for the formats our readers do not know; may be null.
-    explicit CEngineWordDocuments(std::shared_ptr<const CLibreOfficeConverter> converter = nullptr)
-        : m_converter(std::move(converter)) {}
+    // selection: the application's, which the documents' fields select into.
+    explicit CEngineWordDocuments(std::shared_ptr<const CLibreOfficeConverter> converter = nullptr,
+                                  std::shared_ptr<CEngineWordSelection> selection = nullptr)
+        : m_converter(std::move(converter)),
+          m_selection(selection ? std::move(selection) : std::make_shared<CEngineWordSelection>()) {}
 
     int32_t Count() override;
+    // readOnly=false opens a docx or dotx for editing (and fails for any other file).
     office::Ref<office::IWordDocument> Open(const office::WordOpenArguments& arguments) override;
     office::Ref<office::IWordDocument> Add() override;
+    office::Ref<office::IWordDocument> AddFromTemplate(const std::string& templatePath, bool newTemplate) override;
 
 private:
     office::Ref<office::IWordDocument> Track(std::shared_ptr<CEngineWordDocument> document);
     QByteArray ReadForOurReaders(const std::string& path) const;
 
     std::shared_ptr<const CLibreOfficeConverter> m_converter;
+    std::shared_ptr<CEngineWordSelection> m_selection;
     std::vector<std::weak_ptr<CEngineWordDocument>> m_documents;
 };
 
@@ -53,6 +60,7 @@ public:
     // After Quit every call fails as for a server process that has ended.
     void Quit(std::optional<int16_t>, std::optional<int16_t>, std::optional<bool>) override { m_running = false; }
     void Activate() override { CheckRunning(); }
+    office::Ref<office::IWordSelection> Selection() override;
 
 private:
     void CheckRunning() const;
@@ -61,6 +69,7 @@ private:
     bool m_visible = false;
     std::shared_ptr<const CLibreOfficeConverter> m_libreOffice;
     std::shared_ptr<const std::vector<WordFileConverterInfo>> m_converters;
+    std::shared_ptr<CEngineWordSelection> m_selection;
     std::shared_ptr<CEngineWordDocuments> m_documents;
 };
 

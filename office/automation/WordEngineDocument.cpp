@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "office/automation/DocumentOpener.h"
 #include "office/automation/EngineSupport.h"
+#include "office/automation/WordEngineFields.h"
+#include "office/automation/WordEngineMailMergeFields.h"
 #include "office/automation/WordEngineShapes.h"
 
 namespace office::automation {
@@ -77,9 +80,47 @@ office::Ref<office::IWordNotes> MakeNotes(std::shared_ptr<const std::vector<QStr
 
 }  // namespace
 
-CEngineWordDocument::CEngineWordDocument(WordDocumentModel model)
+CEngineWordDocument::CEngineWordDocument(WordDocumentModel model, WordEditContext editing)
     : m_model(std::make_shared<const WordDocumentModel>(std::move(model))),
-      m_body(std::make_shared<CTextStory>(m_model->body)) {}
+      m_body(std::make_shared<CTextStory>(m_model->body)),
+      m_editing(std::move(editing)) {}
+
+CEngineWordDocument::CEngineWordDocument(WordEditContext editing) : m_editing(std::move(editing)) {}
+
+const std::shared_ptr<const WordDocumentModel>& CEngineWordDocument::Model() {
+    const bool edited =
+        m_editing.session && m_editing.session->IsLoaded() && m_modelVersion != m_editing.session->Document().Version();
+    if (!m_model || edited) {
+        const uint64_t version = m_editing.session->Document().Version();
+        m_model = std::make_shared<const WordDocumentModel>(
+            WithDispatchErrors([&] { return ReadWordDocumentModel(m_editing.session->Bytes()); }));
+        m_body = std::make_shared<CTextStory>(m_model->body);
+        m_modelVersion = version;
+    }
+    return m_model;
+}
+
+const WordEditContext& CEngineWordDocument::Editing() const {
+    if (!m_editing.session)
+        ThrowDispatchError(QT_TRANSLATE_NOOP("DocumentError", "A new empty document cannot be edited."));
+    return m_editing;
+}
+
+office::Ref<office::IWordFields> CEngineWordDocument::Fields() {
+    Editing().session->Document();  // fails here for a document that cannot be edited
+    return std::make_shared<CEngineWordFields>(Editing(), nullptr);
+}
+
+office::Ref<office::IWordMailMergeFields> CEngineWordDocument::MailMergeFields() {
+    Editing().session->Document();
+    return std::make_shared<CEngineMailMergeFields>(Editing());
+}
+
+void CEngineWordDocument::Save() { Editing().session->Save(); }
+
+void CEngineWordDocument::SaveAs(const std::string& fileName, std::optional<int32_t> fileFormat) {
+    Editing().session->SaveAs(fileName, fileFormat);
+}
 
 std::shared_ptr<CEngineWordDocument> CEngineWordDocument::CreateEmpty() {
     WordDocumentModel model;
@@ -88,34 +129,42 @@ std::shared_ptr<CEngineWordDocument> CEngineWordDocument::CreateEmpty() {
 }
 
 office::Ref<office::IDocumentProperties> CEngineWordDocument::BuiltInDocumentProperties() {
-    return std::make_shared<CEngineDocumentProperties>(m_model, m_body);
+    return std::make_shared<CEngineDocumentProperties>(Model(), m_body);
 }
 
-office::Ref<office::IWordRange> CEngineWordDocument::Content() { return std::make_shared<CEngineWordRange>(m_body); }
+office::Ref<office::IWordRange> CEngineWordDocument::Content() {
+    Model();
+    return std::make_shared<CEngineWordRange>(m_body);
+}
 
 office::Ref<office::IWordShapes> CEngineWordDocument::Shapes() {
-    return MakeWordShapes(std::shared_ptr<const std::vector<WordShape>>(m_model, &m_model->shapes));
+    const auto& model = Model();
+    return MakeWordShapes(std::shared_ptr<const std::vector<WordShape>>(model, &model->shapes));
 }
 
 office::Ref<office::IWordInlineShapes> CEngineWordDocument::InlineShapes() {
-    return MakeWordInlineShapes(std::shared_ptr<const std::vector<WordInlineShape>>(m_model, &m_model->inlineShapes));
+    const auto& model = Model();
+    return MakeWordInlineShapes(std::shared_ptr<const std::vector<WordInlineShape>>(model, &model->inlineShapes));
 }
 
 office::Ref<office::IWordSections> CEngineWordDocument::Sections() {
     using Collection = CVectorCollection<office::IWordSections, office::IWordSection, const std::vector<WordSection>>;
-    std::shared_ptr<const std::vector<WordShape>> shapes(m_model, &m_model->headerFooterShapes);
-    return std::make_shared<Collection>(std::shared_ptr<const std::vector<WordSection>>(m_model, &m_model->sections),
+    const auto& model = Model();
+    std::shared_ptr<const std::vector<WordShape>> shapes(model, &model->headerFooterShapes);
+    return std::make_shared<Collection>(std::shared_ptr<const std::vector<WordSection>>(model, &model->sections),
                                         [shapes](std::shared_ptr<const WordSection> section) {
                                             return std::make_shared<CEngineWordSection>(std::move(section), shapes);
                                         });
 }
 
 office::Ref<office::IWordNotes> CEngineWordDocument::Footnotes() {
-    return MakeNotes(std::shared_ptr<const std::vector<QString>>(m_model, &m_model->footnotes));
+    const auto& model = Model();
+    return MakeNotes(std::shared_ptr<const std::vector<QString>>(model, &model->footnotes));
 }
 
 office::Ref<office::IWordNotes> CEngineWordDocument::Endnotes() {
-    return MakeNotes(std::shared_ptr<const std::vector<QString>>(m_model, &m_model->endnotes));
+    const auto& model = Model();
+    return MakeNotes(std::shared_ptr<const std::vector<QString>>(model, &model->endnotes));
 }
 
 office::Ref<office::IDocumentProperty> CEngineDocumentProperties::Item(int32_t index) {

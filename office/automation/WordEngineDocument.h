@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "office/automation/TextStory.h"
+#include "office/automation/WordEditContext.h"
 #include "engine/model/WordModel.h"
 #include "office/OfficeObjectModel.h"
 
@@ -12,10 +13,14 @@ using namespace ::engine;
 
 // A document of the engine's word processor over a document model read from a file (or a
 // new, empty one whose content text is set). The model is shared by every object handed
-// out, so those stay valid after the document is released.
+// out, so those stay valid after the document is released. The editing members work on the
+// document's editable side (WordEditSession.h), read only when first used; a document
+// opened for editing has no counting model until a counting member asks, and that model
+// is then read from the edited content.
 class CEngineWordDocument : public office::IWordDocument {
 public:
-    explicit CEngineWordDocument(WordDocumentModel model);
+    CEngineWordDocument(WordDocumentModel model, WordEditContext editing = {});
+    explicit CEngineWordDocument(WordEditContext editing);
     // A new document: no text, one section without headers or footers.
     static std::shared_ptr<CEngineWordDocument> CreateEmpty();
 
@@ -29,11 +34,22 @@ public:
     office::Ref<office::IWordNotes> Footnotes() override;
     office::Ref<office::IWordNotes> Endnotes() override;
 
+    office::Ref<office::IWordFields> Fields() override;
+    office::Ref<office::IWordMailMergeFields> MailMergeFields() override;
+    void Save() override;
+    void SaveAs(const std::string& fileName, std::optional<int32_t> fileFormat) override;
+
     bool IsClosed() const { return m_closed; }
 
 private:
+    // The counting model, read again from the editable side after it changed.
+    const std::shared_ptr<const WordDocumentModel>& Model();
+    const WordEditContext& Editing() const;
+
     std::shared_ptr<const WordDocumentModel> m_model;
     std::shared_ptr<CTextStory> m_body;
+    WordEditContext m_editing;
+    std::optional<uint64_t> m_modelVersion;  // of the edited content the model was read from
     bool m_closed = false;
 };
 

@@ -325,6 +325,8 @@ TEST(WordPackageSaveTest, DamagedInputGivesAReason) {
                       kDocumentType)
              .Build(),
          "form of markup that cannot be edited"},
+        {"deep nesting", Package(QByteArray("<w:p>").repeated(100000) + QByteArray("</w:p>").repeated(100000)),
+         "nested too deeply"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(DocumentErrorOf([&] { WordPackageEditor editor(c.bytes); }).find(c.reason), std::string::npos)
