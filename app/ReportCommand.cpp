@@ -18,8 +18,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CReportCommand", text); }
-
 // Shows the wait cursor while the report is made and before any dialog, which restores it.
 class CWaitCursor {
 public:
@@ -38,7 +36,7 @@ CReportCommand::CReportCommand(const CLexitallyDoc& document, QWidget& window, D
       m_wordFactory([] { return std::make_shared<office::automation::CEngineWordApplication>(); }),
       m_openFile([this](const QString& path) {
           if (const int error = OpenWithDesktop(path.toStdString()); error != 0) {
-              ShowError(Tr("The report '%1' was saved but could not be opened: %2")
+              ShowError(tr("The report '%1' was saved but could not be opened: %2")
                             .arg(path, QString::fromLocal8Bit(std::strerror(error))));
           }
       }) {}
@@ -58,11 +56,11 @@ void CReportCommand::MakeReport(const QString& templateName) {
         CDesktopReportPrompts prompts(m_window, m_runDialog);
         report = CReportGenerator(m_wordFactory(), prompts).Generate(templatePath, m_document);
     } catch (const CDispatchException& error) {
-        ShowError(Tr("The report could not be made from the template '%1'.\n%2")
+        ShowError(tr("The report could not be made from the template '%1'.\n%2")
                       .arg(templatePath, QString::fromStdString(error.Description())));
         return;
     } catch (const COleException& error) {
-        ShowError(Tr("The report could not be made from the template '%1' (error %2).")
+        ShowError(tr("The report could not be made from the template '%1' (error %2).")
                       .arg(templatePath)
                       .arg(uint32_t(error.Scode()), 8, 16, QLatin1Char('0')));
         return;
@@ -74,16 +72,16 @@ void CReportCommand::MakeReport(const QString& templateName) {
         CWaitCursor wait;
         report->SaveAs(path.toStdString(), office::kSaveFormatDocument);
     } catch (const std::exception& error) {
-        ShowError(Tr("The report could not be saved as '%1'.\n%2").arg(path, QString::fromStdString(error.what())));
+        ShowError(tr("The report could not be saved as '%1'.\n%2").arg(path, QString::fromStdString(error.what())));
         return;
     }
     m_openFile(path);
 }
 
 QString CReportCommand::AskReportPath(const QString& templateName) {
-    QFileDialog dialog(&m_window, Tr("Save Report"));
+    QFileDialog dialog(&m_window, tr("Save Report"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(Tr("Word documents (*.docx)"));
+    dialog.setNameFilter(tr("Word documents (*.docx)"));
     dialog.setDefaultSuffix(QStringLiteral("docx"));
     dialog.selectFile(ProposedReportPath(templateName));
     if (m_runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

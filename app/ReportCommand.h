@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -12,6 +13,8 @@ class QWidget;
 // New report: fills a report template from the file list, asks where to save the report
 // and opens it in the user's word processor.
 class CReportCommand {
+    Q_DECLARE_TR_FUNCTIONS(CReportCommand)
+
 public:
     using WordFactory = std::function<office::Ref<office::IWordApplication>()>;
     using FileOpener = std::function<void(const QString& path)>;

@@ -11,8 +11,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CDesktopReportPrompts", text); }
-
 // A list of problems stays readable in a message box when it is cut here.
 constexpr int kProblemsShown = 10;
 
@@ -55,11 +53,11 @@ void CDesktopReportPrompts::ShowAddressBookProblems(const CAddressBook& book) {
     QStringList lines;
     for (qsizetype i = 0; i < problems.size() && i < kProblemsShown; ++i) lines.append(problems[i].Text());
     if (problems.size() > kProblemsShown) {
-        lines.append(QCoreApplication::translate("CDesktopReportPrompts", "and %n more", nullptr,
+        lines.append(tr("and %n more", nullptr,
                                                  int(problems.size() - kProblemsShown)));
     }
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    Tr("Some entries of the address book could not be read and are left out:") +
+                    tr("Some entries of the address book could not be read and are left out:") +
                         QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')),
                     QMessageBox::Ok, &m_window);
     m_runDialog(box);

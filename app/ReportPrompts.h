@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 #include "app/DialogRunner.h"
@@ -9,6 +10,8 @@ class QWidget;
 // The report's questions as dialogs: the contact chooser over the configured address book,
 // and the Calculate costs dialog for a rate that is 0.
 class CDesktopReportPrompts : public IReportPrompts {
+    Q_DECLARE_TR_FUNCTIONS(CDesktopReportPrompts)
+
 public:
     CDesktopReportPrompts(QWidget& window, DialogRunner& runDialog);
 

@@ -225,6 +225,22 @@
     </message>
 </context>
 <context>
+    <name>CDesktopReportPrompts</name>
+    <message numerus="yes">
+        <location filename="../app/ReportPrompts.cpp" line="56"/>
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/ReportPrompts.cpp" line="60"/>
+        <source>Some entries of the address book could not be read and are left out:</source>
+        <translation>Einige Einträge des Adressbuchs konnten nicht gelesen werden und werden ausgelassen:</translation>
+    </message>
+</context>
+<context>
     <name>CDocumentCommands</name>
     <message>
         <location filename="../app/DocumentCommands.cpp" line="51"/>
@@ -250,90 +266,90 @@
 <context>
     <name>CEditionProfile</name>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="18"/>
+        <location filename="../app/EditionProfile.cpp" line="19"/>
         <source>&amp;Reports</source>
         <translation>&amp;Berichte</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="19"/>
+        <location filename="../app/EditionProfile.cpp" line="20"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="20"/>
+        <location filename="../app/EditionProfile.cpp" line="21"/>
         <source>&amp;Edit Template</source>
         <translation>Vorlage &amp;bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="21"/>
+        <location filename="../app/EditionProfile.cpp" line="22"/>
         <source>&amp;Delete Template</source>
         <translation>Vorlage &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="34"/>
+        <location filename="../app/EditionProfile.cpp" line="35"/>
         <source>About Lexitally</source>
         <translation>Über Lexitally</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="47"/>
+        <location filename="../app/EditionProfile.cpp" line="48"/>
         <source>Support: %1</source>
         <translation>Support: %1</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="48"/>
+        <location filename="../app/EditionProfile.cpp" line="49"/>
         <source>Powered by Northgate Software</source>
         <translation>Ein Programm von Northgate Software</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="50"/>
+        <location filename="../app/EditionProfile.cpp" line="51"/>
         <source>Based on Lexitally technology</source>
         <translation>Beruht auf der Technik von Lexitally</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="80"/>
-        <location filename="../app/EditionProfile.cpp" line="101"/>
+        <location filename="../app/EditionProfile.cpp" line="81"/>
+        <location filename="../app/EditionProfile.cpp" line="102"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="83"/>
+        <location filename="../app/EditionProfile.cpp" line="84"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="84"/>
+        <location filename="../app/EditionProfile.cpp" line="85"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="86"/>
-        <location filename="../app/EditionProfile.cpp" line="102"/>
+        <location filename="../app/EditionProfile.cpp" line="87"/>
+        <location filename="../app/EditionProfile.cpp" line="103"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="87"/>
-        <location filename="../app/EditionProfile.cpp" line="103"/>
+        <location filename="../app/EditionProfile.cpp" line="88"/>
+        <location filename="../app/EditionProfile.cpp" line="104"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="92"/>
+        <location filename="../app/EditionProfile.cpp" line="93"/>
         <source>Drop files or folders here, paste them (Ctrl+V), or use Add (Ctrl+O).</source>
         <translation>Dateien oder Ordner hierher ziehen, einfügen (Strg+V) oder Hinzufügen verwenden (Strg+O).</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="93"/>
+        <location filename="../app/EditionProfile.cpp" line="94"/>
         <source>&amp;About Lexitally...</source>
         <translation>&amp;Über Lexitally...</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="112"/>
+        <location filename="../app/EditionProfile.cpp" line="113"/>
         <source>Drop files or folders here, or use Add.</source>
         <translation>Dateien oder Ordner hierher ziehen oder Hinzufügen verwenden.</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="115"/>
+        <location filename="../app/EditionProfile.cpp" line="116"/>
         <source>&amp;About Verbalis...</source>
         <translation>&amp;Über Verbalis...</translation>
     </message>
@@ -349,32 +365,32 @@
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="90"/>
+        <location filename="../app/MainFrame.cpp" line="91"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="105"/>
+        <location filename="../app/MainFrame.cpp" line="106"/>
         <source>Stop counting (Esc)</source>
         <translation>Zählen anhalten (Esc)</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="150"/>
+        <location filename="../app/MainFrame.cpp" line="151"/>
         <source>Counting...</source>
         <translation>Zählen...</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="154"/>
+        <location filename="../app/MainFrame.cpp" line="155"/>
         <source>Counted %1 of %2 files</source>
         <translation>%1 von %2 Dateien gezählt</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="227"/>
+        <location filename="../app/MainFrame.cpp" line="229"/>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="249"/>
+        <location filename="../app/MainFrame.cpp" line="251"/>
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -469,6 +485,43 @@
     </message>
 </context>
 <context>
+    <name>CReportCommand</name>
+    <message>
+        <location filename="../app/ReportCommand.cpp" line="39"/>
+        <source>The report &apos;%1&apos; was saved but could not be opened: %2</source>
+        <translation>Der Bericht &apos;%1&apos; wurde gespeichert, konnte aber nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportCommand.cpp" line="59"/>
+        <source>The report could not be made from the template &apos;%1&apos;.
+%2</source>
+        <translation>Aus der Vorlage &apos;%1&apos; konnte kein Bericht erstellt werden.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportCommand.cpp" line="63"/>
+        <source>The report could not be made from the template &apos;%1&apos; (error %2).</source>
+        <translation>Aus der Vorlage &apos;%1&apos; konnte kein Bericht erstellt werden (Fehler %2).</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportCommand.cpp" line="75"/>
+        <source>The report could not be saved as &apos;%1&apos;.
+%2</source>
+        <translation>Der Bericht konnte nicht als &apos;%1&apos; gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportCommand.cpp" line="82"/>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportCommand.cpp" line="84"/>
+        <source>Word documents (*.docx)</source>
+        <translation>Word-Dokumente (*.docx)</translation>
+    </message>
+</context>
+<context>
     <name>CReportTemplateCommands</name>
     <message>
         <location filename="../app/ReportTemplateCommands.cpp" line="23"/>
@@ -547,24 +600,24 @@
 <context>
     <name>CReportTemplates</name>
     <message>
-        <location filename="../reports/ReportTemplates.cpp" line="50"/>
+        <location filename="../reports/ReportTemplates.cpp" line="51"/>
         <source>The report template name must not be longer than %1 characters.</source>
         <translation>Der Name der Berichtsvorlage darf höchstens %1 Zeichen lang sein.</translation>
     </message>
     <message>
-        <location filename="../reports/ReportTemplates.cpp" line="57"/>
+        <location filename="../reports/ReportTemplates.cpp" line="58"/>
         <source>The report template name must not be &apos;%1&apos;.</source>
         <translation>Der Name der Berichtsvorlage darf nicht „%1“ sein.</translation>
     </message>
     <message>
-        <location filename="../reports/ReportTemplates.cpp" line="102"/>
+        <location filename="../reports/ReportTemplates.cpp" line="103"/>
         <source>Report template &apos;%1&apos; could not be deleted.
 %2</source>
         <translation>Die Berichtsvorlage „%1“ konnte nicht gelöscht werden.
 %2</translation>
     </message>
     <message>
-        <location filename="../reports/ReportTemplates.cpp" line="105"/>
+        <location filename="../reports/ReportTemplates.cpp" line="106"/>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
     </message>
@@ -572,7 +625,7 @@
 <context>
     <name>CReportsMenu</name>
     <message>
-        <location filename="../app/ReportsMenu.cpp" line="48"/>
+        <location filename="../app/ReportsMenu.cpp" line="54"/>
         <source>(no templates)</source>
         <translation>(keine Vorlagen)</translation>
     </message>
@@ -932,6 +985,7 @@
         <translation>Das Dokument ist beschädigt (kein Arbeitsmappenteil).</translation>
     </message>
     <message>
+        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="44"/>
         <location filename="../engine/xml/XmlReading.cpp" line="83"/>
         <source>The document is damaged (elements nested too deeply).</source>
         <translation>Das Dokument ist beschädigt (Elemente zu tief verschachtelt).</translation>
@@ -982,57 +1036,59 @@
         <translation>LibreOffice wurde beim Umwandeln des Dokuments unerwartet beendet.</translation>
     </message>
     <message>
-        <location filename="../engine/wordedit/WordField.cpp" line="145"/>
+        <location filename="../engine/wordedit/WordField.cpp" line="161"/>
         <source>A field that spans paragraphs or other elements cannot be changed.</source>
         <translation>Ein Feld, das sich über mehrere Absätze oder andere Elemente erstreckt, kann nicht geändert werden.</translation>
     </message>
     <message>
-        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="61"/>
+        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="75"/>
         <source>The package has no main document.</source>
         <translation>Das Paket enthält kein Hauptdokument.</translation>
     </message>
     <message>
-        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="65"/>
+        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="79"/>
         <source>Only word-processing documents and templates (docx, dotx) can be edited.</source>
         <translation>Nur Textdokumente und Dokumentvorlagen (docx, dotx) können bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="76"/>
+        <location filename="../engine/wordedit/WordPackageEditor.cpp" line="92"/>
         <source>The main document uses a form of markup that cannot be edited.</source>
         <translation>Das Hauptdokument verwendet eine Auszeichnung, die nicht bearbeitet werden kann.</translation>
     </message>
     <message>
-        <location filename="../engine/wordedit/DocumentFields.cpp" line="70"/>
+        <location filename="../engine/wordedit/DocumentFields.cpp" line="76"/>
+        <location filename="../office/automation/WordEngineField.cpp" line="13"/>
         <source>The field is no longer in the document.</source>
         <translation>Das Feld ist nicht mehr im Dokument.</translation>
     </message>
     <message>
-        <location filename="../engine/wordedit/EditableDocument.cpp" line="86"/>
+        <location filename="../engine/wordedit/EditableDocument.cpp" line="87"/>
         <source>The table row is no longer in the document.</source>
         <translation>Die Tabellenzeile ist nicht mehr im Dokument.</translation>
     </message>
     <message>
-        <location filename="../engine/wordedit/EditableDocument.cpp" line="81"/>
+        <location filename="../engine/wordedit/EditableDocument.cpp" line="82"/>
         <source>The rows are not next to each other in one table.</source>
         <translation>Die Zeilen liegen nicht nebeneinander in einer Tabelle.</translation>
     </message>
     <message>
-        <location filename="../office/automation/WordEditSession.cpp" line="35"/>
+        <location filename="../office/automation/WordEditSession.cpp" line="39"/>
         <source>The template &apos;%1&apos; does not exist.</source>
         <translation>Die Vorlage „%1“ existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../office/automation/WordEditSession.cpp" line="40"/>
+        <location filename="../office/automation/WordEditSession.cpp" line="44"/>
         <source>The template &apos;%1&apos; cannot be used: %2</source>
         <translation>Die Vorlage „%1“ kann nicht verwendet werden: %2</translation>
     </message>
     <message>
-        <location filename="../office/automation/WordEditSession.cpp" line="54"/>
+        <location filename="../office/automation/WordEditSession.cpp" line="58"/>
+        <location filename="../office/automation/WordEngineDocument.cpp" line="105"/>
         <source>A new empty document cannot be edited.</source>
         <translation>Ein neues leeres Dokument kann nicht bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/WordEditSession.cpp" line="69"/>
+        <location filename="../office/automation/WordEditSession.cpp" line="70"/>
         <source>The document has not been saved yet; it needs a file name (SaveAs).</source>
         <translation>Das Dokument wurde noch nicht gespeichert; es braucht einen Dateinamen (SaveAs).</translation>
     </message>
@@ -1052,37 +1108,37 @@
         <translation>Nichts ist ausgewählt.</translation>
     </message>
     <message>
-        <location filename="../office/automation/WordEngineEditRange.cpp" line="34"/>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="30"/>
         <source>The range is not inside a table.</source>
         <translation>Der Bereich liegt in keiner Tabelle.</translation>
     </message>
     <message>
-        <location filename="../office/automation/WordEngineEditRange.cpp" line="40"/>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="37"/>
         <source>Table rows cannot be given plain text; set their cells&apos; text.</source>
         <translation>Tabellenzeilen nehmen keinen reinen Text an; setzen Sie den Text ihrer Zellen.</translation>
     </message>
     <message>
-        <location filename="../office/automation/WordEngineEditRange.cpp" line="80"/>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="78"/>
         <source>A range can only be expanded to table rows.</source>
         <translation>Ein Bereich kann nur auf Tabellenzeilen erweitert werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/WordEngineEditRange.cpp" line="102"/>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="100"/>
         <source>Only table rows can be copied with their formatting.</source>
         <translation>Nur Tabellenzeilen können mit ihrer Formatierung kopiert werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/WordEngineEditRange.cpp" line="109"/>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="107"/>
         <source>One table row is copied at a time.</source>
         <translation>Es wird jeweils eine Tabellenzeile kopiert.</translation>
     </message>
     <message>
-        <location filename="../office/automation/WordEngineEditRange.cpp" line="117"/>
+        <location filename="../office/automation/WordEngineEditRange.cpp" line="115"/>
         <source>Cells can only be deleted as entire rows.</source>
         <translation>Zellen können nur als ganze Zeilen gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/WordEngineEditRange.cpp" line="135"/>
+        <location filename="../office/automation/WordEngineRows.cpp" line="13"/>
         <source>The row to insert before is not of this document.</source>
         <translation>Die Zeile, vor der eingefügt werden soll, gehört nicht zu diesem Dokument.</translation>
     </message>
@@ -1090,22 +1146,22 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="193"/>
+        <location filename="../app/MainFrame.cpp" line="194"/>
         <source>Counting stopped.</source>
         <translation>Zählen angehalten.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="194"/>
+        <location filename="../app/MainFrame.cpp" line="195"/>
         <source> 1 file found was not counted.</source>
         <translation> 1 gefundene Datei wurde nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="196"/>
+        <location filename="../app/MainFrame.cpp" line="197"/>
         <source> %1 files found were not counted.</source>
         <translation> %1 gefundene Dateien wurden nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="197"/>
+        <location filename="../app/MainFrame.cpp" line="198"/>
         <source> The rest of the files and folders were not looked at.</source>
         <translation> Die übrigen Dateien und Ordner wurden nicht durchsucht.</translation>
     </message>
