@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 #include <memory>
 
@@ -16,10 +17,12 @@
 #include "app/BackgroundCount.h"
 #include "app/MainFrame.h"
 #include "app/ReportTemplateCommands.h"
+#include "app/dialogs/ContactChooserDlg.h"
 #include "app/dialogs/NewTemplateWizard.h"
 #include "app/dialogs/YesNoAllDlg.h"
 #include "core/Strings.h"
 #include "document/LexitallyDoc.h"
+#include "reports/AddressBook.h"
 
 namespace {
 
@@ -87,8 +90,15 @@ void CScriptedRun::TakeScreenshots() {
 
     m_frame.SetDialogRunner([this](QDialog& dialog) { return ShootDialog(dialog); });
     Shoot(QStringLiteral("about") + suffix, [this] { m_frame.ShowAbout(); });
-    if (CReportTemplateCommands* templates = m_frame.TemplateCommands())
+    if (CReportTemplateCommands* templates = m_frame.TemplateCommands()) {
         Shoot(QStringLiteral("new-template"), [templates] { templates->NewTemplate(); });
+        Shoot(QStringLiteral("contact-chooser"), [this] {
+            CAddressBook book;
+            book.Load(CAddressBook::ConfiguredPath());
+            CContactChooserDlg chooser(book, &m_frame);
+            ShootDialog(chooser);
+        });
+    }
     // The other dialogs look alike in every edition (or are not in it): only the standard
     // edition's pictures, those without a suffix, show them.
     if (!suffix.isEmpty()) return;
@@ -111,6 +121,10 @@ void CScriptedRun::Shoot(const QString& name, const std::function<void()>& openD
 
 int CScriptedRun::ShootDialog(QDialog& dialog) {
     if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) preview->resize(900, 700);
+    if (auto* chooser = qobject_cast<CContactChooserDlg*>(&dialog)) {
+        auto* list = chooser->findChild<QTreeWidget*>(QStringLiteral("contacts"));
+        if (list->topLevelItemCount() > 1) list->setCurrentItem(list->topLevelItem(1));
+    }
     // The wizard as a user fills it in; rejected afterwards, so nothing is made.
     if (auto* wizard = qobject_cast<CNewTemplateWizard*>(&dialog)) {
         wizard->restart();

@@ -21,6 +21,7 @@ packages=(
   qt6-base-dev-tools
   qt6-l10n-tools
   qt6-qpa-plugins
+  qt6-translations-l10n
   time
   unzip
   xauth
