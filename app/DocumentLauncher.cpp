@@ -44,6 +44,10 @@ QString CDocumentLauncher::LibreOfficeForTemplates() const {
     // LibreOffice's own packages libreoffice24.2-writer.desktop.
     const QString desktopFile = m_defaultApplication(QLatin1String(kTemplateMimeType));
     if (!desktopFile.contains(QLatin1String("libreoffice"), Qt::CaseInsensitive)) return {};
+    return LibreOfficeOnPath();
+}
+
+QString CDocumentLauncher::LibreOfficeOnPath() const {
     for (const char* name : {"libreoffice", "soffice"}) {
         const QString program = m_findProgram(QLatin1String(name));
         if (!program.isEmpty()) return program;
@@ -51,17 +55,23 @@ QString CDocumentLauncher::LibreOfficeForTemplates() const {
     return {};
 }
 
+bool CDocumentLauncher::StartLibreOffice(const QString& program, const QString& absolutePath) const {
+    // The path is absolute, so it can never be read as an option.
+    const QStringList arguments =
+        IsTemplate(absolutePath) ? QStringList{QStringLiteral("-o"), absolutePath} : QStringList{absolutePath};
+    return !program.isEmpty() && m_startDetached(program, arguments);
+}
+
 std::optional<QString> CDocumentLauncher::OpenForEditing(const QString& path) const {
     const QString absolutePath = QFileInfo(path).absoluteFilePath();
     // A missing file goes to the desktop's check, which says why it cannot be opened.
     if (IsTemplate(absolutePath) && QFileInfo(absolutePath).isReadable()) {
-        const QString libreOffice = LibreOfficeForTemplates();
-        // The path is absolute, so it can never be read as an option.
-        if (!libreOffice.isEmpty() && m_startDetached(libreOffice, {QStringLiteral("-o"), absolutePath}))
-            return std::nullopt;
+        if (StartLibreOffice(LibreOfficeForTemplates(), absolutePath)) return std::nullopt;
     }
     const int error = OpenWithDesktop(QFile::encodeName(absolutePath).toStdString());
     if (error == 0) return std::nullopt;
+    if (error == ENOEXEC && QFileInfo(absolutePath).isReadable() && StartLibreOffice(LibreOfficeOnPath(), absolutePath))
+        return std::nullopt;
     const QString reason = error == ENOEXEC
                                ? tr("The desktop has no application for this kind of file, or it could not be started.")
                                : qt_error_string(error);

@@ -8,7 +8,8 @@
 // Opens a document in the user's own word processor for editing. A template (.dotx) opens as
 // itself: LibreOffice, the usual word processor here, makes a new untitled document from a
 // template it is simply given, so when it is the desktop's choice it is started with "-o".
-// Everything else goes to the desktop.
+// Everything else goes to the desktop; where the desktop has no application for the file
+// (a bare window manager without xdg-utils' helpers), LibreOffice is started when it is on PATH.
 class CDocumentLauncher {
     Q_DECLARE_TR_FUNCTIONS(CDocumentLauncher)
 
@@ -36,6 +37,10 @@ public:
 private:
     // LibreOffice when the desktop would open templates with it and it is on PATH; else empty.
     QString LibreOfficeForTemplates() const;
+    // LibreOffice's program on PATH, or empty.
+    QString LibreOfficeOnPath() const;
+    // Starts LibreOffice on the file, a template as itself; false when it could not.
+    bool StartLibreOffice(const QString& program, const QString& absolutePath) const;
 
     DefaultApplicationQuery m_defaultApplication;
     ProgramFinder m_findProgram;

@@ -7,9 +7,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <cstring>
 
-#include "app/DesktopOpen.h"
+#include "app/DocumentLauncher.h"
 #include "app/ReportPrompts.h"
 #include "core/Exceptions.h"
 #include "document/LexitallyDoc.h"
@@ -35,10 +34,7 @@ CReportCommand::CReportCommand(const CLexitallyDoc& document, QWidget& window, D
       m_runDialog(runDialog),
       m_wordFactory([] { return std::make_shared<office::automation::CEngineWordApplication>(); }),
       m_openFile([this](const QString& path) {
-          if (const int error = OpenWithDesktop(path.toStdString()); error != 0) {
-              ShowError(tr("The report '%1' was saved but could not be opened: %2")
-                            .arg(path, QString::fromLocal8Bit(std::strerror(error))));
-          }
+          if (const auto problem = CDocumentLauncher().OpenForEditing(path)) ShowError(*problem);
       }) {}
 
 QString CReportCommand::ProposedReportPath(const QString& templateName) {

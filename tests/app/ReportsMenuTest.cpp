@@ -409,6 +409,7 @@ TEST(DocumentLauncherTest, AFileThatCannotBeOpenedIsNamedInTheMessage) {
     WriteFile(present, "t");
     CDocumentLauncher launcher;
     launcher.SetDefaultApplicationQuery([](const QString&) { return QString(); });
+    launcher.SetProgramFinder([](const QString&) { return QString(); });
     SetUrlOpener([](const QUrl&) { return false; });
     for (const QString& path : {present, dir.filePath(QStringLiteral("Missing.dotx"))}) {
         const auto problem = launcher.OpenForEditing(path);
@@ -427,6 +428,28 @@ TEST(DocumentLauncherTest, AFileThatCannotBeOpenedIsNamedInTheMessage) {
     ASSERT_TRUE(problem.has_value());
     EXPECT_TRUE(problem->startsWith(QStringLiteral("'%1' could not be opened.\n").arg(missing)));
     SetUrlOpener({});
+}
+
+TEST(DocumentLauncherTest, WithoutADesktopApplicationLibreOfficeOnPathOpensTheFile) {
+    TestApplication();
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("Report.docx"));
+    const QString agency = dir.filePath(QStringLiteral("Agency.dotx"));
+    WriteFile(report, "r");
+    WriteFile(agency, "t");
+    CDocumentLauncher launcher;
+    launcher.SetDefaultApplicationQuery([](const QString&) { return QString(); });
+    launcher.SetProgramFinder([](const QString& name) { return name == "soffice" ? "/bin/soffice" : QString(); });
+    QStringList started;
+    launcher.SetDetachedStart([&started](const QString& program, const QStringList& arguments) {
+        started.append(program + ' ' + arguments.join(' '));
+        return true;
+    });
+    SetUrlOpener([](const QUrl&) { return false; });
+    EXPECT_FALSE(launcher.OpenForEditing(report).has_value());
+    EXPECT_FALSE(launcher.OpenForEditing(agency).has_value());
+    SetUrlOpener({});
+    EXPECT_EQ(started, QStringList({"/bin/soffice " + report, "/bin/soffice -o " + agency}));
 }
 
 }  // namespace
