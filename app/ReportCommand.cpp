@@ -38,10 +38,12 @@ CReportCommand::CReportCommand(const CLexitallyDoc& document, QWidget& window, D
       }) {}
 
 QString CReportCommand::ProposedReportPath(const QString& templateName) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A fresh account may have no documents folder yet; a file cannot be saved into it then.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
     const QString name = templateName + QLatin1Char(' ') + QDate::currentDate().toString(Qt::ISODate) +
                          QStringLiteral(".docx");
-    return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name);
+    return QDir(folder).filePath(name);
 }
 
 void CReportCommand::MakeReport(const QString& templateName) {
@@ -79,7 +81,9 @@ QString CReportCommand::AskReportPath(const QString& templateName) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(tr("Word documents (*.docx)"));
     dialog.setDefaultSuffix(QStringLiteral("docx"));
-    dialog.selectFile(ProposedReportPath(templateName));
+    const QFileInfo proposed(ProposedReportPath(templateName));
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
     if (m_runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
