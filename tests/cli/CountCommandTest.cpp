@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <QJsonArray>
@@ -10,8 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "cli/CountOptions.h"
+#include "support/FakeOfficeSuite.h"
 #include "support/ProgramRun.h"
 #include "support/TestEnvironment.h"
 
@@ -240,4 +244,53 @@ TEST(CountCommandTest, ManyJobsGiveTheOutputMessagesAndStatusOfOne) {
     EXPECT_EQ(parallel.out, serial.out);
     EXPECT_EQ(parallel.err, serial.err);
     EXPECT_NE(serial.out.find("notes.html,2,"), std::string::npos);
+}
+
+// A count ended by a signal takes the programs it started with it and leaves no temporary
+// folder behind, and the signal still ends it.
+TEST(CountCommandTest, ASignalEndsTheHelpersAndRemovesTheTemporaryFolders) {
+    using namespace std::chrono_literals;
+    const struct {
+        const char* helper;
+        const char* file;
+        const char* content;
+    } cases[] = {
+        {"pdftotext", "a.pdf", "%PDF-1.4"},
+        {"soffice", "a.wpd", "\xFFWPC\x01\x02 not ours"},  // converted by LibreOffice in a private folder
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.helper);
+        CTempDir dir;
+        const std::string pidFile = dir.Path("helper.pid");
+        CFakeOfficeSuite helper("echo $$ > '" + pidFile + "'; exec sleep 60", c.helper);
+        const std::string file = dir.Write(c.file, c.content);
+        const std::string temporary = dir.Path("tmp");
+        std::filesystem::create_directories(temporary);
+        setenv("tmp", temporary.c_str(), 1);
+        const char* arguments[] = {LEXITALLY_BINARY_PATH, "count", file.c_str(), nullptr};
+        pid_t program = 0;
+        ASSERT_EQ(
+            posix_spawn(&program, LEXITALLY_BINARY_PATH, nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+        unsetenv("tmp");
+        for (int wait = 0; wait < 1000 && !std::filesystem::exists(pidFile); ++wait) std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(50ms);  // the pid is written before the file is closed
+        std::ifstream pidStream(pidFile);
+        pid_t helperPid = 0;
+        pidStream >> helperPid;
+        ASSERT_GT(helperPid, 0);
+        kill(program, SIGTERM);
+        int status = 0;
+        waitpid(program, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+        bool helperGone = false;
+        for (int wait = 0; wait < 500 && !helperGone; ++wait) {
+            // Gone, or a zombie that its new parent has not reaped yet.
+            std::ifstream stat("/proc/" + std::to_string(helperPid) + "/stat");
+            std::string fields;
+            helperGone = !std::getline(stat, fields) || fields.substr(fields.rfind(')') + 2, 1) == "Z";
+            if (!helperGone) std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_TRUE(helperGone);
+        EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    }
 }
