@@ -13,8 +13,11 @@ public:
 
 // Bounds that keep a damaged or hostile file from exhausting memory or the stack.
 namespace limits {
-constexpr qint64 kMaxPartSize = 512LL * 1024 * 1024;        // one inflated part
-constexpr qint64 kMaxTotalInflated = 2048LL * 1024 * 1024;  // all parts of one package
+// One inflated part: ten times the largest part of our real samples (a 12 MB document.xml),
+// room for a document of thousands of pages; docs/office-engine.md says more.
+constexpr qint64 kMaxPartSize = 128LL * 1024 * 1024;
+constexpr qint64 kMaxTotalInflated = 1024LL * 1024 * 1024;  // all parts read from one package
+constexpr qint64 kMaxDocumentFile = 2048LL * 1024 * 1024;   // the file itself, read whole
 constexpr int kMaxCompressionRatio = 1000;                  // inflated / compressed, per part
 constexpr int kMaxNesting = 64;                             // groups in groups, objects in objects
 }  // namespace limits

@@ -39,6 +39,7 @@ private:
     const Entry* Find(const QString& name) const;
     void ApplyZip64Extra(Entry& entry, qint64 extraOffset, qint64 extraLength) const;
     void CheckSizeLimits(const Entry& entry) const;
+    void RefuseSharedData() const;
     qint64 DataOffset(const Entry& entry) const;
 
     QByteArray m_data;
