@@ -48,10 +48,19 @@ std::optional<QByteArray> ReadFileHead(const std::string& path, qsizetype maxByt
     return head;
 }
 
-std::optional<QByteArray> ReadWholeFile(const std::string& path, std::string* error) {
+std::optional<QByteArray> ReadWholeFile(const std::string& path, std::string* error, qsizetype maxBytes) {
     CFileReader reader(path);
     QByteArray whole, block;
-    while (reader.ReadBlock(block, 4 * 1024 * 1024)) whole.append(block);
+    while (reader.ReadBlock(block, 4 * 1024 * 1024)) {
+        // Checked as it is read, not by its size first: a file may grow, or not be a file.
+        if (maxBytes >= 0 && block.size() > maxBytes - whole.size()) {
+            if (error)
+                *error = FormatString(IDS_TOO_LARGE, std::string("size"),
+                                      FormatSizeLimit(static_cast<unsigned long long>(maxBytes)));
+            return std::nullopt;
+        }
+        whole.append(block);
+    }
     if (reader.Failed()) {
         if (error) *error = reader.ErrorText();
         return std::nullopt;

@@ -24,5 +24,6 @@ private:
 
 // The first bytes of a file; nullopt when it cannot be opened or read.
 std::optional<QByteArray> ReadFileHead(const std::string& path, qsizetype maxBytes);
-// The whole file; nullopt (with the reason in error) when it cannot be read.
-std::optional<QByteArray> ReadWholeFile(const std::string& path, std::string* error = nullptr);
+// The whole file; nullopt (with the reason in error) when it cannot be read, or when it holds
+// more than maxBytes (the reason then says it is too large).
+std::optional<QByteArray> ReadWholeFile(const std::string& path, std::string* error = nullptr, qsizetype maxBytes = -1);

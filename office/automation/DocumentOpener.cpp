@@ -104,6 +104,10 @@ OpcPackage PackageOf(const QByteArray& data) { return OpcPackage(ZipArchive(data
 
 DocumentFormat IdentifyFormat(const QByteArray& data) { return Identify(data).format; }
 
+bool StartsLikeOurFormat(const QByteArray& head) {
+    return ZipArchive::LooksLikeZip(head) || head.startsWith("{\\rtf") || CompoundFile::LooksLikeCompoundFile(head);
+}
+
 DocumentKind KindOf(DocumentFormat format) {
     switch (format) {
         case DocumentFormat::Docx:
