@@ -8,6 +8,7 @@
 #include "core/UserInterface.h"
 #include "core/Strings.h"
 #include "office/NestingGuard.h"
+#include "office/ObjectBudget.h"
 
 std::optional<CCounts> CountEmbeddedObjectByClass(const CCountingContext& context, const std::string& outerPath,
                                                   const std::string& className,
@@ -15,6 +16,7 @@ std::optional<CCounts> CountEmbeddedObjectByClass(const CCountingContext& contex
     CNestingGuard nesting;
     CFileEntry temporary(outerPath);
     if (!context.Registry().SelectObjectCounter(temporary, className)) return std::nullopt;
+    CObjectBudget::Spend();
     temporary.GetCounter()->CountEmbeddedObject(context, className, openObject());
     CCounts counts = temporary.mainCounts;
     counts.Add(temporary.objectCounts);

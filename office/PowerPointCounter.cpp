@@ -1,3 +1,4 @@
+#include "office/ObjectBudget.h"
 #include "office/PowerPointCounter.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ QString CPowerPointCounter::MakeVisitStamp() {
 }
 
 void CPowerPointCounter::CountFile() {
+    CObjectBudget objectBudget;
     CheckDocumentFileAccess();
     auto& powerPoint = m_instances.GetPowerPointApplication();
     if (!powerPoint) throw CUserException();

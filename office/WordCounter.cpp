@@ -1,3 +1,4 @@
+#include "office/ObjectBudget.h"
 #include "office/WordCounter.h"
 
 #include "core/Exceptions.h"
@@ -24,6 +25,7 @@ void AddPart(CCounts& total, CountPart countPart) {
 }  // namespace
 
 void CWordCounter::CountFile() {
+    CObjectBudget objectBudget;
     auto& word = m_instances.GetWordApplication();
     if (!word) throw CUserException();
     auto documents = word->Documents();

@@ -151,6 +151,29 @@ TEST_F(WordCounterTest, EmbeddedWordAndExcelObjectsGoIntoObjectCounts) {
     EXPECT_TRUE(environment.test.ui.messages.empty());
 }
 
+// Two references to one embedded document at each of 30 levels would open 2^30 documents;
+// the file's budget of objects stops it with a reason.
+TEST_F(WordCounterTest, AFileOpensNoMoreEmbeddedObjectsThanItsBudget) {
+    auto [path, document] = Document("nested.docx", "top");
+    Ref<fake::Document> level = document;
+    for (int depth = 0; depth < 30; ++depth) {
+        auto inner = std::make_shared<fake::Document>("inner");
+        level->shapes->items.push_back(fake::OleShape(7, "Word.Document.12", inner));
+        level->shapes->items.push_back(fake::OleShape(7, "Word.Document.12", inner));
+        level = inner;
+    }
+    try {
+        environment.Count(path);
+        ADD_FAILURE() << "counted without a limit";
+    } catch (const CDispatchException& error) {
+        EXPECT_NE(error.Description().find("more than 1000 embedded objects"), std::string::npos);
+    }
+    // The budget is the file's: the next file starts afresh.
+    auto [plainPath, plain] = Document("plain.docx", "plain");
+    plain->shapes->items.push_back(fake::OleShape(7, "Word.Document.12", std::make_shared<fake::Document>("one")));
+    EXPECT_EQ(environment.Count(plainPath)->objectCounts.words, 1u);
+}
+
 TEST_F(WordCounterTest, OnlyDocExtensionTakesStoredLinesParagraphsAndPages) {
     struct Case {
         const char* name;

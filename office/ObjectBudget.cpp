@@ -1,0 +1,24 @@
+#include "office/ObjectBudget.h"
+
+#include <string>
+
+#include "core/Exceptions.h"
+
+namespace {
+// Counting runs on one thread at a time; thread_local keeps a test's other threads apart.
+thread_local int t_owners = 0;
+thread_local int t_spent = 0;
+}  // namespace
+
+CObjectBudget::CObjectBudget() {
+    if (t_owners++ == 0) t_spent = 0;
+}
+
+CObjectBudget::~CObjectBudget() { --t_owners; }
+
+void CObjectBudget::Spend() {
+    if (++t_spent > kMaxObjects)
+        throw CDispatchException(scode::kDispatchException, "Lexitally",
+                                 "The document opens more than " + std::to_string(kMaxObjects) +
+                                     " embedded objects, counting those inside others");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// Bounds how many embedded objects one file may open, all levels together. The nesting bound
+// alone lets a file of a few kilobytes refer twice to one embedded document at each of 30
+// levels, which opens 2^30 documents; past the budget the file fails with a dispatch error
+// that names the reason.
+class CObjectBudget {
+public:
+    // One thousand: real documents embed a few dozen objects, a long report a few hundred.
+    static constexpr int kMaxObjects = 1000;
+
+    // Begins the budget of a file; an object's count inside that file keeps spending it.
+    CObjectBudget();
+    ~CObjectBudget();
+    CObjectBudget(const CObjectBudget&) = delete;
+    CObjectBudget& operator=(const CObjectBudget&) = delete;
+
+    // Takes one object from the budget of the file being counted; throws past the budget.
+    static void Spend();
+};
