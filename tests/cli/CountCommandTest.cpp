@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -15,6 +18,7 @@
 #include <thread>
 
 #include "cli/CountOptions.h"
+#include "cli/OutputText.h"
 #include "support/FakeOfficeSuite.h"
 #include "support/ProgramRun.h"
 #include "support/TestEnvironment.h"
@@ -293,4 +297,86 @@ TEST(CountCommandTest, ASignalEndsTheHelpersAndRemovesTheTemporaryFolders) {
         EXPECT_TRUE(helperGone);
         EXPECT_TRUE(std::filesystem::is_empty(temporary));
     }
+}
+
+TEST(CountCommandTest, AListThatCannotBeWrittenIsAnErrorWithExitStatusThree) {
+    CTempDir dir;
+    const std::string file = dir.Write("a.txt", "some words");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, dir.Path("stderr.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const char* arguments[] = {LEXITALLY_BINARY_PATH, "count", file.c_str(), nullptr};
+    pid_t program = 0;
+    ASSERT_EQ(posix_spawn(&program, LEXITALLY_BINARY_PATH, &actions, nullptr, const_cast<char**>(arguments), environ),
+              0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(program, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    std::ifstream errors(dir.Path("stderr.txt"));
+    std::stringstream text;
+    text << errors.rdbuf();
+    EXPECT_NE(text.str().find("lexitally: the list could not be written: No space left on device"), std::string::npos)
+        << text.str();
+}
+
+// Names are data: a spreadsheet must not run them, and their bytes must survive whatever
+// they are.
+TEST(CountCommandTest, CsvAndJsonKeepEveryNameWhole) {
+    CTempDir dir;
+    const struct {
+        std::string name;
+        const char* csv;   // the name's cell
+        const char* json;  // the name's value as JSON writes it
+    } cases[] = {
+        {"=cmd.txt", "'=cmd.txt", "=cmd.txt"},
+        {"@sum.txt", "'@sum.txt", "@sum.txt"},
+        {"a\xFF"
+         "b.txt",
+         "a\\xffb.txt", "a\\\\xffb.txt"},
+        {"back\\slash.txt", "back\\\\slash.txt", "back\\\\\\\\slash.txt"},
+        {"\xEF\xBB\xBF"
+         "bom.txt",
+         "\xEF\xBB\xBF"
+         "bom.txt",
+         "\xEF\xBB\xBF"
+         "bom.txt"},
+    };
+    for (const auto& c : cases) dir.Write("files/" + c.name, "word");
+    const ProgramRun csv = RunLexitally({"count", "--format", "csv", dir.Path("files")}, dir);
+    const ProgramRun json = RunLexitally({"count", "--format", "json", dir.Path("files")}, dir);
+    for (const auto& c : cases) {
+        EXPECT_NE(csv.out.find("\n" + std::string(c.csv) + ",1,4,1,"), std::string::npos) << c.csv << "\n" << csv.out;
+        EXPECT_NE(json.out.find("\"name\": \"" + std::string(c.json) + "\""), std::string::npos) << c.json << "\n"
+                                                                                                 << json.out;
+    }
+}
+
+TEST(CountCommandTest, ControlCharactersOfNamesAreShownAsEscapes) {
+    CTempDir dir;
+    dir.Write("files/\x1b]0;title\x07.txt", "word");
+    dir.Write(
+        "files/rtl\xE2\x80\xAE"
+        "cod.txt",
+        "word");
+    const ProgramRun run = RunLexitally({"count", dir.Path("files")}, dir);
+    EXPECT_NE(run.out.find("\\x1b]0;title\\x07.txt"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("rtl\\u202ecod.txt"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+    // On a terminal every format is shown so, line ends and tabs kept.
+    EXPECT_EQ(output_text::ForTerminal(QString::fromUtf8("a\tb\nc\x1b\xC2\x9B\xE2\x81\xA6"), true),
+              QString("a\tb\nc\\x1b\\x9b\\u2066"));
+}
+
+TEST(CountCommandTest, AFileThatMayNotBeReadSaysSo) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    CTempDir dir;
+    const std::string file = dir.Write("secret.txt", "word");
+    chmod(file.c_str(), 0);
+    const ProgramRun run = RunLexitally({"count", file}, dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("The file could not be read: Permission denied."), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("in use"), std::string::npos);
 }
