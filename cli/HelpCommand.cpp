@@ -21,8 +21,7 @@ std::string ProgramUsage() {
     return std::string(
                "Usage: lexitally\n"
                "       lexitally count [options] PATH...\n"
-               "       lexitally report --template NAME [--contact FILE | --customer TEXT] --output FILE [options] "
-               "PATH...\n"
+               "       lexitally report --template NAME [--contact FILE | --customer TEXT] --output FILE [options] PATH...\n"
                "       lexitally --help\n"
                "\n"
                "Without a command the window starts. The name the program is started by chooses its\n"
