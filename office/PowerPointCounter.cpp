@@ -72,7 +72,7 @@ void CPowerPointCounter::CountSlideShape(office::IPptShape& shape, QString& text
         case kEmbeddedOle: {
             auto oleFormat = shape.OLEFormat();
             const std::string className = oleFormat->ProgID().toStdString();
-            if (auto counts = CountEmbeddedObjectByClass(Context(), m_entry->GetPath(), className,
+            if (auto counts = CountEmbeddedObjectByClass(Context(), *m_entry, className,
                                                          [&oleFormat] { return oleFormat->Object(); }))
                 objects.Add(*counts);
             break;

@@ -199,5 +199,5 @@ void CWordCounter::CountOleObject(office::IWordOleFormat& oleFormat, CCounts& re
         }
         return object;
     };
-    record = CountEmbeddedObjectByClass(Context(), m_entry->GetPath(), className, openObject).value_or(CCounts());
+    record = CountEmbeddedObjectByClass(Context(), *m_entry, className, openObject).value_or(CCounts());
 }
