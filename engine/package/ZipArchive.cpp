@@ -331,6 +331,18 @@ std::optional<QByteArray> ZipArchive::TryRead(const QString& name) const {
     return bytes;
 }
 
+std::optional<QByteArray> ZipArchive::TryReadShared(const QString& name) const {
+    const QString key = NormalizedName(name);
+    if (const auto known = m_shared.constFind(key); known != m_shared.constEnd()) {
+        return *known;
+    }
+    std::optional<QByteArray> bytes = TryRead(name);
+    if (bytes) {
+        m_shared.insert(key, *bytes);
+    }
+    return bytes;
+}
+
 void ZipArchive::CheckSizeLimits(const Entry& entry) const {
     const qint64 size = entry.uncompressedSize;
     const bool ratioTooHigh =

@@ -46,6 +46,17 @@ TEST(ZipArchiveTest, ReadsStoredAndDeflatedPartsByCaseInsensitiveName) {
     }
 }
 
+// Parts that many references name are inflated once and shared, so the readers above can
+// tell that two references are one part and parse it once.
+TEST(ZipArchiveTest, SharedReadsInflateOncePerPart) {
+    const ZipArchive zip(TwoParts().Build());
+    const QByteArray first = *zip.TryReadShared("xl/Sheets/Sheet1.xml");
+    EXPECT_EQ(first, QByteArray(5000, 'a'));
+    EXPECT_EQ(zip.TryReadShared("/XL/sheets/sheet1.xml")->constData(), first.constData());
+    EXPECT_NE(zip.TryRead("xl/Sheets/Sheet1.xml")->constData(), first.constData());
+    EXPECT_FALSE(zip.TryReadShared("missing.xml").has_value());
+}
+
 TEST(ZipArchiveTest, RecognisesZipSignatures) {
     EXPECT_TRUE(ZipArchive::LooksLikeZip(TwoParts().Build()));
     EXPECT_TRUE(ZipArchive::LooksLikeZip(ZipBuilder().Build()));  // an empty archive
