@@ -15,6 +15,8 @@ public:
     // Replaces block with up to maxBytes next bytes; false at the end of the file or on failure.
     bool ReadBlock(QByteArray& block, qsizetype maxBytes);
     bool Failed() const { return m_error != 0; }
+    // The size of a regular file; -1 for anything else (a pipe, a device) or when unknown.
+    qint64 RegularFileSize() const;
     std::string ErrorText() const;
 
 private:
