@@ -1,3 +1,7 @@
 #include "cli/CommandLine.h"
+#include "core/TerminationCleanup.h"
 
-int main(int argc, char** argv) { return RunCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+    CTerminationCleanup::Instance().Install();
+    return RunCommandLine(argc, argv);
+}

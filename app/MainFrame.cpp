@@ -355,7 +355,14 @@ void CMainFrame::RefreshTotals() { m_statusBar->SetTotals(m_document.GetTotals()
 
 void CMainFrame::ShowOptions() {
     COptionsDlg dialog(*this, this);
-    if (m_runDialog(dialog) == QDialog::Accepted) m_document.SettingsChanged();
+    if (m_runDialog(dialog) != QDialog::Accepted) return;
+    m_document.SettingsChanged();
+    // Files counted without objects never opened their embedded ones; count those again.
+    if (!IncludeObjects()) return;
+    std::vector<CFileEntry*> withoutObjects;
+    for (const auto& entry : m_document.GetList())
+        if (entry->embeddedObjectsSkipped) withoutObjects.push_back(entry.get());
+    Recount(withoutObjects);
 }
 
 std::string CMainFrame::FolderToExplore() const {

@@ -8,6 +8,7 @@
 #include "cli/CommandLine.h"
 #include "cli/HelpCommand.h"
 #include "cli/ReportCommand.h"
+#include "core/TerminationCleanup.h"
 
 // The window lives in a module beside the executable and is loaded only when it is wanted,
 // so that counting from the command line starts without loading the GUI libraries.
@@ -43,6 +44,7 @@ int RunDesktopModule(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    CTerminationCleanup::Instance().Install();
     if (IsCountCommand(argc, argv)) return RunCountCommand(argc, argv);
     if (IsReportCommand(argc, argv)) return RunReportCommand(argc, argv);
     if (IsHelpCommand(argc, argv)) return RunHelpCommand();

@@ -3,17 +3,34 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "cli/ConsoleUserInterface.h"
 #include "cli/CountOptions.h"
 #include "cli/ListPrinter.h"
+#include "cli/OutputText.h"
 #include "cli/PathCounting.h"
 #include "cli/ReportCommand.h"
 #include "core/QtSettingsStore.h"
 #include "core/Strings.h"
 #include "document/LexitallyDoc.h"
+
+namespace {
+
+// False when any of the list is lost: a short write, or an error that only flushing or
+// closing reveals (a full disk, a closed pipe).
+bool WriteStandardOutput(const QByteArray& output) {
+    errno = 0;
+    const auto size = static_cast<size_t>(output.size());
+    const bool written = std::fwrite(output.constData(), 1, size, stdout) == size;
+    const bool flushed = std::fflush(stdout) == 0;
+    const bool closed = std::fclose(stdout) == 0;
+    return written && flushed && closed;
+}
+
+}  // namespace
 
 bool IsCountCommand(int argc, char** argv) { return argc >= 2 && std::strcmp(argv[1], "count") == 0; }
 
@@ -39,9 +56,12 @@ int RunCountCommand(int argc, char** argv) {
     const CountOutcome outcome = CountPaths(*options, console, document, settings);
     if (outcome == CountOutcome::NotStarted) return exit_status::kLeftOut;
 
-    const QByteArray output = FormatFileList(document, options->format, settings).toUtf8();
-    std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), stdout);
-    std::fflush(stdout);
+    QString list = FormatFileList(document, options->format, settings);
+    if (isatty(STDOUT_FILENO)) list = output_text::ForTerminal(list, true);
+    if (!WriteStandardOutput(list.toUtf8())) {
+        std::fprintf(stderr, "lexitally: the list could not be written: %s\n", std::strerror(errno));
+        return exit_status::kOutputFailed;
+    }
     return outcome == CountOutcome::AllCounted ? exit_status::kDone : exit_status::kLeftOut;
 }
 

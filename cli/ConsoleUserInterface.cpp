@@ -1,17 +1,22 @@
 #include "cli/ConsoleUserInterface.h"
 
+#include "cli/OutputText.h"
+
 namespace {
 constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
 }
 
-CConsoleUserInterface::CConsoleUserInterface(std::FILE* errorStream, bool showProgress)
-    : m_errors(errorStream), m_showProgress(showProgress) {}
+CConsoleUserInterface::CConsoleUserInterface(std::FILE* errorStream, bool isTerminal)
+    : m_errors(errorStream), m_showProgress(isTerminal) {}
 
 CConsoleUserInterface::~CConsoleUserInterface() { ClearProgress(); }
 
 void CConsoleUserInterface::ShowMessage(const std::string& text, MessageIcon, bool) {
     ClearProgress();
-    std::fprintf(m_errors, "%s\n", text.c_str());
+    // A message names files; on a terminal their control characters must not act.
+    const std::string shown =
+        m_showProgress ? output_text::ForTerminal(QString::fromUtf8(text), true).toUtf8().toStdString() : text;
+    std::fprintf(m_errors, "%s\n", shown.c_str());
     std::fflush(m_errors);
 }
 

@@ -10,10 +10,11 @@ class CLexitallyDoc;
 
 // The command line's user interface: messages go to standard error with the text that the
 // desktop program shows, every folder is answered with Yes to All, and while counting a
-// progress line is kept on standard error when it is a terminal.
+// progress line is kept on standard error when it is a terminal (isTerminal), where the
+// control characters of messages are shown as escapes.
 class CConsoleUserInterface : public IUserInterface, public IDocumentObserver {
 public:
-    explicit CConsoleUserInterface(std::FILE* errorStream, bool showProgress);
+    explicit CConsoleUserInterface(std::FILE* errorStream, bool isTerminal);
     ~CConsoleUserInterface() override;
 
     void ShowMessage(const std::string& text, MessageIcon icon, bool topmost) override;

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "cli/OutputText.h"
 #include "core/CountingContext.h"
 #include "core/NumberFormat.h"
 #include "document/FileListText.h"
@@ -14,16 +15,14 @@
 
 namespace {
 
-QString Text(const std::string& bytes) { return QString::fromUtf8(bytes); }
+QString Text(const std::string& bytes) { return output_text::Lossless(bytes); }
 
-// File names may hold line ends and other control characters; a table row must not break.
-QString Printable(QString text) {
-    for (QChar& c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QChar(u'?');
-    return text;
-}
+// File names may hold line ends and other control characters; a table row must not break,
+// and a name must not steer the terminal.
+QString Printable(const QString& text) { return output_text::ForTerminal(text, false); }
 
-QString CsvField(const QString& field) {
+QString CsvField(const QString& cell) {
+    const QString field = output_text::NeutralisedCell(cell);
     if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')) &&
         !field.contains(QLatin1Char('\r')))
         return field;

@@ -1,10 +1,13 @@
 #include "cli/PathCounting.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "cli/OutputText.h"
 #include "document/CountJob.h"
 #include "document/CountingPool.h"
 #include "office/CountingEnvironment.h"
@@ -38,7 +41,9 @@ bool CheckPathsExist(const std::vector<std::string>& paths) {
         struct stat status {};
         if (stat(path.c_str(), &status) != 0) {
             const int reason = errno;
-            const std::string named = path.empty() ? path : Absolute(path);
+            std::string named = path.empty() ? path : Absolute(path);
+            if (isatty(STDERR_FILENO))
+                named = output_text::ForTerminal(QString::fromUtf8(named), false).toUtf8().toStdString();
             std::fprintf(stderr, "lexitally: cannot access '%s': %s\n", named.c_str(), std::strerror(reason));
             allExist = false;
         }

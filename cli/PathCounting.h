@@ -9,6 +9,7 @@ namespace exit_status {
 constexpr int kDone = 0;
 constexpr int kLeftOut = 1;  // a file was left out, or the work could not be done
 constexpr int kUsage = 2;
+constexpr int kOutputFailed = 3;  // the list could not be written (a full disk, a closed pipe)
 }  // namespace exit_status
 
 // Makes a settings store the process's for a command's run.

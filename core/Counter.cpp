@@ -1,5 +1,7 @@
 #include "core/Counter.h"
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -57,10 +59,15 @@ bool LockedByAnotherProgram(int fd) {
 
 void CCounter::CheckFileAccess() {
     const int fd = open(m_entry->GetPath().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // Only a lock is "in use"; a file we may not open says why (Permission denied...).
+    if (fd < 0) Reject(FormatString(IDS_READ_ERROR, std::string(std::strerror(errno))));
     struct stat status {};
-    const bool usable = fd >= 0 && fstat(fd, &status) == 0 && !LockedByAnotherProgram(fd);
-    if (fd >= 0) close(fd);
-    if (!usable) Reject(LoadString(IDS_FILE_IN_USE));
+    const bool statted = fstat(fd, &status) == 0;
+    const int statError = errno;
+    const bool locked = statted && LockedByAnotherProgram(fd);
+    close(fd);
+    if (!statted) Reject(FormatString(IDS_READ_ERROR, std::string(std::strerror(statError))));
+    if (locked) Reject(LoadString(IDS_FILE_IN_USE));
     m_entry->SetSize(ClampToUint32(static_cast<uint64_t>(status.st_size)));
 }
 

@@ -13,6 +13,7 @@ struct CountingSettings {
     bool includeObjects = true;
     bool charactersWithSpaces = false;
     uint32_t charactersPerLine = settings::kDefaultCharactersPerLine;
+    int pdfTimeLimitSeconds = settings::kDefaultPdfTimeLimitSeconds;
 
     // The values that the stored settings (and the command line's overrides) give now.
     static CountingSettings Current();

@@ -28,6 +28,7 @@ void CFileEntry::SetCounter(std::unique_ptr<CCounter> counter) { m_counter = std
 void CFileEntry::CopyCountsFrom(const CFileEntry& other) {
     mainCounts = other.mainCounts;
     objectCounts = other.objectCounts;
+    embeddedObjectsSkipped = other.embeddedObjectsSkipped;
     m_size = other.m_size;
 }
 

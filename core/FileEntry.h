@@ -46,6 +46,9 @@ public:
 
     CCounts mainCounts;
     CCounts objectCounts;
+    // Embedded objects were not opened, as "Include Objects" was off when the file was
+    // counted: objectCounts lacks their text until the file is counted with it on.
+    bool embeddedObjectsSkipped = false;
 
 private:
     uint32_t Combined(uint32_t CCounts::*counter) const;

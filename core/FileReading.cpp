@@ -1,6 +1,7 @@
 #include "core/FileReading.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,12 @@ bool CFileReader::ReadBlock(QByteArray& block, qsizetype maxBytes) {
     return filled > 0;
 }
 
+qint64 CFileReader::RegularFileSize() const {
+    struct stat status {};
+    if (m_fd < 0 || fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+    return static_cast<qint64>(status.st_size);
+}
+
 std::string CFileReader::ErrorText() const { return FormatString(IDS_READ_ERROR, std::string(std::strerror(m_error))); }
 
 std::optional<QByteArray> ReadFileHead(const std::string& path, qsizetype maxBytes) {
@@ -48,10 +55,22 @@ std::optional<QByteArray> ReadFileHead(const std::string& path, qsizetype maxByt
     return head;
 }
 
-std::optional<QByteArray> ReadWholeFile(const std::string& path, std::string* error) {
+std::optional<QByteArray> ReadWholeFile(const std::string& path, std::string* error, qsizetype maxBytes) {
     CFileReader reader(path);
+    const auto tooLarge = [&] {
+        if (error)
+            *error = FormatString(IDS_TOO_LARGE, std::string("size"),
+                                  FormatSizeLimit(static_cast<unsigned long long>(maxBytes)));
+        return std::nullopt;
+    };
+    // By its size first, so that a large file is refused without reading it; and again as it
+    // is read, since a file may grow, or not be a regular file.
+    if (maxBytes >= 0 && reader.RegularFileSize() > maxBytes) return tooLarge();
     QByteArray whole, block;
-    while (reader.ReadBlock(block, 4 * 1024 * 1024)) whole.append(block);
+    while (reader.ReadBlock(block, 4 * 1024 * 1024)) {
+        if (maxBytes >= 0 && block.size() > maxBytes - whole.size()) return tooLarge();
+        whole.append(block);
+    }
     if (reader.Failed()) {
         if (error) *error = reader.ErrorText();
         return std::nullopt;

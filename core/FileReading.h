@@ -15,6 +15,8 @@ public:
     // Replaces block with up to maxBytes next bytes; false at the end of the file or on failure.
     bool ReadBlock(QByteArray& block, qsizetype maxBytes);
     bool Failed() const { return m_error != 0; }
+    // The size of a regular file; -1 for anything else (a pipe, a device) or when unknown.
+    qint64 RegularFileSize() const;
     std::string ErrorText() const;
 
 private:
@@ -24,5 +26,6 @@ private:
 
 // The first bytes of a file; nullopt when it cannot be opened or read.
 std::optional<QByteArray> ReadFileHead(const std::string& path, qsizetype maxBytes);
-// The whole file; nullopt (with the reason in error) when it cannot be read.
-std::optional<QByteArray> ReadWholeFile(const std::string& path, std::string* error = nullptr);
+// The whole file; nullopt (with the reason in error) when it cannot be read, or when it holds
+// more than maxBytes (the reason then says it is too large).
+std::optional<QByteArray> ReadWholeFile(const std::string& path, std::string* error = nullptr, qsizetype maxBytes = -1);

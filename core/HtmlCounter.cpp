@@ -20,7 +20,7 @@ void CHtmlCounter::AddExtensions(std::vector<std::string>& extensions) const {
 void CHtmlCounter::CountFile() {
     CheckFileAccess();
     std::string error;
-    auto bytes = ReadWholeFile(m_entry->GetPath(), &error);
+    auto bytes = ReadWholeFile(m_entry->GetPath(), &error, kMaxPageSize);
     if (!bytes) Reject(error);
     CountText(CHtmlText([this] { ActivityTick(); }).PageText(std::move(*bytes)));
 }

@@ -7,10 +7,8 @@
 #include <filesystem>
 
 #include "core/Exceptions.h"
-#include "core/FileReading.h"
 #include "core/ProcessRunner.h"
 #include "core/Strings.h"
-#include "core/TempFolder.h"
 #include "core/UserInterface.h"
 #include "text/TextDecoder.h"
 
@@ -51,19 +49,37 @@ void CPdfCounter::ReportSystemError(int error, const std::string& prefix) const 
     throw CUserException();
 }
 
-void CPdfCounter::RunExtractor(const std::string& outputPath) {
-    // An absolute path cannot be taken for an option of the extractor.
+QByteArray CPdfCounter::RunExtractor() {
+    // An absolute path cannot be taken for an option of the extractor. The text comes through
+    // a pipe ("-"), so it is capped as it arrives and never fills a disk.
     const std::string pdfPath = std::filesystem::absolute(m_entry->GetPath()).string();
-    // A slow extraction ends when the count is stopped.
-    const ProcessOutcome outcome =
-        RunProcess(ExtractorPath(), {pdfPath, outputPath}, std::nullopt, [this] { return Context().StopRequested(); });
+    const int timeLimit = Context().Settings().pdfTimeLimitSeconds;
+    ProcessOptions options;
+    options.timeLimit = std::chrono::seconds(timeLimit);
+    options.stopRequested = [this] { return Context().StopRequested(); };  // a slow extraction ends with the count
+    options.standardOutputLimit = kMaxExtractedText;
+    ProcessOutcome outcome = RunProcess(ExtractorPath(), {pdfPath, "-"}, options);
     Context().ThrowIfStopped();
-    const int error = outcome.startError;
+    if (outcome.startError != 0)
+        ReportSystemError(outcome.startError,
+                          FormatString(IDS_EXTRACTOR_NOT_RUN, FileName(), std::string(kExtractorName)));
+    if (outcome.timedOut) {
+        Context().Ui().ShowMessage(FormatString(IDS_EXTRACTION_TIMED_OUT, FileName(), timeLimit), MessageIcon::Error,
+                                   true);
+        throw CUserException();
+    }
+    if (outcome.outputTooLarge)
+        Reject(FormatString(IDS_TOO_LARGE, std::string("text"), FormatSizeLimit(kMaxExtractedText)));
+    ReportExtractorMessages(outcome);
+    return QByteArray::fromStdString(outcome.standardOutput);
+}
+
+void CPdfCounter::ReportExtractorMessages(const ProcessOutcome& outcome) const {
     std::string report = outcome.standardError;
-    if (error != 0)
-        ReportSystemError(error, FormatString(IDS_EXTRACTOR_NOT_RUN, FileName(), std::string(kExtractorName)));
     if (report.empty()) return;
     report = TrimExtractorReport(std::move(report));
+    if (outcome.standardErrorLinesLeftOut > 0)
+        report += FormatString(IDS_REPORT_LINES_LEFT_OUT, std::to_string(outcome.standardErrorLinesLeftOut));
     if (report.find("continuing anyway") != std::string::npos) {
         Context().Ui().ShowMessage(FormatString(IDS_EXTRACTION_WARNING, FileName(), report), MessageIcon::Warning,
                                    true);
@@ -77,18 +93,15 @@ void CPdfCounter::CountFile() {
     CWaitCursor wait(Context().Ui());
     ActivityTick();
     CheckDocumentFileAccess();
-    CPrivateTempFolder folder;
-    if (!folder.IsValid()) ReportSystemError(folder.Error(), {});
-    const std::string outputPath = folder.Path() + "/lxtextextract.txt";
-    RunExtractor(outputPath);
+    QByteArray bytes = RunExtractor();
     ActivityTick();
-    QByteArray bytes = ReadWholeFile(outputPath).value_or(QByteArray());
     CollapseBlankRuns(bytes);
     ActivityTick();
     CTextDecoder decoder;
     QString text;
     decoder.Decode(bytes, text);
     decoder.Finish(text);
+    bytes.clear();
     CountText(text);
     if (m_entry->GetWords() == 0)
         Context().Ui().ShowMessage(FormatString(IDS_NO_TEXT_FOUND, FileName()), MessageIcon::Information, true);

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/Counter.h"
 
+struct ProcessOutcome;
+
 // PDF files, through poppler's pdftotext.
 class CPdfCounter : public CCounter {
 public:
@@ -10,6 +12,10 @@ public:
     void AddExtensions(std::vector<std::string>& extensions) const override { extensions.push_back("pdf"); }
 
     static constexpr const char* kExtractorName = "pdftotext";
+    // The most text taken from one PDF. A 10,000-page book is about 30 MB of text; the text
+    // is held once as bytes and once as UTF-16 while it is counted, so this keeps a PDF that
+    // expands into endless text under half a gigabyte.
+    static constexpr size_t kMaxExtractedText = 128 * 1024 * 1024;
     // The folder searched for the extractor before PATH (the program's folder).
     static void SetProgramFolder(const std::string& folder);
 
@@ -20,6 +26,7 @@ protected:
     void CountFile() override;
 
 private:
-    void RunExtractor(const std::string& outputPath);
+    QByteArray RunExtractor();
+    void ReportExtractorMessages(const ProcessOutcome& outcome) const;
     [[noreturn]] void ReportSystemError(int error, const std::string& prefix) const;
 };

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <thread>
 
+#include "core/TerminationCleanup.h"
+
 extern char** environ;
 
 namespace {
@@ -51,23 +53,67 @@ private:
     const std::function<bool()>& m_stopRequested;
 };
 
-// Collects standard error until the program closes it; false when the limit came first.
-bool ReadUntilClosed(int pipe, const CRunLimit& limit, std::string& text) {
-    char buffer[4096];
-    for (;;) {
-        pollfd readable{pipe, POLLIN, 0};
-        const int ready = poll(&readable, 1, limit.PollTimeout());
+// The first lines of a report, and how many lines followed them.
+class CReportCapture {
+public:
+    explicit CReportCapture(std::string& kept, size_t& linesLeftOut) : m_kept(kept), m_linesLeftOut(linesLeftOut) {}
+
+    void Append(std::string_view data) {
+        while (!data.empty() && !m_full) {
+            const size_t lineFeed = data.find('\n');
+            const size_t line = lineFeed == std::string_view::npos ? data.size() : lineFeed + 1;
+            const size_t room = ProcessOptions::kKeptReportBytes - m_kept.size();
+            m_kept.append(data.substr(0, std::min(line, room)));
+            data.remove_prefix(std::min(line, room));
+            if (lineFeed != std::string_view::npos && line <= room) ++m_lines;
+            m_full = m_lines == ProcessOptions::kKeptReportLines || m_kept.size() == ProcessOptions::kKeptReportBytes;
+        }
+        m_linesLeftOut += static_cast<size_t>(std::count(data.begin(), data.end(), '\n'));
+    }
+
+private:
+    std::string& m_kept;
+    size_t& m_linesLeftOut;
+    size_t m_lines = 0;
+    bool m_full = false;
+};
+
+enum class ReadResult { Closed, LimitReached, OutputTooLarge };
+
+// Reads standard error, and standard output when it is collected, until the program closes
+// both.
+ReadResult ReadUntilClosed(int errorPipe, int outputPipe, const CRunLimit& limit, const ProcessOptions& options,
+                           ProcessOutcome& outcome) {
+    CReportCapture report(outcome.standardError, outcome.standardErrorLinesLeftOut);
+    char buffer[65536];
+    pollfd pipes[2] = {{errorPipe, POLLIN, 0}, {outputPipe, POLLIN, 0}};
+    while (pipes[0].fd >= 0 || pipes[1].fd >= 0) {
+        const int ready = poll(pipes, 2, limit.PollTimeout());
         if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) return ReadResult::Closed;  // nothing more can be read; the exit still decides
         if (ready == 0) {
-            if (limit.Reached()) return false;
+            if (limit.Reached()) return ReadResult::LimitReached;
             continue;
         }
-        if (ready < 0) return true;  // nothing more can be read; the exit still decides
-        const ssize_t got = read(pipe, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return true;
-        text.append(buffer, static_cast<size_t>(got));
+        for (pollfd& pipe : pipes) {
+            if (pipe.fd < 0 || pipe.revents == 0) continue;
+            const ssize_t got = read(pipe.fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                pipe.fd = -1;  // poll() passes over negative descriptors
+                continue;
+            }
+            const std::string_view data(buffer, static_cast<size_t>(got));
+            if (&pipe == &pipes[0]) {
+                report.Append(data);
+            } else if (outcome.standardOutput.size() + data.size() > *options.standardOutputLimit) {
+                return ReadResult::OutputTooLarge;
+            } else {
+                outcome.standardOutput.append(data);
+            }
+        }
     }
+    return ReadResult::Closed;
 }
 
 // Waits until the program has ended without reaping it, so its process id (and with it its
@@ -93,15 +139,18 @@ int Reap(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The spawn settings: standard error into a pipe, the other two on /dev/null, and a process
-// group of the program's own when asked.
+// The spawn settings: standard error into a pipe, standard output into another or on
+// /dev/null, standard input on /dev/null, and a process group of the program's own when asked.
 class CSpawnSettings {
 public:
-    CSpawnSettings(int standardError, bool ownProcessGroup) {
+    CSpawnSettings(int standardError, int standardOutput, bool ownProcessGroup) {
         posix_spawn_file_actions_init(&m_actions);
         posix_spawn_file_actions_adddup2(&m_actions, standardError, STDERR_FILENO);
         posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&m_actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        if (standardOutput >= 0)
+            posix_spawn_file_actions_adddup2(&m_actions, standardOutput, STDOUT_FILENO);
+        else
+            posix_spawn_file_actions_addopen(&m_actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawnattr_init(&m_attributes);
         if (ownProcessGroup) {
             posix_spawnattr_setflags(&m_attributes, POSIX_SPAWN_SETPGROUP);
@@ -129,33 +178,78 @@ private:
     posix_spawnattr_t m_attributes;
 };
 
+// A pipe whose ends close with it; both ends are closed on exec, the child gets its own
+// end through dup2.
+class CPipe {
+public:
+    CPipe() {
+        if (pipe2(m_ends, O_CLOEXEC) != 0) m_error = errno;
+    }
+    ~CPipe() {
+        CloseWriteEnd();
+        if (m_ends[0] >= 0) close(m_ends[0]);
+    }
+    CPipe(const CPipe&) = delete;
+    CPipe& operator=(const CPipe&) = delete;
+
+    int Error() const { return m_error; }
+    int ReadEnd() const { return m_ends[0]; }
+    int WriteEnd() const { return m_ends[1]; }
+    void CloseWriteEnd() {
+        if (m_ends[1] >= 0) close(m_ends[1]);
+        m_ends[1] = -1;
+    }
+
+private:
+    int m_ends[2] = {-1, -1};
+    int m_error = 0;
+};
+
 }  // namespace
 
 ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                           std::optional<std::chrono::milliseconds> timeLimit,
                           const std::function<bool()>& stopRequested) {
+    return RunProcess(program, arguments, ProcessOptions{timeLimit, stopRequested, std::nullopt});
+}
+
+ProcessOutcome RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                          const ProcessOptions& options) {
     ProcessOutcome outcome;
-    const CRunLimit limit(timeLimit, stopRequested);
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        outcome.startError = errno;
-        return outcome;
-    }
-    pid_t child = 0;
+    const CRunLimit limit(options.timeLimit, options.stopRequested);
+    CPipe errorPipe;
+    std::optional<CPipe> outputPipe;
+    if (options.standardOutputLimit) outputPipe.emplace();
+    outcome.startError = errorPipe.Error() != 0 ? errorPipe.Error() : outputPipe ? outputPipe->Error() : 0;
+    if (outcome.startError != 0) return outcome;
     const bool ownProcessGroup = limit.Bounded();
-    outcome.startError = CSpawnSettings(pipeEnds[1], ownProcessGroup).Spawn(child, program, arguments);
-    close(pipeEnds[1]);
-    if (outcome.startError != 0) {
-        close(pipeEnds[0]);
-        return outcome;
-    }
-    const bool ended = ReadUntilClosed(pipeEnds[0], limit, outcome.standardError) && WaitForExit(child, limit);
-    close(pipeEnds[0]);
-    outcome.stopped = !ended && limit.StopRequested();
-    outcome.timedOut = !ended && !outcome.stopped;
+    const CSpawnSettings settings(errorPipe.WriteEnd(), outputPipe ? outputPipe->WriteEnd() : -1, ownProcessGroup);
+    pid_t child = 0;
+    const auto spawn = [&] {
+        outcome.startError = settings.Spawn(child, program, arguments);
+        return outcome.startError == 0 ? child : 0;
+    };
+    if (ownProcessGroup)
+        CTerminationCleanup::Instance().SpawnRegistered(spawn);
+    else
+        spawn();
+    errorPipe.CloseWriteEnd();
+    if (outputPipe) outputPipe->CloseWriteEnd();
+    if (outcome.startError != 0) return outcome;
+    const ReadResult read =
+        ReadUntilClosed(errorPipe.ReadEnd(), outputPipe ? outputPipe->ReadEnd() : -1, limit, options, outcome);
+    const bool ended = read == ReadResult::Closed && WaitForExit(child, limit);
+    outcome.outputTooLarge = read == ReadResult::OutputTooLarge;
+    outcome.stopped = !ended && !outcome.outputTooLarge && limit.StopRequested();
+    outcome.timedOut = !ended && !outcome.outputTooLarge && !outcome.stopped;
     // The whole group goes, before the program is reaped: helpers it left behind, or all of
-    // it when its time ran out.
-    if (ownProcessGroup) kill(-child, SIGKILL);
+    // it when its time ran out. Until it is reaped its id cannot name another group.
+    if (ownProcessGroup) {
+        kill(-child, SIGKILL);
+        CTerminationCleanup::Instance().ForgetProcessGroup(child);
+    } else if (outcome.outputTooLarge) {
+        kill(child, SIGKILL);
+    }
     const int exitStatus = Reap(child);
     if (ended) outcome.exitStatus = exitStatus;
     return outcome;

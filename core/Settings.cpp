@@ -92,5 +92,8 @@ bool IncludeObjects() {
 void OverrideIncludeObjects(std::optional<bool> value) { g_includeObjectsOverride = value; }
 
 CountingSettings CountingSettings::Current() {
-    return {IncludeObjects(), CachedCharactersWithSpaces(), CachedCharactersPerLine()};
+    const int pdfTimeLimit =
+        Settings().GetProfileInt("", settings::kPdfTimeLimit, settings::kDefaultPdfTimeLimitSeconds);
+    return {IncludeObjects(), CachedCharactersWithSpaces(), CachedCharactersPerLine(),
+            pdfTimeLimit > 0 ? pdfTimeLimit : settings::kDefaultPdfTimeLimitSeconds};
 }

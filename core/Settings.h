@@ -51,6 +51,8 @@ inline const char* const kClipboardCharacters = "Clipboard Characters";
 inline const char* const kClipboardLines = "Clipboard Lines";
 inline const char* const kFileOpenPath = "File Open Path";
 inline const char* const kCountingJobs = "Counting Jobs";
+// Seconds that pdftotext may take for one file before it is stopped and the file left out.
+inline const char* const kPdfTimeLimit = "PDF Time Limit";
 inline const char* const kListColumnWidths = "List Column Widths";
 inline const char* const kListSort = "List Sort";
 inline const char* const kWindowSize = "Window Size";
@@ -67,6 +69,8 @@ inline const char* const kTipStartUp = "StartUp";
 inline const char* const kTipFilePos = "FilePos";
 inline const char* const kTipTimeStamp = "TimeStamp";
 constexpr uint32_t kDefaultCharactersPerLine = 55;
+// As long as the LibreOffice converter is given: large, valid PDFs take seconds, not minutes.
+constexpr int kDefaultPdfTimeLimitSeconds = 120;
 }  // namespace settings
 
 // The store that every part of the program reads; set once at start-up (or by a test).

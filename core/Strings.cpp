@@ -48,6 +48,10 @@ const std::unordered_map<int, std::string>& BuiltInStrings() {
         {IDS_EMPTY_FILE, "The file is empty."},
         {IDS_OBJECT_UNREADABLE, "The document holds an embedded object of a kind that Lexitally cannot read."},
         {IDS_HELP_NO_BROWSER, "The manual '%s' could not be shown: no web browser could be started."},
+        {IDS_EXTRACTION_TIMED_OUT,
+         "The file '%s' will be ignored as the text extraction did not end within %d seconds."},
+        {IDS_TOO_LARGE, "The file is too large to be counted (its %s exceeds %s)."},
+        {IDS_REPORT_LINES_LEFT_OUT, "\n(%s more lines left out)"},
         {IDS_QUOTE_APP_NAME, "Verbalis Quotera"},
         {IDS_WORD_RATE_ZERO, "The word rate is zero. Enter a rate..."},
         {IDS_CHARACTER_RATE_ZERO, "The character rate is zero. Enter a rate..."},
@@ -144,3 +148,8 @@ std::string FormatRaw(const char* format, ...) {
 }
 
 std::string FileIgnoredPrefix(const std::string& fileName) { return FormatString(IDS_FILE_IGNORED, fileName); }
+
+std::string FormatSizeLimit(unsigned long long bytes) {
+    constexpr unsigned long long kMegabyte = 1024 * 1024;
+    return bytes >= kMegabyte ? std::to_string(bytes / kMegabyte) + " MB" : std::to_string(bytes) + " bytes";
+}

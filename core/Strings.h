@@ -42,6 +42,9 @@ enum StringId : int {
     IDS_EMPTY_FILE = 59422,
     IDS_OBJECT_UNREADABLE = 59423,
     IDS_HELP_NO_BROWSER = 59424,
+    IDS_EXTRACTION_TIMED_OUT = 59425,
+    IDS_TOO_LARGE = 59426,
+    IDS_REPORT_LINES_LEFT_OUT = 59427,
     IDS_QUOTE_APP_NAME = 61446,
     IDS_WORD_RATE_ZERO = 61460,
     IDS_CHARACTER_RATE_ZERO = 61461,
@@ -57,6 +60,9 @@ std::string LoadString(int id);
 // Returns the number of texts replaced; a missing file replaces nothing.
 int LoadStringOverrides(const std::string& path);
 void ClearStringOverrides();
+
+// A size in whole megabytes ("128 MB") or, below one, in bytes, for messages about limits.
+std::string FormatSizeLimit(unsigned long long bytes);
 
 // printf-style formatting into a std::string.
 std::string FormatV(const char* format, va_list args);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/TerminationCleanup.h"
+
 std::string GetTempFolder() {
     for (const char* name : {"tmp", "temp", "TMPDIR"}) {
         const char* value = std::getenv(name);
@@ -24,8 +26,14 @@ CPrivateTempFolder::CPrivateTempFolder() {
         QFile::decodeName(QByteArray::fromStdString(GetTempFolder() + "/lexitally-XXXXXX")));
     // Absolute, so that a relative temporary folder such as "-t" cannot pass for an option
     // of the programs that are given paths inside it.
-    if (m_folder->isValid())
+    if (m_folder->isValid()) {
         m_path = std::filesystem::absolute(QFile::encodeName(m_folder->path()).toStdString()).string();
-    else
+        CTerminationCleanup::Instance().AddFolder(m_path);
+    } else
         m_error = errno != 0 ? errno : EACCES;
+}
+
+CPrivateTempFolder::~CPrivateTempFolder() {
+    m_folder.reset();
+    if (IsValid()) CTerminationCleanup::Instance().ForgetFolder(m_path);
 }

@@ -8,10 +8,12 @@
 std::string GetTempFolder();
 
 // A folder that only this user can enter (QTemporaryDir), by its absolute path, in the
-// temporary folder above, removed with everything in it on destruction.
+// temporary folder above, removed with everything in it on destruction, or by
+// CTerminationCleanup when a signal ends the program first.
 class CPrivateTempFolder {
 public:
     CPrivateTempFolder();
+    ~CPrivateTempFolder();
     CPrivateTempFolder(const CPrivateTempFolder&) = delete;
     CPrivateTempFolder& operator=(const CPrivateTempFolder&) = delete;
 

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kNeverText[] = {"dll", "exe", "com", "jpg",  "gif",   "bmp",
                                       "rtf", "php", "asp", "aspx", "shtml", "doc"};
 constexpr qsizetype kReadBlock = 4 * 1024 * 1024;
+constexpr const char* kPdfSignature = "%PDF-";
 }  // namespace
 
 bool CTextCounter::LooksLikeText(QByteArrayView head) {
@@ -30,7 +31,8 @@ bool CTextCounter::Accepts(const CFileEntry& entry) {
     for (const char* extension : kNeverText)
         if (ExtensionIs(entry.GetExtension(), extension)) return false;
     auto head = ReadFileHead(entry.GetPath(), kTextTestSize);
-    return head && LooksLikeText(*head);
+    // A PDF may be all ASCII (uncompressed streams); its signature says what it is.
+    return head && !head->startsWith(kPdfSignature) && LooksLikeText(*head);
 }
 
 void CTextCounter::CountFile() {

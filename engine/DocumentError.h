@@ -13,10 +13,16 @@ public:
 
 // Bounds that keep a damaged or hostile file from exhausting memory or the stack.
 namespace limits {
-constexpr qint64 kMaxPartSize = 512LL * 1024 * 1024;        // one inflated part
-constexpr qint64 kMaxTotalInflated = 2048LL * 1024 * 1024;  // all parts of one package
-constexpr int kMaxCompressionRatio = 1000;                  // inflated / compressed, per part
-constexpr int kMaxNesting = 64;                             // groups in groups, objects in objects
+// One inflated part: ten times the largest part of our real samples (a 12 MB document.xml),
+// room for a document of thousands of pages; docs/office-engine.md says more.
+constexpr qint64 kMaxPartSize = 128LL * 1024 * 1024;
+constexpr qint64 kMaxTotalInflated = 1024LL * 1024 * 1024;  // all parts read from one package
+constexpr qint64 kMaxDocumentFile = 2048LL * 1024 * 1024;   // the file itself, read whole
+constexpr int kMaxCompressionRatio = 1000;
+// The text one document gives its counter, repeated references each counted in full, in
+// UTF-16 units: forty times a 1,000-page book, and a few seconds of counting.
+constexpr qint64 kMaxExpandedText = 128LL * 1024 * 1024;  // inflated / compressed, per part
+constexpr int kMaxNesting = 64;                           // groups in groups, objects in objects
 }  // namespace limits
 
 }  // namespace engine

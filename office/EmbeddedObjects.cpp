@@ -5,16 +5,23 @@
 
 #include "core/Counter.h"
 #include "core/CounterRegistry.h"
+#include "core/CountingContext.h"
 #include "core/UserInterface.h"
 #include "core/Strings.h"
 #include "office/NestingGuard.h"
+#include "office/ObjectBudget.h"
 
-std::optional<CCounts> CountEmbeddedObjectByClass(const CCountingContext& context, const std::string& outerPath,
+std::optional<CCounts> CountEmbeddedObjectByClass(const CCountingContext& context, CFileEntry& outer,
                                                   const std::string& className,
                                                   const std::function<DispatchPtr()>& openObject) {
     CNestingGuard nesting;
-    CFileEntry temporary(outerPath);
+    CFileEntry temporary(outer.GetPath());
     if (!context.Registry().SelectObjectCounter(temporary, className)) return std::nullopt;
+    if (!context.Settings().includeObjects) {
+        outer.embeddedObjectsSkipped = true;
+        return std::nullopt;
+    }
+    CObjectBudget::Spend();
     temporary.GetCounter()->CountEmbeddedObject(context, className, openObject());
     CCounts counts = temporary.mainCounts;
     counts.Add(temporary.objectCounts);

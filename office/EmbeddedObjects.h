@@ -7,6 +7,7 @@
 #include "core/Counts.h"
 
 class CCountingContext;
+class CFileEntry;
 
 // Counts an object embedded in a document through the counter prototype that accepts its
 // class name: a temporary entry gets a counter of that kind, which counts the object into it.
@@ -14,7 +15,9 @@ class CCountingContext;
 // accepts the class (the object is then skipped silently). openObject hands over the
 // object's own interface and is called only when a counter was found. The temporary entry
 // carries the outer file's path so that messages about it name the file the user added.
-std::optional<CCounts> CountEmbeddedObjectByClass(const CCountingContext& context, const std::string& outerPath,
+// With "Include Objects" off the object is not opened at all (its text would not be shown)
+// and the outer entry is marked for it.
+std::optional<CCounts> CountEmbeddedObjectByClass(const CCountingContext& context, CFileEntry& outer,
                                                   const std::string& className,
                                                   const std::function<DispatchPtr()>& openObject);
 

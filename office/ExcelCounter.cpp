@@ -1,3 +1,4 @@
+#include "office/ObjectBudget.h"
 #include "office/ExcelCounter.h"
 
 #include "core/Exceptions.h"
@@ -35,6 +36,7 @@ void CExcelCounter::AddExtensions(std::vector<std::string>& extensions) const {
 }
 
 void CExcelCounter::CountFile() {
+    CObjectBudget objectBudget;
     CheckDocumentFileAccess();
     auto& excel = m_instances.GetExcelApplication();
     if (!excel) throw CUserException();

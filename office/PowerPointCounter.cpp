@@ -1,3 +1,4 @@
+#include "office/ObjectBudget.h"
 #include "office/PowerPointCounter.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ QString CPowerPointCounter::MakeVisitStamp() {
 }
 
 void CPowerPointCounter::CountFile() {
+    CObjectBudget objectBudget;
     CheckDocumentFileAccess();
     auto& powerPoint = m_instances.GetPowerPointApplication();
     if (!powerPoint) throw CUserException();
@@ -70,7 +72,7 @@ void CPowerPointCounter::CountSlideShape(office::IPptShape& shape, QString& text
         case kEmbeddedOle: {
             auto oleFormat = shape.OLEFormat();
             const std::string className = oleFormat->ProgID().toStdString();
-            if (auto counts = CountEmbeddedObjectByClass(Context(), m_entry->GetPath(), className,
+            if (auto counts = CountEmbeddedObjectByClass(Context(), *m_entry, className,
                                                          [&oleFormat] { return oleFormat->Object(); }))
                 objects.Add(*counts);
             break;

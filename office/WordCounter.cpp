@@ -1,3 +1,4 @@
+#include "office/ObjectBudget.h"
 #include "office/WordCounter.h"
 
 #include "core/Exceptions.h"
@@ -24,6 +25,7 @@ void AddPart(CCounts& total, CountPart countPart) {
 }  // namespace
 
 void CWordCounter::CountFile() {
+    CObjectBudget objectBudget;
     auto& word = m_instances.GetWordApplication();
     if (!word) throw CUserException();
     auto documents = word->Documents();
@@ -197,5 +199,5 @@ void CWordCounter::CountOleObject(office::IWordOleFormat& oleFormat, CCounts& re
         }
         return object;
     };
-    record = CountEmbeddedObjectByClass(Context(), m_entry->GetPath(), className, openObject).value_or(CCounts());
+    record = CountEmbeddedObjectByClass(Context(), *m_entry, className, openObject).value_or(CCounts());
 }

@@ -45,6 +45,13 @@ for package in list(samples.glob("xlsx/*.xlsx")) + list(samples.glob("pptx/*.ppt
 PY
 }
 
+# The main XML parts of the real word-processing samples, as mark-up for the text filters.
+seed_markup() {
+  for package in "$samples"/docx/*.docx "$samples"/odt/*.odt; do
+    unzip -p "$package" word/document.xml content.xml > "$1/$(basename "$package").xml" 2>/dev/null || true
+  done
+}
+
 status=0
 for target in "${targets[@]}"; do
   corpus=$build/corpus/$target
@@ -65,9 +72,23 @@ PY
     xml_fuzzer) for package in "$samples"/docx/*.docx "$samples"/odt/*.odt; do
         unzip -p "$package" word/document.xml content.xml > "$seeds/$(basename "$package").xml" 2>/dev/null || true
       done ;;
+    # The samples hold no web pages or plain text files: the mark-up of their XML parts and
+    # the text-like files (RTF, vCard, TSV, Markdown) stand in, real text all the same.
+    html_fuzzer) seed_markup "$seeds" ;;
+    text_decoder_fuzzer) seed_markup "$seeds"
+      # Samples of the same name live in several folders; the path's checksum keeps them apart.
+      find "$root/../shared/samples" "$root/tests/fixtures" -type f \( -iname '*.rtf' -o -iname '*.vcf' \
+        -o -iname '*.tsv' -o -iname '*.md' \) -size -256k -print0 |
+        while IFS= read -r -d '' sample; do
+          cp -f "$sample" "$seeds/$(printf '%s' "$sample" | md5sum | cut -c1-8)-$(basename "$sample")"
+        done
+      # The first two bytes choose where the blocks end.
+      for seed in "$seeds"/*; do { printf '\x07\x3d'; cat "$seed"; } > "$seed.blocks" && mv -f "$seed.blocks" "$seed"; done ;;
   esac
   echo "== $target for ${seconds}s"
-  (cd "$build" && "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2560 -print_final_stats=1 \
+  # -timeout: one input of the corpus taking longer than this is a hang (a quadratic filter).
+  (cd "$build" && "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2560 -timeout=10 \
+    -print_final_stats=1 \
     "$corpus" "$seeds") || status=1
 done
 exit $status

@@ -49,7 +49,8 @@ private:
                 if (m_activity) m_activity();
                 if (!m_inTag) return;
                 m_inTag = false;
-                if ((i - m_tagStart == 3 || i - m_tagStart == 4) && m_text.sliced(m_tagStart).startsWith("<br"))
+                if ((i - m_tagStart == 3 || i - m_tagStart == 4) &&
+                    QByteArrayView(m_text).sliced(m_tagStart).startsWith("<br"))
                     Output("\r\n", false);
                 return;
             default:
@@ -64,7 +65,7 @@ private:
         if (c == ';') {
             if (!m_inEntity) return;
             m_inEntity = false;
-            const bool blank = m_text.sliced(m_entityStart).startsWith("&nbsp");
+            const bool blank = QByteArrayView(m_text).sliced(m_entityStart).startsWith("&nbsp");
             Output(blank ? " " : "z", blank);
             return;
         }
@@ -95,24 +96,27 @@ private:
 
 }  // namespace
 
-qsizetype CHtmlText::RemoveBlock(QByteArray& text, const char* opener, const char* closer, qsizetype from) const {
-    if (m_activity) m_activity();
-    const qsizetype start = text.indexOf(opener, from);
-    if (start < 0) return -1;
-    const qsizetype close = text.indexOf(closer, start + static_cast<qsizetype>(std::strlen(opener)));
-    const qsizetype end = close < 0 ? text.size() : close + static_cast<qsizetype>(std::strlen(closer));
-    text.remove(start, end - start);
-    return start;
+void CHtmlText::RemoveBlocks(QByteArray& text, const char* opener, const char* closer) const {
+    const QByteArrayView open(opener), close(closer);
+    const char last = open.back();
+    char* const data = text.data();
+    qsizetype out = 0;
+    for (qsizetype in = 0; in < text.size();) {
+        data[out++] = data[in++];
+        // The kept bytes before a removed block may join those after it into a new opener,
+        // so openers are looked for at the end of what is kept, not in the input.
+        if (data[out - 1] != last || out < open.size() || QByteArrayView(data + out - open.size(), open.size()) != open)
+            continue;
+        out -= open.size();
+        const qsizetype end = text.indexOf(close, in);
+        in = end < 0 ? text.size() : end + close.size();
+        if (m_activity) m_activity();
+    }
+    text.truncate(out);
 }
 
 QByteArray CHtmlText::VisibleText(QByteArray markup) const {
-    for (const auto& block : kBlocks) {
-        // Everything before a removed block holds no opener, so the search resumes just
-        // before the join, where the removal may have made a new one.
-        const qsizetype back = static_cast<qsizetype>(std::strlen(block.opener)) - 1;
-        for (qsizetype at = 0; (at = RemoveBlock(markup, block.opener, block.closer, at)) >= 0;)
-            at = std::max<qsizetype>(0, at - back);
-    }
+    for (const auto& block : kBlocks) RemoveBlocks(markup, block.opener, block.closer);
     return CVisibleTextScanner(markup, m_activity).Scan();
 }
 

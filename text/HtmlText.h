@@ -14,9 +14,9 @@ public:
     QString PageText(QByteArray markup) const;
     // The visible text of lower-cased mark-up, as bytes.
     QByteArray VisibleText(QByteArray markup) const;
-    // Deletes the first block from opener to closer (or to the end) found at or after from;
-    // returns the position of the deletion, or -1 when there is no opener.
-    qsizetype RemoveBlock(QByteArray& text, const char* opener, const char* closer, qsizetype from = 0) const;
+    // Deletes every block from opener to closer (or to the end) in one pass over the text,
+    // as deleting the first block again and again until none is left would.
+    void RemoveBlocks(QByteArray& text, const char* opener, const char* closer) const;
 
 private:
     std::function<void()> m_activity;

@@ -172,7 +172,7 @@ CompoundFile CompoundFile::FromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file cannot be opened."));
-    if (file.size() > limits::kMaxTotalInflated)
+    if (file.size() > limits::kMaxDocumentFile)
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file is too large."));
     return CompoundFile(file.readAll());
 }
@@ -195,7 +195,7 @@ bool CompoundFile::HasStorage(const QString& path) const {
 
 QByteArray CompoundFile::ReadEntry(int entry) const {
     const DirectoryEntry& stream = m_container->directory.Entry(entry);
-    const qint64 size = static_cast<qint64>(std::min<quint64>(stream.size, quint64(limits::kMaxTotalInflated)));
+    const qint64 size = static_cast<qint64>(std::min<quint64>(stream.size, quint64(limits::kMaxDocumentFile)));
     if (size < kMiniStreamCutoff) return m_container->ReadMiniChain(stream.startSector, size);
     return m_container->ReadChain(stream.startSector, size);
 }

@@ -60,7 +60,7 @@ EmbeddedObjectPtr OleObjectElement::Load(const OpcPackage& package, const QStrin
     if (!linked && !relationshipId.isEmpty()) {
         const QString target = package.TargetOfId(partName, relationshipId);
         try {
-            object->data = package.Zip().TryRead(target).value_or(QByteArray());
+            object->data = package.Zip().TryReadShared(target).value_or(QByteArray());
         } catch (const DocumentError&) {
             // A damaged object counts as one without data; the document's own text still counts.
         }

@@ -146,6 +146,12 @@ public:
             status = inflate(&m_stream, Z_NO_FLUSH);
             consumed += inSlice - m_stream.avail_in;
             produced += outSlice - m_stream.avail_out;
+            // Judged by what the stream really took, not by the declared compressed size:
+            // zeros after the end of a stream would otherwise pass for compressed data.
+            if (produced > kRatioCheckFloor &&
+                produced / std::max<qint64>(consumed, 1) > limits::kMaxCompressionRatio) {
+                throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is too large to unpack."));
+            }
             if (status == Z_BUF_ERROR && consumed == inputSize && m_stream.avail_out > 0) {
                 ThrowDamaged("truncated compressed data");
             }
@@ -215,6 +221,29 @@ ZipArchive::ZipArchive(QByteArray data) : m_data(std::move(data)) {
         }
         m_entries.push_back(std::move(entry));
     }
+    RefuseSharedData();
+}
+
+// Two entries whose headers or data share bytes are not an archive that a writer makes, but
+// a way to inflate the same data under many names, past every per-part limit.
+void ZipArchive::RefuseSharedData() const {
+    const ByteReader bytes(m_data);
+    std::vector<std::pair<qint64, qint64>> spans;
+    spans.reserve(m_entries.size());
+    for (const Entry& entry : m_entries) {
+        const qint64 header = entry.localHeaderOffset;
+        if (!bytes.Has(header, kLocalHeaderSize) || bytes.U32(header) != kLocalHeaderSignature) {
+            continue;  // found when the entry is read
+        }
+        const qint64 dataOffset = header + kLocalHeaderSize + bytes.U16(header + 26) + bytes.U16(header + 28);
+        spans.emplace_back(header, dataOffset + std::max<qint64>(entry.compressedSize, 0));
+    }
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i) {
+        if (spans[i].first < spans[i - 1].second) {
+            ThrowDamaged("parts share data");
+        }
+    }
 }
 
 void ZipArchive::ApplyZip64Extra(Entry& entry, qint64 extraOffset, qint64 extraLength) const {
@@ -244,7 +273,7 @@ ZipArchive ZipArchive::FromFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document cannot be opened."));
     }
-    if (file.size() > limits::kMaxTotalInflated) {
+    if (file.size() > limits::kMaxDocumentFile) {
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is too large."));
     }
     return ZipArchive(file.readAll());
@@ -298,6 +327,18 @@ std::optional<QByteArray> ZipArchive::TryRead(const QString& name) const {
     }
     if (Crc32(bytes) != entry->crc) {
         ThrowDamaged("checksum mismatch");
+    }
+    return bytes;
+}
+
+std::optional<QByteArray> ZipArchive::TryReadShared(const QString& name) const {
+    const QString key = NormalizedName(name);
+    if (const auto known = m_shared.constFind(key); known != m_shared.constEnd()) {
+        return *known;
+    }
+    std::optional<QByteArray> bytes = TryRead(name);
+    if (bytes) {
+        m_shared.insert(key, *bytes);
     }
     return bytes;
 }

@@ -19,7 +19,10 @@ public:
     bool Contains(const QString& name) const;
     QByteArray Read(const QString& name) const;                    // inflated; throws DocumentError
     std::optional<QByteArray> TryRead(const QString& name) const;  // nullopt when absent
-    QStringList Names() const;                                     // in the order of the central directory
+    // For parts that many references may name (embedded objects): inflated once, and every
+    // reference gets the same shared bytes, so that whoever opens them can tell they are one.
+    std::optional<QByteArray> TryReadShared(const QString& name) const;
+    QStringList Names() const;  // in the order of the central directory
     // The archive as read, for writing a changed copy of it.
     const QByteArray& Bytes() const { return m_data; }
 
@@ -39,12 +42,14 @@ private:
     const Entry* Find(const QString& name) const;
     void ApplyZip64Extra(Entry& entry, qint64 extraOffset, qint64 extraLength) const;
     void CheckSizeLimits(const Entry& entry) const;
+    void RefuseSharedData() const;
     qint64 DataOffset(const Entry& entry) const;
 
     QByteArray m_data;
     std::vector<Entry> m_entries;
     QHash<QString, size_t> m_index;  // case-folded name without leading '/' -> entry
     mutable qint64 m_totalInflated = 0;
+    mutable QHash<QString, QByteArray> m_shared;  // by normalised name
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/pptx/PptxReader.h"
 
+#include <QHash>
+
 #include "engine/DocumentError.h"
 #include "engine/pptx/SlideShapes.h"
 #include "engine/xml/XmlReading.h"
@@ -40,16 +42,24 @@ PresentationModel ReadPptxPresentation(const OpcPackage& package) {
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is damaged (no presentation part)."));
     }
     PresentationModel presentation;
+    // A slide part listed many times is read once; the copies share its text.
+    QHash<QString, std::vector<SlideShape>> read;
+    const auto shapesOf = [&](const QString& part, QStringView root) {
+        const QString key = root.toString() + u':' + part;
+        auto known = read.constFind(key);
+        if (known == read.constEnd()) known = read.insert(key, pptx::ReadSlideShapes(package, part, root));
+        return *known;
+    };
     for (const QString& id : ReadSlideIds(*presentationXml, presentationPart)) {
         const QString slidePart = package.TargetOfId(presentationPart, id);
         if (slidePart.isEmpty()) {
             continue;  // a slide id without a relationship names no slide
         }
         Slide& slide = presentation.slides.emplace_back();
-        slide.shapes = pptx::ReadSlideShapes(package, slidePart, u"sld");
+        slide.shapes = shapesOf(slidePart, u"sld");
         const QString notesPart = package.TargetOfType(slidePart, QStringLiteral("/notesSlide"));
         if (!notesPart.isEmpty() && package.Zip().Contains(notesPart)) {
-            slide.notesShapes = pptx::ReadSlideShapes(package, notesPart, u"notes");
+            slide.notesShapes = shapesOf(notesPart, u"notes");
         }
     }
     return presentation;

@@ -101,7 +101,7 @@ private:
         }
         object->linked = object->linked || relationship->external;
         if (!object->linked) {
-            object->data = m_package.Zip().TryRead(relationship->target).value_or(QByteArray());
+            object->data = m_package.Zip().TryReadShared(relationship->target).value_or(QByteArray());
         }
         return object;
     }

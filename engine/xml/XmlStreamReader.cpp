@@ -331,7 +331,17 @@ XmlStreamReader::TokenType XmlStreamReader::readNext() {
 void XmlStreamReader::PopElement() {
     const size_t declarationsBefore = m_elements.back().declarationsBefore;
     if (m_declarations.size() != declarationsBefore) {
-        m_declarations.resize(declarationsBefore);
+        // The element's bindings go in the reverse order of their declaration, so a prefix
+        // declared twice on one element gets back the binding from outside.
+        while (m_declarations.size() > declarationsBefore) {
+            const Declaration& declaration = m_declarations.back();
+            const std::string_view prefix(declaration.prefix, static_cast<size_t>(declaration.prefixLength));
+            if (declaration.shadowed)
+                m_bindings[prefix] = declaration.shadowed;
+            else
+                m_bindings.erase(prefix);
+            m_declarations.pop_back();
+        }
         m_cachedPrefixLength = -1;
     }
     m_elements.pop_back();
@@ -524,11 +534,19 @@ bool XmlStreamReader::ReadAttribute() {
     if (defaultDeclaration || (colon == 5 && std::memcmp(name, "xmlns", 5) == 0)) {
         Declaration declaration{defaultDeclaration ? name : name + 6, defaultDeclaration ? 0 : nameLength - 6, {}};
         AppendContent(declaration.uri, value, value + valueLength, Content::AttributeValue);
-        m_declarations.push_back(std::move(declaration));
+        Declare(std::move(declaration));
     } else {
         m_rawAttributes.push_back({name, nameLength, colon + 1, value, valueLength, nullptr});
     }
     return true;
+}
+
+void XmlStreamReader::Declare(Declaration declaration) {
+    const std::string_view prefix(declaration.prefix, static_cast<size_t>(declaration.prefixLength));
+    const Declaration*& binding = m_bindings[prefix];
+    declaration.shadowed = binding;
+    m_declarations.push_back(std::move(declaration));
+    binding = &m_declarations.back();
 }
 
 bool XmlStreamReader::ResolveStartTag() {
@@ -549,12 +567,9 @@ const QString* XmlStreamReader::Resolve(const char* prefix, int length) const {
         return m_cachedUri;
     }
     const QString* uri = nullptr;
-    for (auto declaration = m_declarations.rbegin(); declaration != m_declarations.rend(); ++declaration) {
-        if (declaration->prefixLength == length &&
-            std::memcmp(declaration->prefix, prefix, static_cast<size_t>(length)) == 0) {
-            uri = &declaration->uri;
-            break;
-        }
+    if (const auto binding = m_bindings.find(std::string_view(prefix, static_cast<size_t>(length)));
+        binding != m_bindings.end()) {
+        uri = &binding->second->uri;
     }
     if (!uri && (length == 0 || m_undeclaredPrefixesAllowed)) {
         uri = &NoNamespace();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 #include <deque>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A pull reader for the XML parts of office packages, several times faster than
@@ -102,6 +104,7 @@ private:
         const char* prefix;
         int prefixLength;
         QString uri;
+        const Declaration* shadowed = nullptr;  // the same prefix's binding outside this one
     };
     struct RawAttribute {
         const char* name;
@@ -125,6 +128,7 @@ private:
     bool SkipDocumentType();
     TokenType ReadCData();
     void PopElement();
+    void Declare(Declaration declaration);
     void SetName(const char* name, int length);
     const QString* Resolve(const char* prefix, int length) const;
     bool ConvertToUtf8();
@@ -139,7 +143,10 @@ private:
     bool m_popPending = false;        // the end element just read is still on the stack
 
     std::vector<OpenElement> m_elements;
-    std::deque<Declaration> m_declarations;        // a deque: pointers to its uris stay valid as it grows
+    std::deque<Declaration> m_declarations;  // a deque: pointers to its uris stay valid as it grows
+    // The innermost declaration of each prefix in scope, so that a lookup costs the same with
+    // a hundred thousand declarations as with ten; the keys point into m_document.
+    std::unordered_map<std::string_view, const Declaration*> m_bindings;
     mutable const char* m_cachedPrefix = nullptr;  // the last prefix resolved, and to what
     mutable int m_cachedPrefixLength = -1;
     mutable const QString* m_cachedUri = nullptr;

@@ -4,6 +4,8 @@
 #include "engine/cfb/CompoundFile.h"
 #include "engine/doc/DocReader.h"
 #include "engine/docx/DocxReader.h"
+#include "engine/model/ExpandedText.h"
+#include "office/ObjectBudget.h"
 #include "engine/odt/OdtReader.h"
 #include "engine/package/EncryptedPackage.h"
 #include "engine/package/OpcPackage.h"
@@ -104,6 +106,10 @@ OpcPackage PackageOf(const QByteArray& data) { return OpcPackage(ZipArchive(data
 
 DocumentFormat IdentifyFormat(const QByteArray& data) { return Identify(data).format; }
 
+bool StartsLikeOurFormat(const QByteArray& head) {
+    return ZipArchive::LooksLikeZip(head) || head.startsWith("{\\rtf") || CompoundFile::LooksLikeCompoundFile(head);
+}
+
 DocumentKind KindOf(DocumentFormat format) {
     switch (format) {
         case DocumentFormat::Docx:
@@ -122,8 +128,9 @@ DocumentKind KindOf(DocumentFormat format) {
     }
 }
 
-WordDocumentModel ReadWordDocumentModel(const QByteArray& data) {
-    const IdentifiedData identified = Identify(data);
+namespace {
+
+WordDocumentModel ReadWordDocument(const IdentifiedData& identified) {
     switch (identified.format) {
         case DocumentFormat::Docx:
             return ReadDocxDocument(PackageOf(identified.data));
@@ -138,8 +145,7 @@ WordDocumentModel ReadWordDocumentModel(const QByteArray& data) {
     }
 }
 
-WorkbookModel ReadWorkbookModel(const QByteArray& data) {
-    const IdentifiedData identified = Identify(data);
+WorkbookModel ReadWorkbook(const IdentifiedData& identified) {
     switch (identified.format) {
         case DocumentFormat::Xlsx:
             return ReadXlsxWorkbook(PackageOf(identified.data));
@@ -150,8 +156,7 @@ WorkbookModel ReadWorkbookModel(const QByteArray& data) {
     }
 }
 
-PresentationModel ReadPresentationModel(const QByteArray& data) {
-    const IdentifiedData identified = Identify(data);
+PresentationModel ReadPresentation(const IdentifiedData& identified) {
     switch (identified.format) {
         case DocumentFormat::Pptx:
             return ReadPptxPresentation(PackageOf(identified.data));
@@ -160,6 +165,27 @@ PresentationModel ReadPresentationModel(const QByteArray& data) {
         default:
             WrongKind(identified.format, "a presentation");
     }
+}
+
+}  // namespace
+
+// Every reader's model is taken from the budget of expanded text, whatever its format.
+WordDocumentModel ReadWordDocumentModel(const QByteArray& data) {
+    WordDocumentModel model = ReadWordDocument(Identify(data));
+    CObjectBudget::SpendText(ExpandedTextSize(model));
+    return model;
+}
+
+WorkbookModel ReadWorkbookModel(const QByteArray& data) {
+    WorkbookModel model = ReadWorkbook(Identify(data));
+    CObjectBudget::SpendText(ExpandedTextSize(model));
+    return model;
+}
+
+PresentationModel ReadPresentationModel(const QByteArray& data) {
+    PresentationModel model = ReadPresentation(Identify(data));
+    CObjectBudget::SpendText(ExpandedTextSize(model));
+    return model;
 }
 
 }  // namespace office::automation

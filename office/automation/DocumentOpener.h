@@ -30,6 +30,10 @@ enum class DocumentFormat {
 enum class DocumentKind { None, WordProcessing, Spreadsheet, Presentation };
 
 DocumentFormat IdentifyFormat(const QByteArray& data);
+// Whether the first bytes of a file (kSignatureSize of them) are those of a format of ours,
+// so that a file of another kind is refused before it is read whole.
+constexpr qsizetype kSignatureSize = 8;
+bool StartsLikeOurFormat(const QByteArray& head);
 DocumentKind KindOf(DocumentFormat format);
 
 // Each throws DocumentError when the data is not of its kind or cannot be read.

@@ -1,6 +1,11 @@
 #include "office/automation/EmbeddedObjectOpener.h"
 
+#include <deque>
+#include <variant>
+
 #include "engine/DocumentError.h"
+#include "engine/model/ExpandedText.h"
+#include "office/ObjectBudget.h"
 #include "office/automation/DocumentOpener.h"
 #include "office/automation/EngineSupport.h"
 #include "office/automation/ExcelEngine.h"
@@ -8,18 +13,65 @@
 
 namespace office::automation {
 
+namespace {
+
+using ParsedObject = std::variant<WordDocumentModel, WorkbookModel>;
+
+// The models of the embedded documents parsed last, by their bytes. A document that refers to
+// one embedded part many times hands every reference the same shared bytes
+// (ZipArchive::TryReadShared), so the part is parsed once however often it is counted. The
+// entry keeps its bytes, so their address cannot name other bytes while it is here; a few
+// entries are enough for the references of one document, and they bound the memory held.
+class CParsedObjects {
+public:
+    const ParsedObject* Find(const QByteArray& data) const {
+        for (const Entry& entry : m_entries)
+            if (entry.data.constData() == data.constData() && entry.data.size() == data.size()) return &entry.parsed;
+        return nullptr;
+    }
+    const ParsedObject& Add(const QByteArray& data, ParsedObject parsed) {
+        if (m_entries.size() == kEntries) m_entries.pop_front();
+        return m_entries.emplace_back(Entry{data, std::move(parsed)}).parsed;
+    }
+
+private:
+    static constexpr size_t kEntries = 8;
+    struct Entry {
+        QByteArray data;
+        ParsedObject parsed;
+    };
+    std::deque<Entry> m_entries;
+};
+
+// Counting runs on one thread at a time; each worker has its own.
+thread_local CParsedObjects t_parsed;
+
+const ParsedObject& Parse(const QByteArray& data) {
+    if (const ParsedObject* known = t_parsed.Find(data)) {
+        // Counted again, so its text is taken from the file's budget again.
+        std::visit([](const auto& model) { CObjectBudget::SpendText(ExpandedTextSize(model)); }, *known);
+        return *known;
+    }
+    switch (KindOf(IdentifyFormat(data))) {
+        case DocumentKind::WordProcessing:
+            return t_parsed.Add(data, ReadWordDocumentModel(data));
+        case DocumentKind::Spreadsheet:
+            return t_parsed.Add(data, ReadWorkbookModel(data));
+        default:
+            throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The embedded object could not be read."));
+    }
+}
+
+}  // namespace
+
 DispatchPtr OpenEmbeddedObject(const EmbeddedObject& object) {
     return WithDispatchErrors([&]() -> DispatchPtr {
         if (object.data.isEmpty())
             throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The embedded object holds no data."));
-        switch (KindOf(IdentifyFormat(object.data))) {
-            case DocumentKind::WordProcessing:
-                return std::make_shared<CEngineWordDocument>(ReadWordDocumentModel(object.data));
-            case DocumentKind::Spreadsheet:
-                return std::make_shared<CEngineExcelWorkbook>(ReadWorkbookModel(object.data));
-            default:
-                throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The embedded object could not be read."));
-        }
+        const ParsedObject& parsed = Parse(object.data);
+        if (const auto* document = std::get_if<WordDocumentModel>(&parsed))
+            return std::make_shared<CEngineWordDocument>(*document);
+        return std::make_shared<CEngineExcelWorkbook>(std::get<WorkbookModel>(parsed));
     });
 }
 

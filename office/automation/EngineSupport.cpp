@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "engine/DocumentError.h"
+#include "office/automation/DocumentOpener.h"
 
 namespace office::automation {
 
@@ -18,11 +19,16 @@ void ThrowDispatchError(const std::string& reason) {
     throw CDispatchException(scode::kDispatchException, kErrorSource, description);
 }
 
-QByteArray ReadDocumentFile(const std::string& path) {
+QByteArray ReadDocumentFile(const std::string& path, bool anyContent) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file could not be opened."));
-    if (file.size() > engine::limits::kMaxTotalInflated)
+    // The first bytes decide before the rest is read: a large file of another kind costs
+    // nothing.
+    if (!anyContent && !StartsLikeOurFormat(file.peek(kSignatureSize)))
+        throw DocumentError(
+            QT_TRANSLATE_NOOP("DocumentError", "The file's content is not a document format that Lexitally can read."));
+    if (file.size() > engine::limits::kMaxDocumentFile)
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file is too large to be read."));
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -68,7 +68,8 @@ auto WithDispatchErrors(Read&& read) -> decltype(read()) {
     }
 }
 
-// The whole file, read once; DocumentError when it cannot be read or is too large.
-QByteArray ReadDocumentFile(const std::string& path);
+// The whole file, read once; DocumentError when it cannot be read or is too large, or, unless
+// anyContent (a file for LibreOffice), when its first bytes are not those of a format of ours.
+QByteArray ReadDocumentFile(const std::string& path, bool anyContent = false);
 
 }  // namespace office::automation

@@ -78,9 +78,10 @@ office::Ref<office::IWordDocument> CEngineWordDocuments::AddFromTemplate(const s
 // whose extension it was offered for. It imports any plain text, so a damaged file of a
 // format of ours would otherwise be counted as text instead of reported.
 QByteArray CEngineWordDocuments::ReadForOurReaders(const std::string& path) const {
-    QByteArray data = ReadDocumentFile(path);
     const std::string extension = ExtensionOf(path);
-    if (m_converter && CLibreOfficeConverter::Converts(extension) && IdentifyFormat(data) == DocumentFormat::Unknown)
+    const bool convertible = m_converter && CLibreOfficeConverter::Converts(extension);
+    QByteArray data = ReadDocumentFile(path, convertible);
+    if (convertible && IdentifyFormat(data) == DocumentFormat::Unknown)
         return m_converter->ConvertToDocx(data, extension);
     return data;
 }

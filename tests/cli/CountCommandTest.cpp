@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <QJsonArray>
@@ -10,8 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "cli/CountOptions.h"
+#include "cli/OutputText.h"
+#include "support/FakeOfficeSuite.h"
 #include "support/ProgramRun.h"
 #include "support/TestEnvironment.h"
 
@@ -240,4 +248,135 @@ TEST(CountCommandTest, ManyJobsGiveTheOutputMessagesAndStatusOfOne) {
     EXPECT_EQ(parallel.out, serial.out);
     EXPECT_EQ(parallel.err, serial.err);
     EXPECT_NE(serial.out.find("notes.html,2,"), std::string::npos);
+}
+
+// A count ended by a signal takes the programs it started with it and leaves no temporary
+// folder behind, and the signal still ends it.
+TEST(CountCommandTest, ASignalEndsTheHelpersAndRemovesTheTemporaryFolders) {
+    using namespace std::chrono_literals;
+    const struct {
+        const char* helper;
+        const char* file;
+        const char* content;
+    } cases[] = {
+        {"pdftotext", "a.pdf", "%PDF-1.4"},
+        {"soffice", "a.wpd", "\xFFWPC\x01\x02 not ours"},  // converted by LibreOffice in a private folder
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.helper);
+        CTempDir dir;
+        const std::string pidFile = dir.Path("helper.pid");
+        CFakeOfficeSuite helper("echo $$ > '" + pidFile + "'; exec sleep 60", c.helper);
+        const std::string file = dir.Write(c.file, c.content);
+        const std::string temporary = dir.Path("tmp");
+        std::filesystem::create_directories(temporary);
+        setenv("tmp", temporary.c_str(), 1);
+        const char* arguments[] = {LEXITALLY_BINARY_PATH, "count", file.c_str(), nullptr};
+        pid_t program = 0;
+        ASSERT_EQ(
+            posix_spawn(&program, LEXITALLY_BINARY_PATH, nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+        unsetenv("tmp");
+        for (int wait = 0; wait < 1000 && !std::filesystem::exists(pidFile); ++wait) std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(50ms);  // the pid is written before the file is closed
+        std::ifstream pidStream(pidFile);
+        pid_t helperPid = 0;
+        pidStream >> helperPid;
+        ASSERT_GT(helperPid, 0);
+        kill(program, SIGTERM);
+        int status = 0;
+        waitpid(program, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+        bool helperGone = false;
+        for (int wait = 0; wait < 500 && !helperGone; ++wait) {
+            // Gone, or a zombie that its new parent has not reaped yet.
+            std::ifstream stat("/proc/" + std::to_string(helperPid) + "/stat");
+            std::string fields;
+            helperGone = !std::getline(stat, fields) || fields.substr(fields.rfind(')') + 2, 1) == "Z";
+            if (!helperGone) std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_TRUE(helperGone);
+        EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    }
+}
+
+TEST(CountCommandTest, AListThatCannotBeWrittenIsAnErrorWithExitStatusThree) {
+    CTempDir dir;
+    const std::string file = dir.Write("a.txt", "some words");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, dir.Path("stderr.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const char* arguments[] = {LEXITALLY_BINARY_PATH, "count", file.c_str(), nullptr};
+    pid_t program = 0;
+    ASSERT_EQ(posix_spawn(&program, LEXITALLY_BINARY_PATH, &actions, nullptr, const_cast<char**>(arguments), environ),
+              0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(program, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    std::ifstream errors(dir.Path("stderr.txt"));
+    std::stringstream text;
+    text << errors.rdbuf();
+    EXPECT_NE(text.str().find("lexitally: the list could not be written: No space left on device"), std::string::npos)
+        << text.str();
+}
+
+// Names are data: a spreadsheet must not run them, and their bytes must survive whatever
+// they are.
+TEST(CountCommandTest, CsvAndJsonKeepEveryNameWhole) {
+    CTempDir dir;
+    const struct {
+        std::string name;
+        const char* csv;   // the name's cell
+        const char* json;  // the name's value as JSON writes it
+    } cases[] = {
+        {"=cmd.txt", "'=cmd.txt", "=cmd.txt"},
+        {"@sum.txt", "'@sum.txt", "@sum.txt"},
+        {"a\xFF"
+         "b.txt",
+         "a\\xffb.txt", "a\\\\xffb.txt"},
+        {"back\\slash.txt", "back\\\\slash.txt", "back\\\\\\\\slash.txt"},
+        {"\xEF\xBB\xBF"
+         "bom.txt",
+         "\xEF\xBB\xBF"
+         "bom.txt",
+         "\xEF\xBB\xBF"
+         "bom.txt"},
+    };
+    for (const auto& c : cases) dir.Write("files/" + c.name, "word");
+    const ProgramRun csv = RunLexitally({"count", "--format", "csv", dir.Path("files")}, dir);
+    const ProgramRun json = RunLexitally({"count", "--format", "json", dir.Path("files")}, dir);
+    for (const auto& c : cases) {
+        EXPECT_NE(csv.out.find("\n" + std::string(c.csv) + ",1,4,1,"), std::string::npos) << c.csv << "\n" << csv.out;
+        EXPECT_NE(json.out.find("\"name\": \"" + std::string(c.json) + "\""), std::string::npos) << c.json << "\n"
+                                                                                                 << json.out;
+    }
+}
+
+TEST(CountCommandTest, ControlCharactersOfNamesAreShownAsEscapes) {
+    CTempDir dir;
+    dir.Write("files/\x1b]0;title\x07.txt", "word");
+    dir.Write(
+        "files/rtl\xE2\x80\xAE"
+        "cod.txt",
+        "word");
+    const ProgramRun run = RunLexitally({"count", dir.Path("files")}, dir);
+    EXPECT_NE(run.out.find("\\x1b]0;title\\x07.txt"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("rtl\\u202ecod.txt"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+    // On a terminal every format is shown so, line ends and tabs kept.
+    EXPECT_EQ(output_text::ForTerminal(QString::fromUtf8("a\tb\nc\x1b\xC2\x9B\xE2\x81\xA6"), true),
+              QString("a\tb\nc\\x1b\\x9b\\u2066"));
+}
+
+TEST(CountCommandTest, AFileThatMayNotBeReadSaysSo) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    CTempDir dir;
+    const std::string file = dir.Write("secret.txt", "word");
+    chmod(file.c_str(), 0);
+    const ProgramRun run = RunLexitally({"count", file}, dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("The file could not be read: Permission denied."), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("in use"), std::string::npos);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/HtmlCounter.h"
 #include "text/HtmlText.h"
 #include "support/TestEnvironment.h"
@@ -34,4 +36,27 @@ TEST(HtmlCounterTest, CountsUpperCaseMarkupAsLowerCase) {
     prototype.CreateForEntry(entry)->Count(environment.Context());
     EXPECT_EQ(entry.mainCounts.words, 2u);
     EXPECT_EQ(entry.mainCounts.charactersWithSpaces, 11u);
+}
+
+// Pages that made the filter quadratic (a copy of the rest of the page at every <br> and
+// entity, removals from the middle of the buffer) give the same text as a short page would.
+TEST(HtmlCounterTest, LongRunsOfBreaksEntitiesAndBlocksKeepTheirMeaning) {
+    const int kRepeats = 200000;
+    EXPECT_EQ(CHtmlText().VisibleText(QByteArray("a<br>").repeated(kRepeats)), QByteArray("a\r\n").repeated(kRepeats));
+    EXPECT_EQ(CHtmlText().VisibleText(QByteArray("&amp;").repeated(kRepeats)), QByteArray(kRepeats, 'z'));
+    EXPECT_EQ(CHtmlText().VisibleText(QByteArray("x<!--c-->").repeated(kRepeats)), QByteArray(kRepeats, 'x'));
+    EXPECT_EQ(CHtmlText().VisibleText("<scr<script>-</script>ipt>-</script>y"), "y");  // a join opens a block
+}
+
+TEST(HtmlCounterTest, APageOverTheSizeLimitIsLeftOutAsTooLarge) {
+    CTestEnvironment environment;
+    CTempDir dir;
+    const std::string path = dir.Write("big.html", "<p>");
+    std::filesystem::resize_file(path, CHtmlCounter::kMaxPageSize + 1);  // sparse: costs no disk
+    CFileEntry entry(path);
+    CHtmlCounter prototype;
+    EXPECT_THROW(prototype.CreateForEntry(entry)->Count(environment.Context()), std::exception);
+    ASSERT_EQ(environment.ui.messages.size(), 1u);
+    EXPECT_EQ(environment.ui.messages[0].text,
+              "The file 'big.html' will be ignored.\nThe file is too large to be counted (its size exceeds 128 MB).");
 }

@@ -54,7 +54,7 @@ TEST(PdfCounterTest, CountsTheTextOfARealPdf) {
 TEST(PdfCounterTest, RunsOfBlanksCountAsOneBlank) {
     CTestEnvironment environment;
     CTempDir dir;
-    CFakeExtractor extractor(dir, "printf 'a     b\\tc' > \"$2\"\n");
+    CFakeExtractor extractor(dir, "printf 'a     b\\tc'\n");
     const auto run = CountPdf(environment, dir.Write("x.pdf", "%PDF-1.4"));
     EXPECT_EQ(run.counts.charactersWithSpaces, 5u);  // "a b", a tab, "c"
 }
@@ -87,12 +87,53 @@ TEST(PdfCounterTest, ExtractorReportsDecideBetweenWarningAndFailure) {
     for (const auto& c : cases) {
         CTestEnvironment environment;
         CTempDir dir;
-        CFakeExtractor extractor(dir, std::string("printf '") + c.report + "' >&2\necho 'some words' > \"$2\"\n");
+        CFakeExtractor extractor(dir, std::string("printf '") + c.report + "' >&2\necho 'some words'\n");
         const auto run = CountPdf(environment, dir.Write("x.pdf", "%PDF-1.4"));
         EXPECT_EQ(run.leftOut, c.leftOut) << c.report;
         ASSERT_FALSE(environment.ui.messages.empty()) << c.report;
         EXPECT_EQ(environment.ui.messages[0].text, c.message);
     }
+}
+
+// An extractor that never ends, floods its messages or its text is stopped within its limits,
+// and the user told why.
+TEST(PdfCounterTest, HostileExtractorsAreStoppedAtTheirLimits) {
+    struct Case {
+        const char* name;
+        std::string script;
+        bool leftOut;
+        std::string message;  // the start of the first message
+        int timeLimit = 1;
+    } cases[] = {
+        {"never ends", "sleep 60\n", true,
+         "The file 'x.pdf' will be ignored as the text extraction did not end within 1 seconds."},
+        {"floods standard error",
+         "echo 'some words'\ni=0; while [ $i -lt 5000 ]; do echo \"Syntax Error: line $i\" >&2; i=$((i+1)); done\n",
+         true, "The file 'x.pdf' will be ignored as the text extraction process reported:\nSyntax Error: line 0\n"},
+        {"floods standard output", "exec yes 'many words'\n", true,
+         "The file 'x.pdf' will be ignored.\nThe file is too large to be counted (its text exceeds 128 MB).", 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestEnvironment environment;
+        environment.settings.WriteProfileInt("", settings::kPdfTimeLimit, c.timeLimit);
+        CTempDir dir;
+        CFakeExtractor extractor(dir, c.script);
+        const auto run = CountPdf(environment, dir.Write("x.pdf", "%PDF-1.4"));
+        EXPECT_EQ(run.leftOut, c.leftOut);
+        ASSERT_FALSE(environment.ui.messages.empty());
+        const std::string& message = environment.ui.messages[0].text;
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+        EXPECT_LT(message.size(), 2000u) << "only the first lines of a report are kept";
+    }
+    // The flood's message says how much was left out.
+    CTestEnvironment environment;
+    CTempDir dir;
+    CFakeExtractor extractor(dir, "i=0; while [ $i -lt 100 ]; do echo \"Error: $i\" >&2; i=$((i+1)); done\n");
+    CountPdf(environment, dir.Write("x.pdf", "%PDF-1.4"));
+    ASSERT_EQ(environment.ui.messages.size(), 1u);
+    EXPECT_NE(environment.ui.messages[0].text.find("Error: 19\n(80 more lines left out)."), std::string::npos)
+        << environment.ui.messages[0].text;
 }
 
 TEST(PdfCounterTest, MissingExtractorIsReportedAndTheFileLeftOut) {

@@ -117,3 +117,24 @@ TEST(ProcessRunnerTest, FindsTheFirstExecutableFileInTheAbsoluteFoldersOfPath) {
 }
 
 }  // namespace
+
+TEST(ProcessRunnerTest, KeepsTheFirstLinesOfStandardErrorAndCapsStandardOutput) {
+    ProcessOptions options;
+    options.standardOutputLimit = 100;
+    const ProcessOutcome lines = RunProcess(
+        "/bin/sh", {"-c", "echo text; i=1; while [ $i -le 30 ]; do echo line $i >&2; i=$((i+1)); done"}, options);
+    EXPECT_TRUE(lines.Succeeded());
+    EXPECT_EQ(lines.standardOutput, "text\n");
+    EXPECT_EQ(lines.standardError.rfind("line 1\n", 0), 0u);
+    EXPECT_NE(lines.standardError.find("line 20\n"), std::string::npos);
+    EXPECT_EQ(lines.standardError.find("line 21"), std::string::npos);
+    EXPECT_EQ(lines.standardErrorLinesLeftOut, 10u);
+    // One endless line is cut at the byte limit; the rest is not kept.
+    const ProcessOutcome endless = RunProcess("/bin/sh", {"-c", "head -c 100000 /dev/zero | tr '\\0' x >&2"}, options);
+    EXPECT_EQ(endless.standardError, std::string(ProcessOptions::kKeptReportBytes, 'x'));
+    // More output than allowed stops the program and says so.
+    const ProcessOutcome flood = RunProcess("/bin/sh", {"-c", "exec yes"}, options);
+    EXPECT_TRUE(flood.outputTooLarge);
+    EXPECT_FALSE(flood.Succeeded());
+    EXPECT_LE(flood.standardOutput.size(), 100u);
+}

@@ -110,6 +110,8 @@ TEST(TextCounterTest, TextTestAcceptsTextAndRejectsControlBytesAndBinaryExtensio
         {"zeros-and-controls.log", std::string("\1\0\2\0", 4), false},
         {"broken-surrogate.log", std::string("h\0\0\xDC", 4), false},
         {"odd-length.log", std::string("h\0i", 3), false},
+        {"ascii.pdf", "%PDF-1.4\n1 0 obj << >> endobj\n", false},  // the PDF counter's
+        {"ascii-pdf", "%PDF-1.4\n", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(counter.Accepts(CFileEntry(dir.Write(c.name, c.bytes))), c.accepted) << c.name;

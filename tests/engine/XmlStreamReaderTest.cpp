@@ -61,6 +61,9 @@ TEST(XmlStreamReaderTest, ReadsElementsNamespacesAttributesAndText) {
         {"<r xmlns:p='urn:1'><p:a/><x xmlns:p='urn:2'><p:b/></x><p:c/></r>",
          "<r><{urn:1}a></a><x><{urn:2}b></b></x><{urn:1}c></c></r>"},
         {"<r xmlns='urn:d'><x xmlns=''/></r>", "<{urn:d}r><x></x></r>"},
+        // Declared twice on one element: the later binding holds there, the outer one after.
+        {"<r xmlns:p='urn:1'><x xmlns:p='urn:2' xmlns:p='urn:3'><p:b/></x><p:c/></r>",
+         "<r><x><{urn:3}b></b></x><{urn:1}c></c></r>"},
         {"<r xml:space='preserve'/>", "<r {http://www.w3.org/XML/1998/namespace}space=preserve></r>"},
         // References, line ends and white space in attribute values.
         {"<r a='x&#9;y&#10;z' b='1\t2\r\n3'>&lt;&gt;&amp;&quot;&apos;&#65;&#x42;&#x1F600;</r>",
@@ -149,6 +152,27 @@ TEST(XmlStreamReaderTest, PrefixesResolveWithTheCurrentElementsOwnDeclarations) 
     EXPECT_EQ(reader.name(), u"d");
     EXPECT_EQ(reader.namespaceForPrefix(u"a"), u"urn:1");
     EXPECT_TRUE(reader.namespaceForPrefix(u"b").isEmpty());
+}
+
+// A hundred thousand declarations in scope, each used: every prefix finds its own.
+TEST(XmlStreamReaderTest, ManyDeclarationsResolveEachToItsOwn) {
+    constexpr int kDeclarations = 100000;
+    QByteArray document = "<r";
+    for (int i = 0; i < kDeclarations; ++i)
+        document += " xmlns:p" + QByteArray::number(i) + "='u" + QByteArray::number(i) + "'";
+    document += ">";
+    for (int i = kDeclarations - 1; i >= 0; i -= 997) document += "<p" + QByteArray::number(i) + ":e/>";
+    document += "</r>";
+    XmlStreamReader reader(document);
+    reader.readNext();
+    int checked = 0;
+    while (reader.readNext() == XmlStreamReader::StartElement) {
+        const int i = kDeclarations - 1 - 997 * checked++;
+        EXPECT_EQ(reader.namespaceUri(), QString("u%1").arg(i));
+        reader.readNext();
+    }
+    EXPECT_FALSE(reader.hasError());
+    EXPECT_EQ(checked, (kDeclarations + 996) / 997);
 }
 
 TEST(XmlStreamReaderTest, UndeclaredPrefixesMayBeAllowed) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <zlib.h>
 
 #include "engine/DocumentError.h"
 #include "engine/package/OpcPackage.h"
@@ -43,6 +44,17 @@ TEST(ZipArchiveTest, ReadsStoredAndDeflatedPartsByCaseInsensitiveName) {
         EXPECT_FALSE(zip.TryRead("missing.xml").has_value());
         EXPECT_NE(DocumentErrorOf([&] { zip.Read("missing.xml"); }).find("missing.xml"), std::string::npos);
     }
+}
+
+// Parts that many references name are inflated once and shared, so the readers above can
+// tell that two references are one part and parse it once.
+TEST(ZipArchiveTest, SharedReadsInflateOncePerPart) {
+    const ZipArchive zip(TwoParts().Build());
+    const QByteArray first = *zip.TryReadShared("xl/Sheets/Sheet1.xml");
+    EXPECT_EQ(first, QByteArray(5000, 'a'));
+    EXPECT_EQ(zip.TryReadShared("/XL/sheets/sheet1.xml")->constData(), first.constData());
+    EXPECT_NE(zip.TryRead("xl/Sheets/Sheet1.xml")->constData(), first.constData());
+    EXPECT_FALSE(zip.TryReadShared("missing.xml").has_value());
 }
 
 TEST(ZipArchiveTest, RecognisesZipSignatures) {
@@ -202,4 +214,108 @@ TEST(OpcPackageTest, MalformedRelationshipsAreDamaged) {
     const OpcPackage package(ZipArchive(builder.Build()));
     EXPECT_NE(DocumentErrorOf([&] { package.MainPart(); }).find("not valid XML"), std::string::npos);
     EXPECT_NE(DocumentErrorOf([&] { package.ContentType("a.xml"); }).find("not valid XML"), std::string::npos);
+}
+
+namespace {
+
+// A zip written field by field, so that its directory can say what no writer would: sizes
+// that take in padding, or several names for the same bytes.
+class RawZip {
+public:
+    // Appends a local header with its data; returns the header's offset.
+    quint32 AddLocal(const QByteArray& name, quint16 method, const QByteArray& data, quint32 size, quint32 crc) {
+        const auto offset = static_cast<quint32>(m_body.size());
+        Put32(m_body, 0x04034b50);
+        Put16(m_body, 20), Put16(m_body, 0), Put16(m_body, method), Put32(m_body, 0);
+        Put32(m_body, crc), Put32(m_body, static_cast<quint32>(data.size())), Put32(m_body, size);
+        Put16(m_body, static_cast<quint16>(name.size())), Put16(m_body, 0);
+        m_body += name + data;
+        return offset;
+    }
+    void AddCentral(const QByteArray& name, quint16 method, quint32 compressedSize, quint32 size, quint32 crc,
+                    quint32 headerOffset) {
+        Put32(m_directory, 0x02014b50);
+        Put16(m_directory, 20), Put16(m_directory, 20), Put16(m_directory, 0), Put16(m_directory, method);
+        Put32(m_directory, 0), Put32(m_directory, crc), Put32(m_directory, compressedSize), Put32(m_directory, size);
+        Put16(m_directory, static_cast<quint16>(name.size()));
+        for (int i = 0; i < 4; ++i) Put16(m_directory, 0);
+        Put32(m_directory, 0), Put32(m_directory, headerOffset);
+        m_directory += name;
+        ++m_count;
+    }
+    QByteArray Build() const {
+        QByteArray zip = m_body + m_directory;
+        Put32(zip, 0x06054b50);
+        Put16(zip, 0), Put16(zip, 0), Put16(zip, m_count), Put16(zip, m_count);
+        Put32(zip, static_cast<quint32>(m_directory.size())), Put32(zip, static_cast<quint32>(m_body.size()));
+        Put16(zip, 0);
+        return zip;
+    }
+
+private:
+    static void Put16(QByteArray& out, quint16 value) { out += char(value & 0xFF), out += char(value >> 8); }
+    static void Put32(QByteArray& out, quint32 value) {
+        for (int i = 0; i < 4; ++i) out += char((value >> (8 * i)) & 0xFF);
+    }
+    QByteArray m_body, m_directory;
+    quint16 m_count = 0;
+};
+
+quint32 Crc(const QByteArray& data) {
+    return static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), data.size()));
+}
+
+}  // namespace
+
+// The limits hold against archives built to get around them; each case is refused with the
+// reason given, without inflating the whole.
+TEST(ZipArchiveTest, HostileArchivesCannotGetAroundTheLimits) {
+    const QByteArray zeros(64 * 1024 * 1024, '\0');
+    const QByteArray deflated = ZipBuilder::RawDeflate(zeros);  // about 64 KB: ratio 1000 and more
+    struct Case {
+        const char* name;
+        QByteArray archive;
+        const char* part;
+        const char* reason;
+    };
+    std::vector<Case> cases;
+    {
+        // Zeros after the end of the stream make the declared compressed size look honest.
+        RawZip zip;
+        const QByteArray padded = deflated + QByteArray(zeros.size() / 100, '\0');
+        const quint32 at = zip.AddLocal("a.xml", 8, padded, zeros.size(), Crc(zeros));
+        zip.AddCentral("a.xml", 8, padded.size(), zeros.size(), Crc(zeros), at);
+        cases.push_back({"padding after the stream", zip.Build(), "a.xml", "too large to unpack"});
+    }
+    {
+        // Two names for one header and its data.
+        RawZip zip;
+        const QByteArray text("<a/>");
+        const quint32 at = zip.AddLocal("a.xml", 0, text, text.size(), Crc(text));
+        zip.AddCentral("a.xml", 0, text.size(), text.size(), Crc(text), at);
+        zip.AddCentral("b.xml", 0, text.size(), text.size(), Crc(text), at);
+        cases.push_back({"two entries, one header", zip.Build(), "b.xml", "parts share data"});
+    }
+    {
+        // A second header inside the first entry's data, whose data is the first entry's tail.
+        RawZip zip;
+        const QByteArray inner("<b/>");
+        RawZip innerZip;
+        innerZip.AddLocal("b.xml", 0, inner, inner.size(), Crc(inner));
+        const QByteArray innerLocal = innerZip.Build().left(30 + 5 + inner.size());
+        const quint32 at = zip.AddLocal("a.xml", 0, innerLocal, innerLocal.size(), Crc(innerLocal));
+        zip.AddCentral("a.xml", 0, innerLocal.size(), innerLocal.size(), Crc(innerLocal), at);
+        zip.AddCentral("b.xml", 0, inner.size(), inner.size(), Crc(inner), at + 30 + 5);
+        cases.push_back({"a header inside another entry's data", zip.Build(), "a.xml", "parts share data"});
+    }
+    {
+        const QByteArray big(engine::limits::kMaxPartSize + 1, 'a');
+        cases.push_back(
+            {"a part over the part limit", ZipBuilder().Add("big.xml", big).Build(), "big.xml", "too large to unpack"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string error = DocumentErrorOf([&] { ZipArchive(c.archive).Read(c.part); });
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
 }

@@ -7,6 +7,7 @@
 #include "office/CountingEnvironment.h"
 #include "support/CompoundFileBuilder.h"
 #include "support/OfficePackages.h"
+#include "support/OpcBuilder.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -139,3 +140,29 @@ TEST_F(EngineEndToEndTest, PlainTextIsCountedThroughTheWordProcessor) {
 }
 
 }  // namespace
+
+// A 30 KB document that refers twice to one embedded document at each of 30 levels is left
+// out by the budget of objects instead of opening 2^30 documents.
+TEST_F(EngineEndToEndTest, NestedReferencesToOneEmbeddedDocumentStopAtTheObjectBudget) {
+    const QByteArray namespaces =
+        "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
+        "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' "
+        "xmlns:o='urn:schemas-microsoft-com:office:office' xmlns:v='urn:schemas-microsoft-com:vml'";
+    const QByteArray object =
+        "<w:p><w:r><w:object><v:shape/><o:OLEObject Type='Embed' ProgID='Word.Document.12' r:id='rE'/>"
+        "</w:object></w:r></w:p>";
+    QByteArray level = test_support::MinimalWordPackage("bottom");
+    for (int depth = 0; depth < 30; ++depth)
+        level = test_support::OpcBuilder()
+                    .Relate("", "rId1", "officeDocument", "word/document.xml")
+                    .AddPart("word/document.xml",
+                             "<w:document " + namespaces + "><w:body>" + object + object + "</w:body></w:document>")
+                    .Relate("word/document.xml", "rE", "package", "embeddings/inner.docx")
+                    .AddPart("word/embeddings/inner.docx", level)
+                    .Build();
+    const std::string path = files.Write("nested.docx", level.toStdString());
+    EXPECT_EQ(Add(path), nullptr);
+    ASSERT_FALSE(test.ui.messages.empty());
+    EXPECT_NE(test.ui.messages.back().text.find("more than 1000 embedded objects"), std::string::npos)
+        << test.ui.messages.back().text;
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "office/automation/DocumentOpener.h"
 #include "office/automation/EmbeddedObjectOpener.h"
 #include "office/automation/EngineApplications.h"
+#include "office/automation/EngineSupport.h"
 #include "office/automation/ExcelEngineCells.h"
 #include "office/automation/TextStory.h"
 #include "support/CompoundFileBuilder.h"
@@ -197,3 +199,27 @@ TEST(SheetCellIndexTest, WalksFilledCellsInRowOrderWhateverTheStoredOrder) {
 }
 
 }  // namespace
+
+// A file is read whole only when its first bytes are those of a format of ours, and only
+// within the file limit; sparse files of 3 GB cost no disk and, refused, no reading.
+TEST(OfficeEngineTest, LargeFilesAreJudgedByTheirFirstBytesBeforeTheyAreRead) {
+    CTempDir dir;
+    const auto sparse = [&](const std::string& name, const std::string& head) {
+        const std::string path = dir.Write(name, head);
+        std::filesystem::resize_file(path, engine::limits::kMaxDocumentFile + 1024 * 1024 * 1024LL);
+        return path;
+    };
+    const struct {
+        std::string path;
+        bool anyContent;
+        const char* reason;
+    } cases[] = {
+        {sparse("zeros.docx", ""), false, "not a document format that Lexitally can read"},
+        {sparse("zip.docx", "PK\x03\x04"), false, "too large to be read"},
+        {sparse("for-libreoffice.wpd", ""), true, "too large to be read"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(test_support::DocumentErrorOf([&] { ReadDocumentFile(c.path, c.anyContent); }).find(c.reason),
+                  std::string::npos)
+            << c.path;
+}

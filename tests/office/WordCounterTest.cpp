@@ -151,6 +151,47 @@ TEST_F(WordCounterTest, EmbeddedWordAndExcelObjectsGoIntoObjectCounts) {
     EXPECT_TRUE(environment.test.ui.messages.empty());
 }
 
+// Text that would not be shown is not read: with "Include Objects" off an embedded object is
+// not opened, and the entry says so, for a count with the setting on later.
+TEST_F(WordCounterTest, WithoutObjectsEmbeddedObjectsAreNotOpened) {
+    auto [path, document] = Document("outer.docx", "outer");
+    auto inner = std::make_shared<fake::Document>("inner words");
+    document->shapes->items.push_back(fake::OleShape(7, "Word.Document.12", inner));
+    document->shapes->items.push_back(fake::TextBox("box"));
+    OverrideIncludeObjects(false);
+    auto without = environment.Count(path);
+    OverrideIncludeObjects(std::nullopt);
+    EXPECT_EQ(document->shapes->items[0]->oleFormat->activations, 0);
+    EXPECT_TRUE(without->embeddedObjectsSkipped);
+    EXPECT_EQ(without->objectCounts.words, 1u);  // the text box, which costs nothing to read
+    auto with = environment.Count(path);
+    EXPECT_FALSE(with->embeddedObjectsSkipped);
+    EXPECT_EQ(with->objectCounts.words, 3u);
+}
+
+// Two references to one embedded document at each of 30 levels would open 2^30 documents;
+// the file's budget of objects stops it with a reason.
+TEST_F(WordCounterTest, AFileOpensNoMoreEmbeddedObjectsThanItsBudget) {
+    auto [path, document] = Document("nested.docx", "top");
+    Ref<fake::Document> level = document;
+    for (int depth = 0; depth < 30; ++depth) {
+        auto inner = std::make_shared<fake::Document>("inner");
+        level->shapes->items.push_back(fake::OleShape(7, "Word.Document.12", inner));
+        level->shapes->items.push_back(fake::OleShape(7, "Word.Document.12", inner));
+        level = inner;
+    }
+    try {
+        environment.Count(path);
+        ADD_FAILURE() << "counted without a limit";
+    } catch (const CDispatchException& error) {
+        EXPECT_NE(error.Description().find("more than 1000 embedded objects"), std::string::npos);
+    }
+    // The budget is the file's: the next file starts afresh.
+    auto [plainPath, plain] = Document("plain.docx", "plain");
+    plain->shapes->items.push_back(fake::OleShape(7, "Word.Document.12", std::make_shared<fake::Document>("one")));
+    EXPECT_EQ(environment.Count(plainPath)->objectCounts.words, 1u);
+}
+
 TEST_F(WordCounterTest, OnlyDocExtensionTakesStoredLinesParagraphsAndPages) {
     struct Case {
         const char* name;
