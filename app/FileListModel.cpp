@@ -40,16 +40,15 @@ QVariant CFileListModel::data(const QModelIndex& index, int role) const {
 }
 
 QString CFileListModel::CellText(const CFileEntry& entry, ColumnKind kind) const {
-    const auto count = [](uint32_t value) { return FormatCount(static_cast<int32_t>(value)); };
     switch (kind) {
         case ColumnKind::Name:
             return QString::fromStdString(entry.GetFileName());
         case ColumnKind::Words:
-            return count(entry.GetWords());
+            return FormatCount(entry.GetWords());
         case ColumnKind::Characters:
-            return count(entry.GetCharacters());
+            return FormatCount(entry.GetCharacters());
         case ColumnKind::Lines:
-            return count(entry.GetStandardLines());
+            return FormatCount(entry.GetStandardLines());
         case ColumnKind::Folder:
             return QString::fromStdString(entry.GetFolder());
     }

@@ -18,11 +18,9 @@ constexpr int kTotalsRows = 2;  // the rule with its gap, then the totals
 constexpr int kHeaderRows = 2;  // the page header and a blank line
 constexpr int kFooterRows = 2;  // a blank line and the page number
 
-QString Count(uint32_t value) { return FormatCount(static_cast<int32_t>(value)); }
-
 QString Text(const char* text) { return QCoreApplication::translate("CFileListPrinter", text); }
 
-QString TotalsLabel(uint32_t files) {
+QString TotalsLabel(uint64_t files) {
     return files == 1 ? Text("Totals (1 file)") : Text("Totals (%1 files)").arg(files);
 }
 }  // namespace
@@ -94,18 +92,18 @@ CFileListPrinter::Row CFileListPrinter::HeadingRow() const {
 
 CFileListPrinter::Row CFileListPrinter::EntryRow(const CFileEntry& entry) const {
     Row row{QString::fromStdString(entry.GetFileName()), {}};
-    if (m_columns.words) row.counts.push_back(Count(entry.GetWords()));
-    if (m_columns.characters) row.counts.push_back(Count(entry.GetCharacters()));
-    if (m_columns.lines) row.counts.push_back(Count(entry.GetStandardLines()));
+    if (m_columns.words) row.counts.push_back(FormatCount(entry.GetWords()));
+    if (m_columns.characters) row.counts.push_back(FormatCount(entry.GetCharacters()));
+    if (m_columns.lines) row.counts.push_back(FormatCount(entry.GetStandardLines()));
     return row;
 }
 
 CFileListPrinter::Row CFileListPrinter::TotalsRow() const {
     const FileListTotals totals = m_document.GetTotals();
     Row row{TotalsLabel(totals.files), {}};
-    if (m_columns.words) row.counts.push_back(Count(totals.words));
-    if (m_columns.characters) row.counts.push_back(Count(totals.characters));
-    if (m_columns.lines) row.counts.push_back(Count(totals.standardLines));
+    if (m_columns.words) row.counts.push_back(FormatCount(totals.words));
+    if (m_columns.characters) row.counts.push_back(FormatCount(totals.characters));
+    if (m_columns.lines) row.counts.push_back(FormatCount(totals.standardLines));
     return row;
 }
 

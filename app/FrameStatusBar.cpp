@@ -8,7 +8,8 @@
 #include "document/LexitallyDoc.h"
 
 QString FormatTotals(const FileListTotals& totals) {
-    const auto count = [](uint32_t value) { return FormatCount(static_cast<int32_t>(value)).toStdString(); };
+    const auto count = [](uint64_t value) { return FormatCount(value).toStdString(); };
+    // The translated texts take the file count as "%d"; a list's rows are numbered by int.
     return QString::fromStdString(FormatString(IDS_STATUS_TOTALS, count(totals.words), count(totals.characters),
                                                count(totals.standardLines), static_cast<int>(totals.files)));
 }

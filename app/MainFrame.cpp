@@ -152,8 +152,7 @@ void CMainFrame::CountStarted() {
 }
 
 void CMainFrame::CountProgressed(qulonglong done, qulonglong found, const QString& currentFile) {
-    const QString counted = tr("Counted %1 of %2 files")
-                                .arg(FormatCount(static_cast<int32_t>(done)), FormatCount(static_cast<int32_t>(found)));
+    const QString counted = tr("Counted %1 of %2 files").arg(FormatCount(done), FormatCount(found));
     const QString file = currentFile.isEmpty() ? QString() : QStringLiteral(": ") + QFileInfo(currentFile).fileName();
     m_statusBar->ShowCountProgress(counted + file, m_stopCount);
 }
@@ -193,8 +192,7 @@ QString StoppedCountText(qulonglong notCounted, bool walkCut) {
     if (notCounted == 0 && !walkCut) return {};
     QString text = QObject::tr("Counting stopped.");
     if (notCounted == 1) text += QObject::tr(" 1 file found was not counted.");
-    if (notCounted > 1)
-        text += QObject::tr(" %1 files found were not counted.").arg(FormatCount(static_cast<int32_t>(notCounted)));
+    if (notCounted > 1) text += QObject::tr(" %1 files found were not counted.").arg(FormatCount(notCounted));
     if (walkCut) text += QObject::tr(" The rest of the files and folders were not looked at.");
     return text;
 }

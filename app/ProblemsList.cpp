@@ -22,7 +22,7 @@ QStandardItem* ReadOnlyItem(const QString& text, const QString& toolTip) {
 }
 
 QString CountOf(size_t count, const char* one, const char* many) {
-    return count == 1 ? QObject::tr(one) : QObject::tr(many).arg(FormatCount(static_cast<int32_t>(count)));
+    return count == 1 ? QObject::tr(one) : QObject::tr(many).arg(FormatCount(count));
 }
 
 }  // namespace

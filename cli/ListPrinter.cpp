@@ -35,7 +35,7 @@ QString YesNo(bool value) { return value ? QStringLiteral("yes") : QStringLitera
 
 struct Row {
     QString name;
-    uint32_t words, characters, lines;
+    uint64_t words, characters, lines;
     QString folder;
 };
 
@@ -48,21 +48,20 @@ std::vector<Row> Rows(const CLexitallyDoc& document) {
     return rows;
 }
 
-QString FilesLabel(uint32_t files) {
+QString FilesLabel(uint64_t files) {
     return files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files);
 }
 
 QString FormatTable(const CLexitallyDoc& document) {
-    const auto count = [](uint32_t v) { return FormatCount(static_cast<int32_t>(v)); };
     const FileListTotals totals = document.GetTotals();
     std::vector<std::array<QString, 5>> cells;
     cells.push_back({QStringLiteral("Name"), QStringLiteral("Words"), QStringLiteral("Characters"),
                      QStringLiteral("Lines"), QStringLiteral("Folder")});
     for (const Row& row : Rows(document))
-        cells.push_back(
-            {Printable(row.name), count(row.words), count(row.characters), count(row.lines), Printable(row.folder)});
-    cells.push_back({QStringLiteral("Total (%1)").arg(FilesLabel(totals.files)), count(totals.words),
-                     count(totals.characters), count(totals.standardLines), QString()});
+        cells.push_back({Printable(row.name), FormatCount(row.words), FormatCount(row.characters),
+                         FormatCount(row.lines), Printable(row.folder)});
+    cells.push_back({QStringLiteral("Total (%1)").arg(FilesLabel(totals.files)), FormatCount(totals.words),
+                     FormatCount(totals.characters), FormatCount(totals.standardLines), QString()});
     std::array<qsizetype, 5> width{};
     for (const auto& line : cells)
         for (size_t c = 0; c < line.size(); ++c) width[c] = std::max(width[c], line[c].size());

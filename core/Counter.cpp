@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <limits>
 #include <stdexcept>
 
 #include "core/Exceptions.h"
@@ -68,7 +67,7 @@ void CCounter::CheckFileAccess() {
     close(fd);
     if (!statted) Reject(FormatString(IDS_READ_ERROR, std::string(std::strerror(statError))));
     if (locked) Reject(LoadString(IDS_FILE_IN_USE));
-    m_entry->SetSize(ClampToUint32(static_cast<uint64_t>(status.st_size)));
+    m_entry->SetSize(static_cast<uint64_t>(status.st_size));
 }
 
 void CCounter::CheckDocumentFileAccess() {
@@ -84,9 +83,4 @@ void CCounter::ActivityTick() const {
 void CCounter::Reject(const std::string& reason) const {
     Context().Ui().ShowMessage(FileIgnoredPrefix(FileName()) + reason, MessageIcon::None, true);
     throw CUserException();
-}
-
-uint32_t ClampToUint32(uint64_t value) {
-    return value > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                        : static_cast<uint32_t>(value);
 }

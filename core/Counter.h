@@ -83,6 +83,3 @@ protected:
 private:
     const CCountingContext* m_context = nullptr;
 };
-
-// Byte offsets and sizes larger than the counts can hold are clamped.
-uint32_t ClampToUint32(uint64_t value);

@@ -5,7 +5,6 @@
 
 #include "core/Counter.h"
 #include "core/Settings.h"
-#include "core/Strings.h"
 
 CFileEntry::CFileEntry() = default;
 
@@ -37,30 +36,29 @@ bool CFileEntry::Equals(const CFileEntry& other) const {
 }
 
 std::string CFileEntry::Format() const {
-    return FormatRaw("%s\t%d\t%s\t%s", m_path.c_str(), static_cast<int32_t>(m_size / 1024), mainCounts.Format().c_str(),
-                     objectCounts.Format().c_str());
+    return m_path + '\t' + FormatStoredCount(m_size / 1024) + '\t' + mainCounts.Format() + '\t' + objectCounts.Format();
 }
 
-uint32_t CFileEntry::Combined(uint32_t CCounts::*counter) const {
+uint64_t CFileEntry::Combined(uint64_t CCounts::*counter) const {
     return IncludeObjects() ? mainCounts.*counter + objectCounts.*counter : mainCounts.*counter;
 }
 
-uint32_t CFileEntry::GetWords() const { return Combined(&CCounts::words); }
+uint64_t CFileEntry::GetWords() const { return Combined(&CCounts::words); }
 
-uint32_t CFileEntry::GetCharacters() const {
+uint64_t CFileEntry::GetCharacters() const {
     return IncludeObjects() ? mainCounts.GetCharacters() + objectCounts.GetCharacters() : mainCounts.GetCharacters();
 }
 
-uint32_t CFileEntry::GetCharactersWithSpaces() const { return Combined(&CCounts::charactersWithSpaces); }
-uint32_t CFileEntry::GetCharactersWithoutSpaces() const { return Combined(&CCounts::characters); }
-uint32_t CFileEntry::GetStandardLines() const { return StandardLines(GetCharacters(), CachedCharactersPerLine()); }
-uint32_t CFileEntry::GetTextLines() const { return Combined(&CCounts::textLines); }
-uint32_t CFileEntry::GetParagraphs() const { return Combined(&CCounts::paragraphs); }
-uint32_t CFileEntry::GetPages() const { return Combined(&CCounts::pages); }
+uint64_t CFileEntry::GetCharactersWithSpaces() const { return Combined(&CCounts::charactersWithSpaces); }
+uint64_t CFileEntry::GetCharactersWithoutSpaces() const { return Combined(&CCounts::characters); }
+uint64_t CFileEntry::GetStandardLines() const { return StandardLines(GetCharacters(), CachedCharactersPerLine()); }
+uint64_t CFileEntry::GetTextLines() const { return Combined(&CCounts::textLines); }
+uint64_t CFileEntry::GetParagraphs() const { return Combined(&CCounts::paragraphs); }
+uint64_t CFileEntry::GetPages() const { return Combined(&CCounts::pages); }
 
-uint32_t StandardLines(uint32_t characters, uint32_t charactersPerLine) {
-    const uint32_t n = charactersPerLine == 0 ? 1 : charactersPerLine;  // only a hand-edited store holds 0
-    const uint32_t lines = (n / 2 + characters) / n;
+uint64_t StandardLines(uint64_t characters, uint32_t charactersPerLine) {
+    const uint64_t n = charactersPerLine == 0 ? 1 : charactersPerLine;  // only a hand-edited store holds 0
+    const uint64_t lines = (n / 2 + characters) / n;
     return lines == 0 && characters != 0 ? 1 : lines;
 }
 

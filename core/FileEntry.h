@@ -28,21 +28,21 @@ public:
     bool Equals(const CFileEntry& other) const;
     std::string Format() const;
 
-    uint32_t GetWords() const;
-    uint32_t GetCharacters() const;
-    uint32_t GetCharactersWithSpaces() const;
-    uint32_t GetCharactersWithoutSpaces() const;
-    uint32_t GetStandardLines() const;
-    uint32_t GetTextLines() const;
-    uint32_t GetParagraphs() const;
-    uint32_t GetPages() const;
+    uint64_t GetWords() const;
+    uint64_t GetCharacters() const;
+    uint64_t GetCharactersWithSpaces() const;
+    uint64_t GetCharactersWithoutSpaces() const;
+    uint64_t GetStandardLines() const;
+    uint64_t GetTextLines() const;
+    uint64_t GetParagraphs() const;
+    uint64_t GetPages() const;
 
     const std::string& GetPath() const { return m_path; }
     const std::string& GetFolder() const { return m_folder; }
     const std::string& GetFileName() const { return m_fileName; }
     const std::string& GetExtension() const { return m_extension; }
-    uint32_t GetSize() const { return m_size; }
-    void SetSize(uint32_t size) { m_size = size; }
+    uint64_t GetSize() const { return m_size; }
+    void SetSize(uint64_t size) { m_size = size; }
 
     CCounts mainCounts;
     CCounts objectCounts;
@@ -51,18 +51,18 @@ public:
     bool embeddedObjectsSkipped = false;
 
 private:
-    uint32_t Combined(uint32_t CCounts::*counter) const;
+    uint64_t Combined(uint64_t CCounts::*counter) const;
 
     std::string m_path;
     std::string m_folder;
     std::string m_fileName;
     std::string m_extension;
-    uint32_t m_size = 0;
+    uint64_t m_size = 0;
     std::unique_ptr<CCounter> m_counter;
 };
 
 // Standard lines from characters: c / n rounded half up, at least 1 when c is not 0.
-uint32_t StandardLines(uint32_t characters, uint32_t charactersPerLine);
+uint64_t StandardLines(uint64_t characters, uint32_t charactersPerLine);
 
 // Case-insensitive comparison of two paths, the order of the file list.
 int ComparePaths(const std::string& a, const std::string& b);

@@ -12,16 +12,16 @@ public:
     void Scan(QStringView text);
     void Finish();
 
-    uint32_t Lines() const { return m_lines; }
-    uint32_t Paragraphs() const { return m_paragraphs; }
-    uint32_t Pages() const { return m_pages; }
+    uint64_t Lines() const { return m_lines; }
+    uint64_t Paragraphs() const { return m_paragraphs; }
+    uint64_t Pages() const { return m_pages; }
 
 private:
     enum class State { Normal, AfterCR, AfterCRLF, AfterCRLFCR };
 
     State m_state = State::Normal;
-    uint32_t m_lines = 0;
-    uint32_t m_paragraphs = 0;
-    uint32_t m_pages = 0;
+    uint64_t m_lines = 0;
+    uint64_t m_paragraphs = 0;
+    uint64_t m_pages = 0;
     std::function<void()> m_onLineBreak;
 };

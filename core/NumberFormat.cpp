@@ -59,7 +59,7 @@ QString LocaleDecimalSeparator() {
     return separator.isEmpty() ? QStringLiteral(".") : separator;
 }
 
-QString FormatCount(int32_t value) { return NumberLocale().toString(static_cast<qlonglong>(value)); }
+QString FormatCount(uint64_t value) { return NumberLocale().toString(static_cast<qulonglong>(value)); }
 
 QString FormatMoney(double amount, bool grouped) {
     const std::string text = TwoDecimals(amount);

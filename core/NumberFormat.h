@@ -12,7 +12,7 @@ const QLocale& NumberLocale();
 QString LocaleDecimalSeparator();
 
 // A whole number with the locale's digit grouping, no decimals.
-QString FormatCount(int32_t value);
+QString FormatCount(uint64_t value);
 // Two decimals; grouped applies the locale's grouping, otherwise only its decimal separator.
 QString FormatMoney(double amount, bool grouped);
 // At least minDecimals and at most maxDecimals decimals (further trailing zeros dropped), the

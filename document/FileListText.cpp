@@ -12,18 +12,17 @@ CountColumns ReadCountColumns() {
 QString BuildFileListText(const CLexitallyDoc& document) {
     const CountColumns columns = ReadCountColumns();
     const QString lineEnd = QStringLiteral("\r\n");
-    const auto count = [](uint32_t value) { return FormatCount(static_cast<int32_t>(value)); };
     QString text = lineEnd;
     for (const auto& entry : document.GetList()) {
-        if (columns.words) text += count(entry->GetWords()) + QLatin1Char('\t');
-        if (columns.characters) text += count(entry->GetCharacters()) + QLatin1Char('\t');
-        if (columns.lines) text += count(entry->GetStandardLines()) + QLatin1Char('\t');
+        if (columns.words) text += FormatCount(entry->GetWords()) + QLatin1Char('\t');
+        if (columns.characters) text += FormatCount(entry->GetCharacters()) + QLatin1Char('\t');
+        if (columns.lines) text += FormatCount(entry->GetStandardLines()) + QLatin1Char('\t');
         text += QString::fromStdString(entry->GetFileName()) + lineEnd;
     }
     const FileListTotals totals = document.GetTotals();
-    if (columns.words) text += QStringLiteral("Total Words ") + count(totals.words) + lineEnd;
-    if (columns.characters) text += QStringLiteral("Total Characters ") + count(totals.characters) + lineEnd;
-    if (columns.lines) text += QStringLiteral("Total Lines ") + count(totals.standardLines) + lineEnd;
-    text += QStringLiteral("Total Files %1\r\n").arg(static_cast<int32_t>(totals.files));
+    if (columns.words) text += QStringLiteral("Total Words ") + FormatCount(totals.words) + lineEnd;
+    if (columns.characters) text += QStringLiteral("Total Characters ") + FormatCount(totals.characters) + lineEnd;
+    if (columns.lines) text += QStringLiteral("Total Lines ") + FormatCount(totals.standardLines) + lineEnd;
+    text += QStringLiteral("Total Files %1\r\n").arg(totals.files);
     return text;
 }

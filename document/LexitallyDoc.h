@@ -10,10 +10,10 @@
 #include "document/FileEntryList.h"
 
 struct FileListTotals {
-    uint32_t words = 0;
-    uint32_t characters = 0;
-    uint32_t standardLines = 0;
-    uint32_t files = 0;
+    uint64_t words = 0;
+    uint64_t characters = 0;
+    uint64_t standardLines = 0;
+    uint64_t files = 0;
 };
 
 // The file list document: the counted files in path order and their running totals. A

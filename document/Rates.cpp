@@ -22,7 +22,7 @@ void SaveRates(const Rates& rates) {
     SaveRate(settings::kLinesRate, rates.lineRate);
 }
 
-double CostOf(uint32_t total, double rate, RateUnit unit) {
+double CostOf(uint64_t total, double rate, RateUnit unit) {
     const double cost = static_cast<double>(total) * rate;
     return unit == RateUnit::Lines ? cost : cost * 0.001;
 }

@@ -23,4 +23,4 @@ void SaveRates(const Rates& rates);
 double& RateOf(Rates& rates, RateUnit unit);
 double RateOf(const Rates& rates, RateUnit unit);
 // Words and characters are priced per 1000, lines one by one.
-double CostOf(uint32_t total, double rate, RateUnit unit);
+double CostOf(uint64_t total, double rate, RateUnit unit);

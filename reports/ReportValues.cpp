@@ -40,7 +40,6 @@ std::optional<QString> PropertyTagToFieldName(uint32_t tag) {
 namespace {
 
 QString Money(double amount) { return FormatMoney(amount, true); }
-QString Count(uint32_t value) { return FormatCount(static_cast<int32_t>(value)); }
 
 }  // namespace
 
@@ -59,23 +58,23 @@ QHash<QString, QString> RateValues(const Rates& rates) {
 }
 
 QHash<QString, QString> TotalValues(const FileListTotals& totals, const Rates& rates) {
-    return {{QStringLiteral("TotalWordCount"), Count(totals.words)},
+    return {{QStringLiteral("TotalWordCount"), FormatCount(totals.words)},
             {QStringLiteral("TotalWordCost"), Money(CostOf(totals.words, rates.wordRate, RateUnit::Words))},
-            {QStringLiteral("TotalCharacterCount"), Count(totals.characters)},
+            {QStringLiteral("TotalCharacterCount"), FormatCount(totals.characters)},
             {QStringLiteral("TotalCharacterCost"),
              Money(CostOf(totals.characters, rates.characterRate, RateUnit::Characters))},
-            {QStringLiteral("TotalLineCount"), Count(totals.standardLines)},
+            {QStringLiteral("TotalLineCount"), FormatCount(totals.standardLines)},
             {QStringLiteral("TotalLineCost"), Money(CostOf(totals.standardLines, rates.lineRate, RateUnit::Lines))}};
 }
 
 QHash<QString, QString> FileValues(const CFileEntry& file, const Rates& rates) {
     return {{report_fields::kFilename, QString::fromStdString(file.GetFileName())},
-            {QStringLiteral("FileWordCount"), Count(file.GetWords())},
+            {QStringLiteral("FileWordCount"), FormatCount(file.GetWords())},
             {QStringLiteral("FileWordCost"), Money(CostOf(file.GetWords(), rates.wordRate, RateUnit::Words))},
-            {QStringLiteral("FileCharacterCount"), Count(file.GetCharacters())},
+            {QStringLiteral("FileCharacterCount"), FormatCount(file.GetCharacters())},
             {QStringLiteral("FileCharacterCost"),
              Money(CostOf(file.GetCharacters(), rates.characterRate, RateUnit::Characters))},
-            {QStringLiteral("FileLineCount"), Count(file.GetStandardLines())},
+            {QStringLiteral("FileLineCount"), FormatCount(file.GetStandardLines())},
             {QStringLiteral("FileLineCost"), Money(CostOf(file.GetStandardLines(), rates.lineRate, RateUnit::Lines))}};
 }
 

@@ -19,13 +19,9 @@ const CCostRow::Unit kCharacters{RateUnit::Characters, QT_TR_NOOP("Characters"),
                                  IDS_CHARACTERS_COST, "character"};
 const CCostRow::Unit kLines{RateUnit::Lines, QT_TR_NOOP("Lines"), QT_TR_NOOP("Rate / line"), IDS_LINES_COST, "line"};
 
-// Totals are unsigned; a sum of characters over many files may pass the signed range that
-// FormatCount takes, and must not show as a negative number.
-QString FormatTotal(uint32_t total) { return NumberLocale().toString(static_cast<qulonglong>(total)); }
-
 }  // namespace
 
-CCostRow::CCostRow(const Unit& unit, uint32_t total, double rate, QWidget* parent)
+CCostRow::CCostRow(const Unit& unit, uint64_t total, double rate, QWidget* parent)
     : QGroupBox(tr(unit.title), parent), m_unit(unit), m_total(total) {
     const QString name = QLatin1String(unit.name);
     m_caption = new QLabel(tr(unit.rateCaption), this);
@@ -62,7 +58,7 @@ void CCostRow::ShowCost() {
     if (rate) {
         const double cost = CostOf(m_total, *rate, m_unit.unit);
         const std::string text =
-            FormatString(m_unit.costTextId, FormatTotal(m_total).toStdString(), FormatMoney(cost, true).toStdString());
+            FormatString(m_unit.costTextId, FormatCount(m_total).toStdString(), FormatMoney(cost, true).toStdString());
         m_cost->setText(QString::fromStdString(text));
     } else {
         m_cost->setText(m_rate->GetProblem());
@@ -70,7 +66,7 @@ void CCostRow::ShowCost() {
     emit RateEdited();
 }
 
-CCostsDlg::CCostsDlg(uint32_t words, uint32_t characters, uint32_t lines, const QString& caption, QWidget* parent)
+CCostsDlg::CCostsDlg(uint64_t words, uint64_t characters, uint64_t lines, const QString& caption, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(caption.isEmpty() ? tr("Calculate costs") : caption);
     Rates stored;

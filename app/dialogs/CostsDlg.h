@@ -24,7 +24,7 @@ public:
         const char* name;         // object names: <name>Rate and <name>Cost
     };
 
-    CCostRow(const Unit& unit, uint32_t total, double rate, QWidget* parent = nullptr);
+    CCostRow(const Unit& unit, uint64_t total, double rate, QWidget* parent = nullptr);
 
     // The rate in the box; nothing while its text is not one clear number.
     std::optional<double> Rate() const;
@@ -40,7 +40,7 @@ private:
     void ShowCost();
 
     Unit m_unit;
-    uint32_t m_total;
+    uint64_t m_total;
     QLabel* m_caption = nullptr;
     CDecimalEdit* m_rate = nullptr;
     QLabel* m_cost = nullptr;
@@ -53,7 +53,7 @@ class CCostsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    CCostsDlg(uint32_t words, uint32_t characters, uint32_t lines, const QString& caption = {},
+    CCostsDlg(uint64_t words, uint64_t characters, uint64_t lines, const QString& caption = {},
               QWidget* parent = nullptr);
 
 public slots:

@@ -9,7 +9,7 @@ TEST(CCountsTest, EqualityIgnoresCharactersWithoutSpaces) {
     a.Set(1, 2, 3, 4, 5, 6);
     b.Set(1, 99, 3, 4, 5, 6);
     EXPECT_TRUE(a.Equals(b));
-    uint32_t CCounts::*others[] = {&CCounts::words, &CCounts::charactersWithSpaces, &CCounts::textLines,
+    uint64_t CCounts::*others[] = {&CCounts::words, &CCounts::charactersWithSpaces, &CCounts::textLines,
                                    &CCounts::paragraphs, &CCounts::pages};
     for (auto counter : others) {
         CCounts c = a;
