@@ -35,6 +35,43 @@ TEST(CCountsTest, FormatAndParseFollowTheCLibrary) {
     EXPECT_EQ(counts.pages, 0u);
 }
 
+TEST(CCountsTest, StoredCountsKeepTheirEarlierFormAndReadBackPast32Bits) {
+    struct Case {
+        uint64_t value;
+        const char* text;
+    } const cases[] = {
+        {0, "0"},
+        {2147483647u, "2147483647"},
+        {2147483648u, "-2147483648"},  // earlier versions wrote and read the signed form
+        {4294967295u, "-1"},
+        {4294967296u, "4294967296"},
+        {36'000'000'000u, "36000000000"},
+        {18446744073709551615u, "18446744073709551615"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatStoredCount(c.value), c.text) << c.value;
+        EXPECT_EQ(ParseStoredCount(c.text), c.value) << c.text;
+    }
+    EXPECT_EQ(ParseStoredCount(" +5000000000x"), 5'000'000'000u);
+    EXPECT_EQ(ParseStoredCount("99999999999999999999"), 18446744073709551615u);  // clamped, not wrapped
+
+    CCounts counts;
+    counts.Set(5'000'000'000u, 1, 2, 3, 4, 4294967295u);
+    const std::string text = counts.Format();
+    EXPECT_EQ(text, "5000000000\t1\t2\t3\t4\t-1");
+    std::vector<std::string> fields;
+    for (size_t start = 0, tab; start <= text.size(); start = tab + 1) {
+        tab = text.find('\t', start);
+        if (tab == std::string::npos) tab = text.size();
+        fields.push_back(text.substr(start, tab - start));
+    }
+    CCounts read;
+    size_t position = 0;
+    read.Parse(fields, position);
+    EXPECT_TRUE(read.Equals(counts));
+    EXPECT_EQ(read.words, 5'000'000'000u);
+}
+
 TEST(CFileEntryTest, SplitsPathsIntoFolderNameAndExtension) {
     struct Case {
         const char* path;
@@ -62,6 +99,8 @@ TEST(CFileEntryTest, FormatGivesSizeInWholeKibibytes) {
     EXPECT_EQ(entry.Format(), "/x/a.txt\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0");
     entry.SetSize(1023);
     EXPECT_EQ(entry.Format().substr(9, 2), "0\t");
+    entry.SetSize(5ull << 40);  // 5 TiB: no longer clamped at 4 GiB
+    EXPECT_EQ(entry.Format().substr(9, 11), "5368709120\t");
 }
 
 TEST(CFileEntryTest, EqualityIsExactOnThePath) {
