@@ -1,6 +1,5 @@
 #include "office/automation/EmbeddedObjectOpener.h"
 
-#include <deque>
 #include <variant>
 
 #include "engine/DocumentError.h"
@@ -9,6 +8,7 @@
 #include "office/automation/DocumentOpener.h"
 #include "office/automation/EngineSupport.h"
 #include "office/automation/ExcelEngine.h"
+#include "office/automation/SharedDataCache.h"
 #include "office/automation/WordEngineDocument.h"
 
 namespace office::automation {
@@ -17,34 +17,11 @@ namespace {
 
 using ParsedObject = std::variant<WordDocumentModel, WorkbookModel>;
 
-// The models of the embedded documents parsed last, by their bytes. A document that refers to
-// one embedded part many times hands every reference the same shared bytes
-// (ZipArchive::TryReadShared), so the part is parsed once however often it is counted. The
-// entry keeps its bytes, so their address cannot name other bytes while it is here; a few
-// entries are enough for the references of one document, and they bound the memory held.
-class CParsedObjects {
-public:
-    const ParsedObject* Find(const QByteArray& data) const {
-        for (const Entry& entry : m_entries)
-            if (entry.data.constData() == data.constData() && entry.data.size() == data.size()) return &entry.parsed;
-        return nullptr;
-    }
-    const ParsedObject& Add(const QByteArray& data, ParsedObject parsed) {
-        if (m_entries.size() == kEntries) m_entries.pop_front();
-        return m_entries.emplace_back(Entry{data, std::move(parsed)}).parsed;
-    }
-
-private:
-    static constexpr size_t kEntries = 8;
-    struct Entry {
-        QByteArray data;
-        ParsedObject parsed;
-    };
-    std::deque<Entry> m_entries;
-};
-
-// Counting runs on one thread at a time; each worker has its own.
-thread_local CParsedObjects t_parsed;
+// The models of the embedded documents parsed last. A document that refers to one embedded
+// part many times hands every reference the same shared bytes (ZipArchive::TryReadShared), so
+// the part is parsed once however often it is counted. Counting runs on one thread at a time;
+// each worker has its own.
+thread_local CSharedDataCache<QByteArray, ParsedObject> t_parsed;
 
 const ParsedObject& Parse(const QByteArray& data) {
     if (const ParsedObject* known = t_parsed.Find(data)) {

@@ -1,9 +1,9 @@
 #include "office/automation/TextStory.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "office/automation/EngineSupport.h"
+#include "office/automation/SharedDataCache.h"
 
 namespace office::automation {
 
@@ -22,30 +22,16 @@ int32_t AsInteger(uint32_t value) { return static_cast<int32_t>(std::min<uint32_
 
 uint32_t Clamp(uint64_t value) { return static_cast<uint32_t>(std::min<uint64_t>(value, UINT32_MAX)); }
 
-// The measures of the texts measured last, by their shared data. A text that many references
-// share (one header in many sections: every section's copy shares the model's text) is
-// measured once and its measures taken for every reference, which the counter still counts
-// one by one. An entry keeps its text, so its address cannot name another text meanwhile.
-class CMeasuredTexts {
-public:
-    const StoryMeasures& Measure(const QString& text) {
-        for (const Entry& entry : m_entries)
-            if (entry.text.constData() == text.constData() && entry.text.size() == text.size()) return entry.measures;
-        if (m_entries.size() == kEntries) m_entries.pop_front();
-        return m_entries.emplace_back(Entry{text, MeasureStory(text)}).measures;
-    }
+// The measures of the texts measured last. A text that many references share (one header in
+// many sections: every section's copy shares the model's text) is measured once and its
+// measures taken for every reference, which the counter still counts one by one. Counting
+// runs on one thread at a time; each worker has its own.
+thread_local CSharedDataCache<QString, StoryMeasures> t_measured;
 
-private:
-    static constexpr size_t kEntries = 8;
-    struct Entry {
-        QString text;
-        StoryMeasures measures;
-    };
-    std::deque<Entry> m_entries;
-};
-
-// Counting runs on one thread at a time; each worker has its own.
-thread_local CMeasuredTexts t_measured;
+const StoryMeasures& MeasureShared(const QString& text) {
+    if (const StoryMeasures* known = t_measured.Find(text)) return *known;
+    return t_measured.Add(text, MeasureStory(text));
+}
 
 }  // namespace
 
@@ -76,7 +62,7 @@ void CTextStory::SetText(QString text) {
 }
 
 const StoryMeasures& CTextStory::Measures() const {
-    if (!m_measures) m_measures = t_measured.Measure(m_text);
+    if (!m_measures) m_measures = MeasureShared(m_text);
     return *m_measures;
 }
 
