@@ -41,8 +41,8 @@ QString CReportCommand::ProposedReportPath(const QString& templateName) {
     // A fresh account may have no documents folder yet; a file cannot be saved into it then.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString folder = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-    const QString name = templateName + QLatin1Char(' ') + QDate::currentDate().toString(Qt::ISODate) +
-                         QStringLiteral(".docx");
+    const QString name =
+        templateName + QLatin1Char(' ') + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".docx");
     return QDir(folder).filePath(name);
 }
 

@@ -53,8 +53,7 @@ void CDesktopReportPrompts::ShowAddressBookProblems(const CAddressBook& book) {
     QStringList lines;
     for (qsizetype i = 0; i < problems.size() && i < kProblemsShown; ++i) lines.append(problems[i].Text());
     if (problems.size() > kProblemsShown) {
-        lines.append(tr("and %n more", nullptr,
-                                                 int(problems.size() - kProblemsShown)));
+        lines.append(tr("and %n more", nullptr, int(problems.size() - kProblemsShown)));
     }
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
                     tr("Some entries of the address book could not be read and are left out:") +

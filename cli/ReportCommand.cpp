@@ -49,11 +49,12 @@ std::optional<ContactProperties> FindCustomer(const ReportRequest& request, QStr
     if (found.size() == 1) return ContactPropertiesByTag(book.Contact(found.first()));
     QStringList names;
     for (int index : found) names.append(book.Contact(index).FormattedName());
-    error = found.isEmpty() ? QStringLiteral("no contact of the address book '%1' matches '%2'")
-                                  .arg(book.Path(), QString::fromLocal8Bit(request.customer.c_str()))
-                            : QStringLiteral("%1 contacts match '%2': %3")
-                                  .arg(found.size())
-                                  .arg(QString::fromLocal8Bit(request.customer.c_str()), names.join(QStringLiteral(", ")));
+    error = found.isEmpty()
+                ? QStringLiteral("no contact of the address book '%1' matches '%2'")
+                      .arg(book.Path(), QString::fromLocal8Bit(request.customer.c_str()))
+                : QStringLiteral("%1 contacts match '%2': %3")
+                      .arg(found.size())
+                      .arg(QString::fromLocal8Bit(request.customer.c_str()), names.join(QStringLiteral(", ")));
     return std::nullopt;
 }
 
@@ -99,7 +100,8 @@ bool WriteReport(const QString& templatePath, const ContactProperties& customer,
     } catch (const CDispatchException& failure) {
         PrintError(QString::fromStdString(failure.Description()));
     } catch (const COleException& failure) {
-        PrintError(QStringLiteral("the report could not be made (error %1)").arg(uint32_t(failure.Scode()), 8, 16, QLatin1Char('0')));
+        PrintError(QStringLiteral("the report could not be made (error %1)")
+                       .arg(uint32_t(failure.Scode()), 8, 16, QLatin1Char('0')));
     }
     return false;
 }

@@ -6,10 +6,8 @@
 CReportGenerator::CReportGenerator(office::Ref<office::IWordApplication> word, IReportPrompts& prompts)
     : m_word(std::move(word)), m_prompts(prompts) {}
 
-office::Ref<office::IWordDocument> CReportGenerator::Generate(const QString& templatePath,
-                                                              const CLexitallyDoc& files) {
-    office::Ref<office::IWordDocument> report =
-        m_word->Documents()->AddFromTemplate(templatePath.toStdString(), false);
+office::Ref<office::IWordDocument> CReportGenerator::Generate(const QString& templatePath, const CLexitallyDoc& files) {
+    office::Ref<office::IWordDocument> report = m_word->Documents()->AddFromTemplate(templatePath.toStdString(), false);
     office::Ref<office::IWordFields> fields = report->Fields();
 
     const ContactProperties customer = FillAddress(*fields);

@@ -19,10 +19,10 @@ QString RateFieldOf(RateUnit unit) {
 }
 
 const QStringList& AddressTriggers() {
-    static const QStringList kTriggers = {
-        QStringLiteral("DisplayName"),   QStringLiteral("EmailAddress"),  QStringLiteral("Surname"),
-        QStringLiteral("PostalAddress"), QStringLiteral("CompanyName"),   QStringLiteral("StreetAddress"),
-        QStringLiteral("HomeAddressCity"), QStringLiteral("HomeAddressStreet")};
+    static const QStringList kTriggers = {QStringLiteral("DisplayName"),     QStringLiteral("EmailAddress"),
+                                          QStringLiteral("Surname"),         QStringLiteral("PostalAddress"),
+                                          QStringLiteral("CompanyName"),     QStringLiteral("StreetAddress"),
+                                          QStringLiteral("HomeAddressCity"), QStringLiteral("HomeAddressStreet")};
     return kTriggers;
 }
 

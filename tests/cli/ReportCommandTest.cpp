@@ -30,9 +30,8 @@ TEST(ReportOptionsTest, TemplateAndOutputAreNeededAndOneCustomerAtMost) {
         EXPECT_EQ(options.has_value(), error.empty());
     }
     std::string error;
-    const auto options =
-        ParseCountOptions({"--template", "Quote", "--contact", "c.vcf", "--output", "r.docx", "x"}, error,
-                          CommandKind::Report);
+    const auto options = ParseCountOptions({"--template", "Quote", "--contact", "c.vcf", "--output", "r.docx", "x"},
+                                           error, CommandKind::Report);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->report.templateName, "Quote");
     EXPECT_EQ(options->report.contactFile, "c.vcf");
@@ -62,8 +61,8 @@ TEST(ReportCommandTest, WritesAReportWithARowPerFileAndTheContactsAddress) {
     const std::string second = home.Write("job/beta.txt", "four five");
     const std::string output = home.Path("report.docx");
 
-    const ProgramRun run = RunLexitally({"report", "--template", "Quote", "--contact", FixturePath("vcard/v30-folded.vcf"),
-                                         "--output", output, first, second},
+    const ProgramRun run = RunLexitally({"report", "--template", "Quote", "--contact",
+                                         FixturePath("vcard/v30-folded.vcf"), "--output", output, first, second},
                                         home);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, output + "\n");

@@ -45,8 +45,8 @@ public:
 };
 
 QByteArray Field(const QByteArray& name) {
-    return "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText xml:space='preserve'> MERGEFIELD " +
-           name + " \\* MERGEFORMAT </w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>\xC2\xAB" +
+    return "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText xml:space='preserve'> MERGEFIELD " + name +
+           " \\* MERGEFORMAT </w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>\xC2\xAB" +
            name + "\xC2\xBB</w:t></w:r><w:r><w:fldChar w:fldCharType='end'/></w:r>";
 }
 QByteArray Paragraph(const QByteArray& content) { return "<w:p>" + content + "</w:p>"; }
@@ -72,11 +72,12 @@ QString WriteTemplate(const QTemporaryDir& folder, const QByteArray& body) {
 
 // The default template made into one for a basis, with per-file counts and costs.
 QString DefaultTemplateFor(const QTemporaryDir& folder, ReportBasis basis) {
-    const QString defaultTemplate = QFileInfo(QStringLiteral(LEXITALLY_BINARY_PATH)).dir().filePath("ReportTemplate1.dotx");
+    const QString defaultTemplate =
+        QFileInfo(QStringLiteral(LEXITALLY_BINARY_PATH)).dir().filePath("ReportTemplate1.dotx");
     const CReportTemplates templates(folder.path());
-    const auto problem = CTemplateCreator(templates, std::make_shared<office::automation::CEngineWordApplication>(),
-                                          defaultTemplate)
-                             .Create({QStringLiteral("Priced"), true, true, basis});
+    const auto problem =
+        CTemplateCreator(templates, std::make_shared<office::automation::CEngineWordApplication>(), defaultTemplate)
+            .Create({QStringLiteral("Priced"), true, true, basis});
     EXPECT_FALSE(problem) << problem->toStdString();
     return templates.PathOf(QStringLiteral("Priced"));
 }
@@ -104,14 +105,18 @@ protected:
     QString Generate(const QString& templatePath) {
         auto word = std::make_shared<office::automation::CEngineWordApplication>();
         const QString saved = folder.filePath(QStringLiteral("report.docx"));
-        CReportGenerator(word, prompts).Generate(templatePath, document)->SaveAs(saved.toStdString(), office::kSaveFormatDocument);
+        CReportGenerator(word, prompts)
+            .Generate(templatePath, document)
+            ->SaveAs(saved.toStdString(), office::kSaveFormatDocument);
         const QString xml = QString::fromUtf8(engine::ZipArchive::FromFile(saved).Read("word/document.xml"));
         static const QRegularExpression kTextOrEnd(
             QStringLiteral("<w:(?:t|instrText)(?: [^>]*)?>([^<]*)</w:(?:t|instrText)>|</w:p>|w:instr=\"([^\"]*)\""));
         QString text;
         for (const auto& match : kTextOrEnd.globalMatch(xml)) {
-            if (match.captured(0) == QLatin1String("</w:p>")) text += QLatin1Char('\n');
-            else text += match.captured(1) + match.captured(2);
+            if (match.captured(0) == QLatin1String("</w:p>"))
+                text += QLatin1Char('\n');
+            else
+                text += match.captured(1) + match.captured(2);
         }
         return text;
     }
@@ -169,8 +174,8 @@ TEST_F(ReportGeneratorTest, ACustomerRateInTheNotesPricesThisReportOnly) {
     AddFile("/job/a.docx", 1000);
     prompts.customer = ContactProperties{{0x3A16001E, QStringLiteral("Acme GmbH")},
                                          {kNotesTag, QStringLiteral("Stammkunde\r\nWordRate=0,12\r\n")}};
-    const QString text = Generate(
-        WriteTemplate(folder, Paragraph(Field("CompanyName")) + Paragraph(Field("WordRate")) + Paragraph(Field("TotalWordCost"))));
+    const QString text = Generate(WriteTemplate(
+        folder, Paragraph(Field("CompanyName")) + Paragraph(Field("WordRate")) + Paragraph(Field("TotalWordCost"))));
     EXPECT_EQ(prompts.customerQuestions, 1);
     EXPECT_EQ(text, "Acme GmbH\n0,12\n0,12\n");
     Rates stored;
@@ -188,7 +193,8 @@ TEST_F(ReportGeneratorTest, FieldsOutsideTheAddressTriggersAskForNoCustomerAndSt
 
 TEST_F(ReportGeneratorTest, ALowerCaseMarkerFindsTheRowButIsNotFilled) {
     AddFile("/job/a.docx", 10);
-    const QByteArray table = "<w:tbl><w:tr>" + Cell(Field("filename")) + Cell(Field("FileWordCount")) + "</w:tr></w:tbl>";
+    const QByteArray table =
+        "<w:tbl><w:tr>" + Cell(Field("filename")) + Cell(Field("FileWordCount")) + "</w:tr></w:tbl>";
     const QString text = Generate(WriteTemplate(folder, table + Paragraph("")));
     EXPECT_FALSE(text.contains("a.docx")) << text.toStdString();
 }

@@ -18,8 +18,8 @@ std::string Quote(const std::string& argument) {
 }  // namespace
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, const CTempDir& home) {
-    std::string command = "XDG_CONFIG_HOME=" + Quote(home.Path("config")) + " XDG_DATA_HOME=" +
-                          Quote(home.Path("data")) + " " + Quote(program);
+    std::string command = "XDG_CONFIG_HOME=" + Quote(home.Path("config")) +
+                          " XDG_DATA_HOME=" + Quote(home.Path("data")) + " " + Quote(program);
     for (const auto& argument : arguments) command += " " + Quote(argument);
     command += " 2>" + Quote(home.Path("stderr.txt"));
     ProgramRun run{};
@@ -35,4 +35,3 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     run.err = text.str();
     return run;
 }
-
