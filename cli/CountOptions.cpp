@@ -76,15 +76,19 @@ bool ApplyText(CountOptions& options, const QString& value) {
     return !value.isEmpty();
 }
 
+constexpr ValueOption kLineLengthOption = {"line-length", "N", ApplyLineLength,
+                                           "--line-length takes a whole number from 1 to 999"};
+constexpr ValueOption kJobsOption = {"jobs", "N", ApplyJobs, "--jobs takes a whole number from 1 to 256"};
+
 constexpr ValueOption kCountValueOptions[] = {
     {"format", "FORMAT", ApplyFormat, "--format takes table, clipboard, csv or json"},
-    {"line-length", "N", ApplyLineLength, "--line-length takes a whole number from 1 to 999"},
-    {"jobs", "N", ApplyJobs, "--jobs takes a whole number from 1 to 256"},
+    kLineLengthOption,
+    kJobsOption,
 };
 
 constexpr ValueOption kReportValueOptions[] = {
-    {"line-length", "N", ApplyLineLength, "--line-length takes a whole number from 1 to 999"},
-    {"jobs", "N", ApplyJobs, "--jobs takes a whole number from 1 to 256"},
+    kLineLengthOption,
+    kJobsOption,
     {"template", "NAME", ApplyText<&ReportRequest::templateName>, "--template takes the name of a report template"},
     {"contact", "FILE", ApplyText<&ReportRequest::contactFile>, "--contact takes a vCard file"},
     {"customer", "TEXT", ApplyText<&ReportRequest::customer>, "--customer takes a text to find in the address book"},

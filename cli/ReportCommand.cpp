@@ -80,8 +80,8 @@ std::optional<QString> FindTemplate(const std::string& name, QString& error) {
         error = *invalid;
         return std::nullopt;
     }
-    if (!templates.Names().contains(templateName)) {
-        const QStringList names = templates.Names();
+    const QStringList names = templates.Names();
+    if (!names.contains(templateName)) {
         error = QStringLiteral("there is no report template '%1' in '%2'%3")
                     .arg(templateName, templates.Folder(),
                          names.isEmpty() ? QString() : QStringLiteral(" (there are: %1)").arg(names.join(", ")));

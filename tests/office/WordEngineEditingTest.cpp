@@ -8,6 +8,7 @@
 
 #include "engine/package/OpcPackage.h"
 #include "office/automation/EngineApplications.h"
+#include "support/OfficePackages.h"
 #include "support/OpcBuilder.h"
 
 using office::Ref;
@@ -65,14 +66,7 @@ QByteArray ReportBody() {
 }
 
 QByteArray Package(const QByteArray& body, const QString& mainType = kTemplateType) {
-    return OpcBuilder()
-        .Relate("", "rId1", "officeDocument", kDocument)
-        .AddPart(kDocument,
-                 "<?xml version='1.0' encoding='UTF-8'?>\n<w:document "
-                 "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>" +
-                     body + "</w:body></w:document>",
-                 mainType)
-        .Build();
+    return test_support::WordPackage(body, mainType);
 }
 
 class WordEngineEditingTest : public ::testing::Test {

@@ -11,10 +11,8 @@
 #include "reports/ReportGenerator.h"
 #include "reports/ReportValues.h"
 #include "reports/TemplateCreator.h"
-#include "support/OpcBuilder.h"
+#include "support/OfficePackages.h"
 #include "support/TestEnvironment.h"
-
-using test_support::OpcBuilder;
 
 namespace {
 
@@ -54,16 +52,8 @@ QByteArray Cell(const QByteArray& content) { return "<w:tc>" + Paragraph(content
 
 // A template whose main text is body.
 QString WriteTemplate(const QTemporaryDir& folder, const QByteArray& body) {
-    const QString kMain = QStringLiteral("word/document.xml");
-    const QByteArray package =
-        OpcBuilder()
-            .Relate("", "rId1", "officeDocument", kMain)
-            .AddPart(kMain,
-                     "<?xml version='1.0' encoding='UTF-8'?><w:document "
-                     "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>" +
-                         body + "</w:body></w:document>",
-                     "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml")
-            .Build();
+    const QByteArray package = test_support::WordPackage(
+        body, QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml"));
     const QString path = folder.filePath(QStringLiteral("Test.dotx"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(package) == package.size());

@@ -14,6 +14,17 @@ QByteArray MinimalWordPackage(const QByteArray& text) {
         .Build();
 }
 
+QByteArray WordPackage(const QByteArray& body, const QString& mainContentType) {
+    return OpcBuilder()
+        .Relate("", "rId1", "officeDocument", "word/document.xml")
+        .AddPart("word/document.xml",
+                 "<?xml version='1.0' encoding='UTF-8'?>\n<w:document "
+                 "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>" +
+                     body + "</w:body></w:document>",
+                 mainContentType)
+        .Build();
+}
+
 QByteArray MinimalWorkbookPackage(const QByteArray& rows) {
     const QByteArray main =
         "xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
