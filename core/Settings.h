@@ -62,6 +62,14 @@ inline const char* const kLinesRate = "Lines Rate";
 inline const char* const kWebAddress = "Web Address";
 inline const char* const kWebCgiFolder = "Web CGI Folder";
 inline const char* const kFtpIpAddress = "FTP IP Address";
+inline const char* const kFtpPort = "FTP Port";
+// 1: the server connects back for the data (active mode); 0 or absent: passive.
+inline const char* const kFtpActiveMode = "FTP Active Mode";
+// 1: TLS is required on the FTP connection.
+inline const char* const kFtpUseTls = "FTP Use TLS";
+// The login that reads the service's configuration file.
+inline const char* const kFtpBootstrapUser = "FTP Bootstrap User";
+inline const char* const kFtpBootstrapPassword = "FTP Bootstrap Password";
 // A .vcf file or a folder of them; empty or absent: contacts.vcf in the per-user data folder.
 inline const char* const kAddressBook = "Address Book";
 inline const char* const kTipSection = "Tip";

@@ -9,6 +9,7 @@ packages=(
   g++
   googletest
   libgl-dev
+  libcurl4-openssl-dev
   libgtest-dev
   libpugixml-dev
   libqt6svg6
@@ -17,6 +18,7 @@ packages=(
   pkg-config
   poppler-utils
   python3
+  python3-pyftpdlib
   qt6-base-dev
   qt6-base-dev-tools
   qt6-l10n-tools
