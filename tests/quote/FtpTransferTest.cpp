@@ -3,11 +3,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "QuoteTestSupport.h"
 #include "quote/FtpSession.h"
 #include "quote/FtpTransfer.h"
+#include "quote/FtpTransferSource.h"
 #include "quote/QuoteErrors.h"
 #include "quote/QuoteFtpTransfer.h"
 
@@ -18,6 +20,24 @@ std::string Bytes(size_t size) {
     for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919 + i / 251) & 0xFF);
     return bytes;
 }
+
+// Presses Cancel once some megabytes have gone, as a user would in the middle of a transfer.
+class CCancellingSource : public IFtpUploadSource {
+public:
+    explicit CCancellingSource(CFtpTransfer& transfer) : m_transfer(transfer) {}
+    uint64_t Size() const override { return 64 * 1024 * 1024; }
+    size_t Read(char* buffer, size_t size) override {
+        if (m_sent >= 4 * 1024 * 1024) m_transfer.SetCancelled(true);
+        std::fill(buffer, buffer + size, 'x');
+        m_sent += size;
+        return size;
+    }
+    std::string DisplayName() const override { return "big.bin"; }
+
+private:
+    CFtpTransfer& m_transfer;
+    uint64_t m_sent = 0;
+};
 
 class FtpTransferTest : public ::testing::Test {
 protected:
@@ -85,13 +105,11 @@ TEST(FtpUrlPathTest, KeepsTheRootAndEscapesEachPart) {
 
 TEST_F(FtpTransferTest, CancelledUploadLeavesNoFileAndTheNextStartsClean) {
     transfer.CreateRemoteFolder("/ftpusers/q3");
-    const std::string big = local.Write("big.bin", Bytes(64 * 1024 * 1024));
-    progress.cancelAtPercent = 1;
-    EXPECT_FALSE(transfer.UploadFile(big, "/ftpusers/q3/big.bin"));
+    CCancellingSource big(transfer);
+    EXPECT_FALSE(transfer.Upload(big, "/ftpusers/q3/big.bin"));
     EXPECT_TRUE(transfer.IsCancelled());
     EXPECT_FALSE(servers.RemoteExists("/ftpusers/q3/big.bin"));
 
-    progress.cancelAtPercent = -1;
     EXPECT_TRUE(transfer.UploadFile(local.Write("small.txt", "small"), "/ftpusers/q3/small.txt"));
     EXPECT_FALSE(transfer.IsCancelled());
     EXPECT_EQ(servers.ReadRemote("/ftpusers/q3/small.txt"), "small");

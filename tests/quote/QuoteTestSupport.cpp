@@ -76,7 +76,6 @@ void CRecordingFtpProgress::SetStatus(const std::string& text) {
 void CRecordingFtpProgress::SetProgress(int percent) {
     std::lock_guard lock(m_mutex);
     m_percents.push_back(percent);
-    CancelIf(cancelAtPercent >= 0 && percent >= cancelAtPercent);
 }
 
 // The worker starts before RunModal is entered: a Cancel before then waits for it.

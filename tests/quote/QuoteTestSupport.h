@@ -48,9 +48,8 @@ public:
     std::vector<int> Percents() const;
     int Runs() const { return m_runs; }
 
-    // Cancel once a status holds this text, or a percentage reaches this value.
+    // Cancel once a status holds this text.
     std::string cancelOnStatus;
-    int cancelAtPercent = -1;
 
 private:
     void CancelIf(bool condition);
