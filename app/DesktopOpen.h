@@ -11,3 +11,6 @@ int OpenWithDesktop(const std::string& path);
 // function restores the desktop.
 using UrlOpener = std::function<bool(const QUrl&)>;
 void SetUrlOpener(UrlOpener opener);
+
+// Opens an address (a web page) with the desktop; false when nothing could open it.
+bool OpenUrlWithDesktop(const QUrl& url);

@@ -9,10 +9,6 @@
 
 namespace {
 
-// Their work is built elsewhere: the menus show them, but they cannot be chosen yet.
-constexpr Command kNotBuiltYet[] = {Command::RequestQuote, Command::CheckPreviousQuote, Command::Upload,
-                                    Command::FtpServer};
-
 // The report templates fill these sub-menus when the window is made and whenever the menu opens.
 MenuDescription ReportsMenu() {
     using namespace menu_names;
@@ -129,7 +125,4 @@ bool CEditionProfile::Has(Command command) const {
     });
 }
 
-bool CEditionProfile::CanChoose(Command command) const {
-    const bool built = std::find(std::begin(kNotBuiltYet), std::end(kNotBuiltYet), command) == std::end(kNotBuiltYet);
-    return built && Has(command);
-}
+bool CEditionProfile::CanChoose(Command command) const { return Has(command); }

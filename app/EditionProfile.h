@@ -69,8 +69,7 @@ public:
     const std::vector<Command>& ToolBar() const { return m_toolBar; }
     // Whether the command is in the edition's menus or on its toolbar.
     bool Has(Command command) const;
-    // Whether the user can choose it: the edition has it and it is built. The quote commands
-    // are shown but not built yet.
+    // Whether the user can choose it: the edition has it.
     bool CanChoose(Command command) const;
     bool HasAccelerators() const { return m_accelerators; }
 

@@ -15,6 +15,7 @@
 #include "document/CountingPool.h"
 #include "document/LexitallyDoc.h"
 #include "office/CountingEnvironment.h"
+#include "quote/VerbalisDoc.h"
 
 namespace {
 const char* const kStringsFile = "strings.txt";
@@ -33,6 +34,11 @@ ProgramContext MakeProgramContext(const QString& programFolder, const std::strin
     context.helpFilePath =
         !language.isEmpty() && QFileInfo::exists(translated) ? translated : helpFolder + QLatin1String(kHelpStartPage);
     return context;
+}
+
+std::unique_ptr<CLexitallyDoc> MakeEditionDocument(const CEditionProfile& profile) {
+    if (profile.HasReferenceFiles()) return std::make_unique<CVerbalisDoc>();
+    return std::make_unique<CLexitallyDoc>();
 }
 
 CLexitallyApp::CLexitallyApp(const std::string& programName, const StartOptions& options)
@@ -71,7 +77,7 @@ bool CLexitallyApp::InitInstance() {
     // Started by an automation client: there is nothing to serve on this platform.
     if (m_options.automation) return false;
 
-    m_document = std::make_unique<CLexitallyDoc>();
+    m_document = MakeEditionDocument(m_context.profile);
     m_document->SetApplicationName(applicationName.toStdString());
     m_frame = std::make_unique<CMainFrame>(m_context, *m_document);
     m_frame->show();

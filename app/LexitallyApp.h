@@ -7,6 +7,7 @@
 #include "app/StartOptions.h"
 
 class CCountingEnvironment;
+class CEditionProfile;
 class CCountingPool;
 class CInterfaceLanguage;
 class CLexitallyDoc;
@@ -47,6 +48,9 @@ private:
     std::unique_ptr<CCountingEnvironment> m_counting;
     std::unique_ptr<CCountingPool> m_pool;
 };
+
+// The edition's document: the quote service's keeps reference files and quotes.
+std::unique_ptr<CLexitallyDoc> MakeEditionDocument(const CEditionProfile& profile);
 
 // The program's folder, the edition and its name, the manual's path (its start page in the
 // given language when the manual has one).

@@ -28,6 +28,7 @@
 #include "app/MainActions.h"
 #include "app/MenuLayout.h"
 #include "app/ProblemsList.h"
+#include "app/QuoteWindow.h"
 #include "app/ReferenceView.h"
 #include "app/ReportCommand.h"
 #include "app/ReportTemplateCommands.h"
@@ -41,6 +42,7 @@
 #include "core/NumberFormat.h"
 #include "core/Settings.h"
 #include "document/LexitallyDoc.h"
+#include "quote/VerbalisDoc.h"
 
 namespace {
 
@@ -132,6 +134,7 @@ void CMainFrame::EndCounting() {
 void CMainFrame::AttachCounting(CCountingPool& pool, const CCounterRegistry& registry) {
     m_counting = new CBackgroundCount(m_document, *this, pool, this);
     m_commands.SetCounting(*m_counting, registry);
+    if (m_quoteWindow) m_quoteWindow->SetCounting(*m_counting);
     connect(m_counting, &CBackgroundCount::Started, this, &CMainFrame::CountStarted);
     connect(m_counting, &CBackgroundCount::Progressed, this, &CMainFrame::CountProgressed);
     connect(m_counting, &CBackgroundCount::Finished, this, &CMainFrame::CountFinished);
@@ -202,6 +205,8 @@ void CMainFrame::EnableListCommands(bool enable) {
                             Command::PasteFiles, Command::Options})
         if (QAction* action = m_actions->Get(command)) action->setEnabled(enable);
     m_view->SetListCommandsAllowed(enable);
+    if (m_referenceView) m_referenceView->SetDropsAllowed(enable);
+    if (m_quoteWindow) m_quoteWindow->SetCommandsAllowed(enable);
     if (m_reportsMenu) m_reportsMenu->SetNewReportAllowed(enable);
     m_listCommandsEnabled = enable;
     UpdateUndo();
@@ -235,9 +240,11 @@ QWidget* CMainFrame::CreateClientArea() {
     const CEditionProfile& profile = m_context.profile;
     m_view = new CLexitallyView(m_document, *this, profile.ShowsCounts(), profile.NameColumnTitle());
     m_view->SetEmptyListHint(profile.EmptyListHint());
-    if (!profile.HasReferenceFiles()) return m_view;
+    auto* quoteDocument = dynamic_cast<CVerbalisDoc*>(&m_document);
+    if (!profile.HasReferenceFiles() || !quoteDocument) return m_view;
     m_splitter = new QSplitter(Qt::Vertical);
-    m_referenceView = new CReferenceView;
+    m_referenceView = new CReferenceView(*quoteDocument, *this);
+    m_quoteWindow = new CQuoteWindow(*quoteDocument, *this, *m_actions, m_runDialog);
     m_splitter->addWidget(m_view);
     m_splitter->addWidget(m_referenceView);
     return m_splitter;

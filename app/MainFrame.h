@@ -23,6 +23,7 @@ class CLexitallyDoc;
 class CLexitallyView;
 class CMainActions;
 class CProblemsList;
+class CQuoteWindow;
 class CReferenceView;
 class CReportTemplateCommands;
 class CReportCommand;
@@ -54,6 +55,8 @@ public:
     const ProgramContext& Context() const { return m_context; }
     CLexitallyView& View() const { return *m_view; }
     CReferenceView* ReferenceView() const { return m_referenceView; }
+    // The quote service's commands; nullptr in the other editions.
+    CQuoteWindow* QuoteWindow() const { return m_quoteWindow; }
     CProblemsList& ProblemsList() const { return *m_problems; }
     QDockWidget& ProblemsDock() const { return *m_problemsDock; }
     // The non-modal summary of the last count's problems, or nullptr.
@@ -121,6 +124,7 @@ private:
     CMainActions* m_actions;
     CLexitallyView* m_view = nullptr;
     CReferenceView* m_referenceView = nullptr;
+    CQuoteWindow* m_quoteWindow = nullptr;
     QSplitter* m_splitter = nullptr;  // the quote service's file list above its reference files
     QToolBar* m_toolBar = nullptr;
     CFrameStatusBar* m_statusBar;

@@ -46,8 +46,7 @@ void CQuoteCommands::RequestQuote() {
     try {
         ftp.EnsureCredentials();
         ftp.CreateRemoteFolder(quote_paths::QuoteFolder(quoteNumber));
-        const std::string details =
-            WriteFileDetails(quoteNumber, m_document.GetList(), m_document.GetReferenceList());
+        const std::string details = WriteFileDetails(quoteNumber, m_document.GetList(), m_document.GetReferenceList());
         if (!ftp.UploadData(details, quote_paths::FileDetailsPath(quoteNumber))) return;
         const CQuoteRequest request(m_document.WebAddress(), m_document.WebCgiFolder());
         {
@@ -139,12 +138,14 @@ void CQuoteCommands::UploadAll() {
     const std::string& quoteNumber = m_document.CurrentQuoteNumber();
     int index = 0;
     for (const auto& entry : m_document.GetList()) {
-        if (!ftp.UploadFile(entry->GetPath(), quote_paths::UploadedFilePath(quoteNumber, index++, entry->GetFileName())))
+        if (!ftp.UploadFile(entry->GetPath(),
+                            quote_paths::UploadedFilePath(quoteNumber, index++, entry->GetFileName())))
             return;
     }
     index = kFirstReferenceIndex;
     for (const auto& entry : m_document.GetReferenceList()) {
-        if (!ftp.UploadFile(entry->GetPath(), quote_paths::UploadedFilePath(quoteNumber, index++, entry->GetFileName())))
+        if (!ftp.UploadFile(entry->GetPath(),
+                            quote_paths::UploadedFilePath(quoteNumber, index++, entry->GetFileName())))
             return;
     }
 }

@@ -32,9 +32,9 @@ std::string UrlEncode(const std::string& value) {
 
 std::string CQuoteRequest::Body(const std::string& quoteNumber, const std::string& serverAddress,
                                 const CFileEntryList& listed) {
-    std::string body = StrFormat("q=%s&v=%s&lang=%s&ftpaddress=%s&fcount=%zu", UrlEncode(quoteNumber),
-                                 UrlEncode(PlainVersionText()), UrlEncode(LoadString(IDS_QUOTE_LANGUAGE)),
-                                 UrlEncode(serverAddress), listed.Size());
+    std::string body =
+        StrFormat("q=%s&v=%s&lang=%s&ftpaddress=%s&fcount=%zu", UrlEncode(quoteNumber), UrlEncode(PlainVersionText()),
+                  UrlEncode(LoadString(IDS_QUOTE_LANGUAGE)), UrlEncode(serverAddress), listed.Size());
     size_t index = 0;
     for (const auto& entry : listed) {
         ++index;
@@ -76,9 +76,8 @@ void CQuoteRequest::Post(const std::string& body) const {
     curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kRequestTimeoutSeconds);
     // The answer is not read.
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) {
-        return size * count;
-    });
+    curl_easy_setopt(
+        curl.get(), CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
     const CURLcode result = curl_easy_perform(curl.get());
     if (result == CURLE_OK) return;
     const std::string detail = error[0] ? error : curl_easy_strerror(result);

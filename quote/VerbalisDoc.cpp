@@ -12,11 +12,15 @@
 #include "core/UserInterface.h"
 
 CVerbalisDoc::CVerbalisDoc() {
+    ReadSettings();
+    AddObserver(&m_listWatch);
+}
+
+void CVerbalisDoc::ReadSettings() {
     ISettingsStore& store = Settings();
     m_ftp.ReadSettings();
     m_webAddress = store.GetProfileString("", settings::kWebAddress, kDefaultWebAddress);
     m_webCgiFolder = store.GetProfileString("", settings::kWebCgiFolder, "");
-    AddObserver(&m_listWatch);
 }
 
 CVerbalisDoc::~CVerbalisDoc() { RemoveObserver(&m_listWatch); }

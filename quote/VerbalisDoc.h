@@ -19,6 +19,9 @@ public:
     CVerbalisDoc();
     ~CVerbalisDoc() override;
 
+    // "FTP IP Address", the connection settings, "Web Address" and "Web CGI Folder".
+    void ReadSettings();
+
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified) { m_modified = modified; }
     const std::string& CurrentQuoteNumber() const { return m_quoteNumber; }

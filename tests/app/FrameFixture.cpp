@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include "app/BackgroundCount.h"
+#include "app/LexitallyApp.h"
 #include "document/CountingPool.h"
 #include "core/NumberFormat.h"
 #include "core/TextCounter.h"
@@ -14,7 +15,8 @@ QApplication& TestApplication() {
     return *application;
 }
 
-FrameFixture::FrameFixture(Edition edition) {
+FrameFixture::FrameFixture(Edition edition)
+    : ownedDocument(MakeEditionDocument(CEditionProfile(edition))), document(*ownedDocument) {
     TestApplication();
     SetNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     environment.registry.Add(std::make_unique<CTextCounter>());

@@ -42,7 +42,8 @@ protected:
 
     CTestEnvironment environment;
     CTempDir dir;
-    CLexitallyDoc document;
+    std::unique_ptr<CLexitallyDoc> ownedDocument;  // the edition's document
+    CLexitallyDoc& document;
     std::unique_ptr<CCountingPool> pool;
     std::unique_ptr<CMainFrame> frame;
     std::deque<DialogAnswer> answers;

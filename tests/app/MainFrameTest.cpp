@@ -296,7 +296,7 @@ TEST_F(QuoteFrameTest, ShowsNoCountsAndSplitsTheWindow) {
     frame->RefreshTotals();
     EXPECT_EQ(frame->FrameStatusBar().TotalsText(), " ");
     EXPECT_TRUE(frame->Actions().Get(Command::RemoveAll)->shortcuts().isEmpty()) << "no accelerators";
-    EXPECT_FALSE(frame->Actions().Get(Command::RequestQuote)->isEnabled());
+    EXPECT_TRUE(frame->Actions().Get(Command::RequestQuote)->isEnabled()) << "the list changed since the last quote";
     EXPECT_FALSE(frame->Actions().Get(Command::PasteFiles)->isEnabled()) << "not a command of this edition";
 }
 

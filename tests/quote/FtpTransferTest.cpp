@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "QuoteTestSupport.h"
+#include "support/QuoteServers.h"
 #include "quote/FtpSession.h"
 #include "quote/FtpTransfer.h"
 #include "quote/FtpTransferSource.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <optional>
 
-#include "QuoteTestSupport.h"
+#include "support/QuoteServers.h"
 #include "core/FileEntry.h"
 #include "core/Strings.h"
 #include "core/TextCounter.h"
@@ -85,8 +85,7 @@ TEST_F(QuoteCommandsTest, RequestQuoteSendsDetailsPostsAndOpensThePage) {
 
     const auto posts = servers.Posts();
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0]["body"].toString().toStdString(),
-              CQuoteRequest::Body(quote, "127.0.0.1", document->GetList()));
+    EXPECT_EQ(posts[0]["body"].toString().toStdString(), CQuoteRequest::Body(quote, "127.0.0.1", document->GetList()));
     EXPECT_EQ(posts[0]["headers"].toArray()[1].toArray()[1].toString(),
               QStringLiteral("application/x-www-form-urlencoded"));
     EXPECT_EQ(ui->opened, std::vector<std::string>{PagePrefix() + quote});
@@ -141,15 +140,15 @@ TEST_F(QuoteCommandsTest, CheckingANumberWithoutAFolderNamesTheNumber) {
     const std::string& text = environment.ui.messages[0].text;
     EXPECT_EQ(text.find("/ftpusers/"), std::string::npos) << text;
     EXPECT_NE(text.find("00000000-0000"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n\n" + FormatString(IDS_QUOTE_CHECK_NUMBER, std::string("00000000-0000"))),
-              std::string::npos)
+    EXPECT_NE(text.find("\n\n" + FormatString(IDS_QUOTE_CHECK_NUMBER, std::string("00000000-0000"))), std::string::npos)
         << text;
     EXPECT_TRUE(ui->opened.empty());
 }
 
 TEST_F(QuoteCommandsTest, UploadNumbersListedFilesFromZeroAndReferencesFromEightThousand) {
     std::vector<std::string> paths;
-    for (const char* name : {"a.txt", "b.txt", "c.txt"}) paths.push_back(files.Write(name, std::string("words of ") + name));
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        paths.push_back(files.Write(name, std::string("words of ") + name));
     document->AddReferencePath(files.Write("refs/x.pdf", std::string(8192, 'x')), environment.ui);
     document->AddReferencePath(files.Write("refs/y.bin", ""), environment.ui);
     const std::string quote = RequestQuoteFor(paths);
@@ -158,7 +157,7 @@ TEST_F(QuoteCommandsTest, UploadNumbersListedFilesFromZeroAndReferencesFromEight
     EXPECT_TRUE(environment.ui.messages.empty());
     const std::string folder = "/ftpusers/" + quote;
     EXPECT_EQ(servers.RemoteFiles(folder), (std::vector<std::string>{"0000-a.txt", "0001-b.txt", "0002-c.txt",
-                                                                    "8000-x.pdf", "8001-y.bin", "iqfiledetails.dll"}));
+                                                                     "8000-x.pdf", "8001-y.bin", "iqfiledetails.dll"}));
     EXPECT_EQ(servers.ReadRemote(folder + "/0001-b.txt"), "words of b.txt");
     EXPECT_EQ(servers.ReadRemote(folder + "/8000-x.pdf"), std::string(8192, 'x'));
     EXPECT_EQ(servers.ReadRemote(folder + "/8001-y.bin"), "");

@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "QuoteTestSupport.h"
+#include "support/QuoteServers.h"
 #include "core/FileEntry.h"
 #include "document/FileEntryList.h"
 #include "quote/FileDetails.h"
@@ -37,8 +37,14 @@ TEST(QuoteNumberTest, TypedNumbersFollowTheDigitsAndHyphenRule) {
     const struct {
         const char* text;
         bool valid;
-    } cases[] = {{"", true},          {"03227125-7046", true}, {"12345", true},          {"0322712a-7046", false},
-                 {"03227125x7046", false}, {"03227125-70460", false}, {"03227125-", true}, {"0322712-57046", false}};
+    } cases[] = {{"", true},
+                 {"03227125-7046", true},
+                 {"12345", true},
+                 {"0322712a-7046", false},
+                 {"03227125x7046", false},
+                 {"03227125-70460", false},
+                 {"03227125-", true},
+                 {"0322712-57046", false}};
     for (const auto& c : cases) EXPECT_EQ(IsQuoteNumberText(c.text), c.valid) << c.text;
 }
 

@@ -1,4 +1,4 @@
-#include "QuoteTestSupport.h"
+#include "support/QuoteServers.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -17,8 +17,8 @@ CQuoteServers::CQuoteServers(const std::string& configuration) {
     const QString bootstrap = QStringLiteral("%1:%2:elr")
                                   .arg(QLatin1String(CQuoteFtpTransfer::kDefaultBootstrapUser),
                                        QLatin1String(CQuoteFtpTransfer::kDefaultBootstrapPassword));
-    const QString working = QStringLiteral("%1:%2").arg(QLatin1String(CQuoteFtpTransfer::kWorkingUser),
-                                                         QLatin1String(kWorkingPassword));
+    const QString working =
+        QStringLiteral("%1:%2").arg(QLatin1String(CQuoteFtpTransfer::kWorkingUser), QLatin1String(kWorkingPassword));
     ftp = std::make_unique<CLocalServer>(QStringLiteral("ftp_server.py"),
                                          QStringList{QString::fromStdString(root.Path()), bootstrap, working});
     http = std::make_unique<CLocalServer>(QStringLiteral("http_recorder.py"),
