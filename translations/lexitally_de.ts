@@ -183,7 +183,7 @@
 <context>
     <name>CCostsDlg</name>
     <message>
-        <location filename="../app/dialogs/CostsDlg.cpp" line="75"/>
+        <location filename="../app/dialogs/CostsDlg.cpp" line="71"/>
         <source>Calculate costs</source>
         <translation>Kosten berechnen</translation>
     </message>
@@ -235,7 +235,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/ReportPrompts.cpp" line="60"/>
+        <location filename="../app/ReportPrompts.cpp" line="59"/>
         <source>Some entries of the address book could not be read and are left out:</source>
         <translation>Einige Einträge des Adressbuchs konnten nicht gelesen werden und werden ausgelassen:</translation>
     </message>
@@ -251,12 +251,12 @@
 <context>
     <name>CDocumentLauncher</name>
     <message>
-        <location filename="../app/DocumentLauncher.cpp" line="66"/>
+        <location filename="../app/DocumentLauncher.cpp" line="76"/>
         <source>The desktop has no application for this kind of file, or it could not be started.</source>
         <translation>Die Arbeitsumgebung kennt kein Programm für diese Art von Datei, oder es ließ sich nicht starten.</translation>
     </message>
     <message>
-        <location filename="../app/DocumentLauncher.cpp" line="68"/>
+        <location filename="../app/DocumentLauncher.cpp" line="78"/>
         <source>&apos;%1&apos; could not be opened.
 %2</source>
         <translation>„%1“ konnte nicht geöffnet werden.
@@ -266,131 +266,195 @@
 <context>
     <name>CEditionProfile</name>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="19"/>
+        <location filename="../app/EditionProfile.cpp" line="15"/>
         <source>&amp;Reports</source>
         <translation>&amp;Berichte</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="20"/>
+        <location filename="../app/EditionProfile.cpp" line="16"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="21"/>
+        <location filename="../app/EditionProfile.cpp" line="17"/>
         <source>&amp;Edit Template</source>
         <translation>Vorlage &amp;bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="22"/>
+        <location filename="../app/EditionProfile.cpp" line="18"/>
         <source>&amp;Delete Template</source>
         <translation>Vorlage &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="35"/>
+        <location filename="../app/EditionProfile.cpp" line="31"/>
         <source>About Lexitally</source>
         <translation>Über Lexitally</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="48"/>
+        <location filename="../app/EditionProfile.cpp" line="44"/>
         <source>Support: %1</source>
         <translation>Support: %1</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="49"/>
+        <location filename="../app/EditionProfile.cpp" line="45"/>
         <source>Powered by Northgate Software</source>
         <translation>Ein Programm von Northgate Software</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="51"/>
+        <location filename="../app/EditionProfile.cpp" line="47"/>
         <source>Based on Lexitally technology</source>
         <translation>Beruht auf der Technik von Lexitally</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="81"/>
-        <location filename="../app/EditionProfile.cpp" line="102"/>
+        <location filename="../app/EditionProfile.cpp" line="77"/>
+        <location filename="../app/EditionProfile.cpp" line="98"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="84"/>
+        <location filename="../app/EditionProfile.cpp" line="80"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="85"/>
+        <location filename="../app/EditionProfile.cpp" line="81"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="87"/>
-        <location filename="../app/EditionProfile.cpp" line="103"/>
+        <location filename="../app/EditionProfile.cpp" line="83"/>
+        <location filename="../app/EditionProfile.cpp" line="99"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="88"/>
-        <location filename="../app/EditionProfile.cpp" line="104"/>
+        <location filename="../app/EditionProfile.cpp" line="84"/>
+        <location filename="../app/EditionProfile.cpp" line="100"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="93"/>
+        <location filename="../app/EditionProfile.cpp" line="89"/>
         <source>Drop files or folders here, paste them (Ctrl+V), or use Add (Ctrl+O).</source>
         <translation>Dateien oder Ordner hierher ziehen, einfügen (Strg+V) oder Hinzufügen verwenden (Strg+O).</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="94"/>
+        <location filename="../app/EditionProfile.cpp" line="90"/>
         <source>&amp;About Lexitally...</source>
         <translation>&amp;Über Lexitally...</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="113"/>
+        <location filename="../app/EditionProfile.cpp" line="109"/>
         <source>Drop files or folders here, or use Add.</source>
         <translation>Dateien oder Ordner hierher ziehen oder Hinzufügen verwenden.</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="116"/>
+        <location filename="../app/EditionProfile.cpp" line="112"/>
         <source>&amp;About Verbalis...</source>
         <translation>&amp;Über Verbalis...</translation>
     </message>
 </context>
 <context>
+    <name>CFileUploadSource</name>
+    <message>
+        <location filename="../quote/FtpTransferSource.cpp" line="32"/>
+        <source>The file &apos;%1&apos; could not be opened: %2.</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../quote/FtpTransferSource.cpp" line="58"/>
+        <source>The file &apos;%1&apos; could not be read: %2.</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CFrameStatusBar</name>
     <message>
-        <location filename="../app/FrameStatusBar.cpp" line="18"/>
+        <location filename="../app/FrameStatusBar.cpp" line="19"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
 </context>
 <context>
+    <name>CFtpServerDlg</name>
+    <message>
+        <location filename="../app/dialogs/FtpServerDlg.cpp" line="41"/>
+        <source>FTP Server</source>
+        <translation>FTP-Server</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/FtpServerDlg.cpp" line="55"/>
+        <source>Enter the server&apos;s address as four numbers from 0 to 255, such as 192.0.2.10.</source>
+        <translation>Geben Sie die Adresse des Servers als vier Zahlen von 0 bis 255 ein, etwa 192.0.2.10.</translation>
+    </message>
+</context>
+<context>
+    <name>CFtpSession</name>
+    <message>
+        <location filename="../quote/FtpSession.cpp" line="52"/>
+        <source>The network library could not be started.</source>
+        <translation>Die Netzwerkbibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../quote/FtpSession.cpp" line="55"/>
+        <source>No FTP server has been set. Enter the address that the agency gave you with Tools &gt; FTP Server...</source>
+        <translation>Es ist kein FTP-Server eingestellt. Geben Sie die Adresse, die Ihnen die Agentur genannt hat, unter Extras &gt; FTP-Server... ein</translation>
+    </message>
+    <message>
+        <location filename="../quote/FtpSession.cpp" line="111"/>
+        <source>The file &apos;%1&apos; was not found on the server.</source>
+        <translation>Die Datei &apos;%1&apos; wurde auf dem Server nicht gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../quote/FtpSession.cpp" line="115"/>
+        <source>The file &apos;%1&apos; is too large to be received.</source>
+        <translation>Die Datei &apos;%1&apos; ist zu groß, um empfangen zu werden.</translation>
+    </message>
+    <message>
+        <location filename="../quote/FtpSession.cpp" line="119"/>
+        <source>The FTP server %1 could not be reached: %2.</source>
+        <translation>Der FTP-Server %1 ist nicht erreichbar: %2.</translation>
+    </message>
+    <message>
+        <location filename="../quote/FtpSession.cpp" line="124"/>
+        <source>The FTP transfer failed: %1.</source>
+        <translation>Die FTP-Übertragung ist fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <location filename="../quote/FtpSession.cpp" line="131"/>
+        <source>A remote name may not hold a line break.</source>
+        <translation>Ein Name auf dem Server darf keinen Zeilenumbruch enthalten.</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="91"/>
+        <location filename="../app/MainFrame.cpp" line="93"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="106"/>
+        <location filename="../app/MainFrame.cpp" line="108"/>
         <source>Stop counting (Esc)</source>
         <translation>Zählen anhalten (Esc)</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="151"/>
+        <location filename="../app/MainFrame.cpp" line="154"/>
         <source>Counting...</source>
         <translation>Zählen...</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="155"/>
+        <location filename="../app/MainFrame.cpp" line="158"/>
         <source>Counted %1 of %2 files</source>
         <translation>%1 von %2 Dateien gezählt</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="229"/>
+        <location filename="../app/MainFrame.cpp" line="232"/>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="251"/>
+        <location filename="../app/MainFrame.cpp" line="256"/>
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -485,38 +549,77 @@
     </message>
 </context>
 <context>
-    <name>CReportCommand</name>
+    <name>CQuoteNumberDlg</name>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="39"/>
-        <source>The report &apos;%1&apos; was saved but could not be opened: %2</source>
-        <translation>Der Bericht &apos;%1&apos; wurde gespeichert, konnte aber nicht geöffnet werden: %2</translation>
+        <location filename="../app/dialogs/QuoteNumberDlg.cpp" line="17"/>
+        <source>Previous Quote Number</source>
+        <translation>Frühere Angebotsnummer</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="59"/>
+        <location filename="../app/dialogs/QuoteNumberDlg.cpp" line="23"/>
+        <source>Quote number</source>
+        <translation>Angebotsnummer</translation>
+    </message>
+</context>
+<context>
+    <name>CQuoteRequest</name>
+    <message>
+        <location filename="../quote/QuoteRequest.cpp" line="60"/>
+        <source>The network library could not be started.</source>
+        <translation>Die Netzwerkbibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../quote/QuoteRequest.cpp" line="84"/>
+        <source>The quote request could not be sent to %1: %2.</source>
+        <translation>Die Angebotsanfrage konnte nicht an %1 gesendet werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CQuoteWindow</name>
+    <message>
+        <location filename="../app/QuoteWindow.cpp" line="83"/>
+        <source>No web browser could be started. Open this address to see the quote:
+%1</source>
+        <translation>Es ließ sich kein Webbrowser starten. Öffnen Sie diese Adresse, um das Angebot zu sehen:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CReferenceView</name>
+    <message>
+        <location filename="../app/ReferenceView.cpp" line="22"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CReportCommand</name>
+    <message>
+        <location filename="../app/ReportCommand.cpp" line="57"/>
         <source>The report could not be made from the template &apos;%1&apos;.
 %2</source>
         <translation>Aus der Vorlage &apos;%1&apos; konnte kein Bericht erstellt werden.
 %2</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="63"/>
+        <location filename="../app/ReportCommand.cpp" line="61"/>
         <source>The report could not be made from the template &apos;%1&apos; (error %2).</source>
         <translation>Aus der Vorlage &apos;%1&apos; konnte kein Bericht erstellt werden (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="75"/>
+        <location filename="../app/ReportCommand.cpp" line="73"/>
         <source>The report could not be saved as &apos;%1&apos;.
 %2</source>
         <translation>Der Bericht konnte nicht als &apos;%1&apos; gespeichert werden.
 %2</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="82"/>
+        <location filename="../app/ReportCommand.cpp" line="80"/>
         <source>Save Report</source>
         <translation>Bericht speichern</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="84"/>
+        <location filename="../app/ReportCommand.cpp" line="82"/>
         <source>Word documents (*.docx)</source>
         <translation>Word-Dokumente (*.docx)</translation>
     </message>
@@ -873,7 +976,7 @@
     <message>
         <location filename="../engine/doc/Fib.cpp" line="32"/>
         <location filename="../engine/odt/OdtReader.cpp" line="69"/>
-        <location filename="../engine/package/ZipArchive.cpp" line="283"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="312"/>
         <source>The document is encrypted.</source>
         <translation>Das Dokument ist verschlüsselt.</translation>
     </message>
@@ -913,22 +1016,23 @@
         <translation>Beim Entpacken des Dokuments reichte der Speicher nicht.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="245"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="274"/>
         <source>The document cannot be opened.</source>
         <translation>Das Dokument kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="248"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="277"/>
         <source>The document is too large.</source>
         <translation>Das Dokument ist zu groß.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="297"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="326"/>
         <source>The document uses an unsupported compression method.</source>
         <translation>Das Dokument verwendet ein nicht unterstütztes Kompressionsverfahren.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="310"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="153"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="351"/>
         <source>The document is too large to unpack.</source>
         <translation>Das Dokument ist zu groß zum Entpacken.</translation>
     </message>
@@ -944,7 +1048,7 @@
         <translation>Diese PowerPoint-95-Präsentation ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../engine/pptx/PptxReader.cpp" line="40"/>
+        <location filename="../engine/pptx/PptxReader.cpp" line="42"/>
         <source>The document is damaged (no presentation part).</source>
         <translation>Das Dokument ist beschädigt (kein Präsentationsteil).</translation>
     </message>
@@ -991,37 +1095,38 @@
         <translation>Das Dokument ist beschädigt (Elemente zu tief verschachtelt).</translation>
     </message>
     <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="73"/>
+        <location filename="../office/automation/DocumentOpener.cpp" line="75"/>
         <source>This PowerPoint 4.0 presentation is too old to be read.</source>
         <translation>Diese PowerPoint-4.0-Präsentation ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="99"/>
+        <location filename="../office/automation/DocumentOpener.cpp" line="101"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="30"/>
         <source>The file&apos;s content is not a document format that Lexitally can read.</source>
         <translation>Der Inhalt der Datei ist kein Dokumentformat, das Lexitally lesen kann.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="14"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="47"/>
         <source>The embedded object holds no data.</source>
         <translation>Das eingebettete Objekt enthält keine Daten.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="21"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="38"/>
         <source>The embedded object could not be read.</source>
         <translation>Das eingebettete Objekt konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="24"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="25"/>
         <source>The file could not be opened.</source>
         <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="26"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="32"/>
         <source>The file is too large to be read.</source>
         <translation>Die Datei ist zu groß, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="29"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="35"/>
         <source>The file could not be read.</source>
         <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
@@ -1142,26 +1247,31 @@
         <source>The row to insert before is not of this document.</source>
         <translation>Die Zeile, vor der eingefügt werden soll, gehört nicht zu diesem Dokument.</translation>
     </message>
+    <message>
+        <location filename="../engine/model/ExpandedText.cpp" line="61"/>
+        <source>The document is too large to be counted (its text, with repeated parts, exceeds 128 million characters).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="194"/>
+        <location filename="../app/MainFrame.cpp" line="196"/>
         <source>Counting stopped.</source>
         <translation>Zählen angehalten.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="195"/>
+        <location filename="../app/MainFrame.cpp" line="197"/>
         <source> 1 file found was not counted.</source>
         <translation> 1 gefundene Datei wurde nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="197"/>
+        <location filename="../app/MainFrame.cpp" line="198"/>
         <source> %1 files found were not counted.</source>
         <translation> %1 gefundene Dateien wurden nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="198"/>
+        <location filename="../app/MainFrame.cpp" line="199"/>
         <source> The rest of the files and folders were not looked at.</source>
         <translation> Die übrigen Dateien und Ordner wurden nicht durchsucht.</translation>
     </message>
