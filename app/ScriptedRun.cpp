@@ -17,7 +17,10 @@
 #include "app/BackgroundCount.h"
 #include "app/MainFrame.h"
 #include "app/ReportTemplateCommands.h"
+#include "app/QuoteWindow.h"
+#include "app/ReferenceView.h"
 #include "app/dialogs/ContactChooserDlg.h"
+#include "app/dialogs/FtpProgressDlg.h"
 #include "app/dialogs/NewTemplateWizard.h"
 #include "app/dialogs/YesNoAllDlg.h"
 #include "core/Strings.h"
@@ -85,6 +88,7 @@ void CScriptedRun::TakeScreenshots() {
     m_frame.resize(900, 560);
     if (m_document.GetList().Size() > 1) m_frame.View().setCurrentIndex(m_frame.View().model()->index(1, 0));
     m_frame.RefreshTotals();
+    ListReferenceFiles();
     Settle();
     Save(m_frame, QStringLiteral("main-window") + suffix);
 
@@ -99,6 +103,13 @@ void CScriptedRun::TakeScreenshots() {
             ShootDialog(chooser);
         });
     }
+    if (CQuoteWindow* quote = m_frame.QuoteWindow()) {
+        Shoot(QStringLiteral("ftp-server"), [quote] { quote->AskServerAddress(0xC000020A); });
+        CFtpProgressDlg progress(&m_frame);
+        progress.SetStatus(FormatString(IDS_FTP_TRANSFERRED, std::string("contract.docx"), 1184, 2630));
+        progress.SetProgress(45);
+        Save(progress, QStringLiteral("ftp-progress"));
+    }
     // The other dialogs look alike in every edition (or are not in it): only the standard
     // edition's pictures, those without a suffix, show them.
     if (!suffix.isEmpty()) return;
@@ -111,6 +122,14 @@ void CScriptedRun::TakeScreenshots() {
     Shoot(QStringLiteral("folder-question"), [this, &folder] {
         m_frame.AskAddFolder(FormatString(IDS_ADD_FOLDER_QUESTION, folder), m_document.GetApplicationName());
     });
+}
+
+// The quote service's window shows two of the listed files as reference files too.
+void CScriptedRun::ListReferenceFiles() {
+    CReferenceView* references = m_frame.ReferenceView();
+    const CFileEntryList& list = m_document.GetList();
+    if (!references || list.Size() < 2) return;
+    references->AddPaths({list.At(list.Size() - 2).GetPath(), list.At(list.Size() - 1).GetPath()});
 }
 
 void CScriptedRun::Shoot(const QString& name, const std::function<void()>& openDialog) {

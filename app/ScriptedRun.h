@@ -24,6 +24,7 @@ private:
     void Run();
     void AddFolder();
     void TakeScreenshots();
+    void ListReferenceFiles();
     // Shows a dialog, saves its picture under the name of the shot taken, and closes it.
     int ShootDialog(QDialog& dialog);
     void Shoot(const QString& name, const std::function<void()>& openDialog);

@@ -127,30 +127,36 @@ TEST(QuoteRequestTest, PostSendsTheOneHeaderAndTheBody) {
     EXPECT_THROW(nobody.Post("q=1"), CInternetException);
 }
 
-TEST(QuoteCredentialsTest, BootstrapReadsTheWorkingPasswordIntoMemoryOnly) {
+namespace {
+
+// The quote service's engine against servers whose configuration file holds the given text,
+// after the login bootstrap.
+struct CBootstrappedTransfer {
+    explicit CBootstrappedTransfer(const std::string& configuration) : servers(configuration) {
+        servers.Configure(environment.settings);
+        transfer.ReadSettings();
+        transfer.EnsureCredentials();
+    }
     CQuoteServers servers;
     CTestEnvironment environment;
-    servers.Configure(environment.settings);
     CRecordingFtpProgress progress;
-    CQuoteFtpTransfer transfer(&progress);
-    transfer.ReadSettings();
-    transfer.EnsureCredentials();
-    EXPECT_TRUE(transfer.HasWorkingPassword());
-    transfer.CreateRemoteFolder("/ftpusers/made-by-the-working-login");
-    EXPECT_TRUE(servers.RemoteExists("/ftpusers/made-by-the-working-login"));
-    EXPECT_EQ(progress.Runs(), 2);
-    transfer.EnsureCredentials();  // known: no second download
-    EXPECT_EQ(progress.Runs(), 2);
+    CQuoteFtpTransfer transfer{&progress};
+};
+
+}  // namespace
+
+TEST(QuoteCredentialsTest, BootstrapReadsTheWorkingPasswordIntoMemoryOnly) {
+    CBootstrappedTransfer run(std::string(CQuoteServers::kWorkingPassword) + " \r\n");
+    EXPECT_TRUE(run.transfer.HasWorkingPassword());
+    run.transfer.CreateRemoteFolder("/ftpusers/made-by-the-working-login");
+    EXPECT_TRUE(run.servers.RemoteExists("/ftpusers/made-by-the-working-login"));
+    EXPECT_EQ(run.progress.Runs(), 2);
+    run.transfer.EnsureCredentials();  // known: no second download
+    EXPECT_EQ(run.progress.Runs(), 2);
 }
 
 TEST(QuoteCredentialsTest, AnEmptyConfigurationKeepsTheBootstrapLogin) {
-    CQuoteServers servers("");
-    CTestEnvironment environment;
-    servers.Configure(environment.settings);
-    CRecordingFtpProgress progress;
-    CQuoteFtpTransfer transfer(&progress);
-    transfer.ReadSettings();
-    transfer.EnsureCredentials();
-    EXPECT_FALSE(transfer.HasWorkingPassword());
-    EXPECT_THROW(transfer.CreateRemoteFolder("/ftpusers/not-allowed"), CInternetException);
+    CBootstrappedTransfer run("");
+    EXPECT_FALSE(run.transfer.HasWorkingPassword());
+    EXPECT_THROW(run.transfer.CreateRemoteFolder("/ftpusers/not-allowed"), CInternetException);
 }
