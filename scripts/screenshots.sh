@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the desktop program and takes pictures of its windows into docs/screenshots/ (English)
 # and docs/screenshots/de/ (German): the main window of each edition with the sample documents
-# listed, the window while it counts, and the dialogs (the Pro edition's New Template wizard
+# listed, the window while it counts, the quote-service window with reference files and its
+# FTP server and progress dialogs, and the dialogs (the Pro edition's New Template wizard
 # among them). The program runs under a virtual X server (xvfb-run) with settings and data
 # folders of its own, so no report templates of the user's show, driven by its hidden options
 # --x-add-folder=PATH (add a folder without asking) and --x-screenshots=DIR (save the
