@@ -17,7 +17,10 @@ cmake --build "$build" --target bench_FtpUpload >/dev/null
 work=$(mktemp -d)
 server=''
 cleanup() {
-  [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  if [[ -n $server ]]; then
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
