@@ -1,0 +1,40 @@
+#pragma once
+#include <QByteArray>
+#include <QStringView>
+#include <optional>
+
+#include "engine/odt/OdfHiddenStyles.h"
+#include "engine/xml/XmlStreamReader.h"
+
+namespace engine::odt {
+
+class OdfPackage;
+
+// The parts every OpenDocument reader starts from, content.xml and styles.xml, and the budget
+// of the spaces that text:s elements may expand to, all parts together.
+class OdfContent {
+public:
+    // Throws DocumentError when the document has neither part: a template of styles alone (as
+    // the office suite ships) has no content part, and its body is empty.
+    explicit OdfContent(const OdfPackage& package);
+
+    const std::optional<QByteArray>& Content() const { return m_content; }
+    const std::optional<QByteArray>& Styles() const { return m_styles; }
+    qint64& SpaceBudget() { return m_spaceBudget; }
+
+    // Moves a reader of content.xml into the child of office:body with this local name
+    // ("text", "spreadsheet", "presentation"), taking in the automatic styles on the way.
+    // Throws DocumentError with notThisKind when the body holds no such child.
+    static void EnterBody(xml::XmlStreamReader& reader, QStringView kind, OdfHiddenStyles& styles,
+                          const char* notThisKind);
+
+private:
+    std::optional<QByteArray> m_content;
+    std::optional<QByteArray> m_styles;
+    qint64 m_spaceBudget = 0;
+};
+
+// The name of the content part in errors.
+extern const QString kOdfContentPart;
+
+}  // namespace engine::odt
