@@ -126,23 +126,39 @@ void OdsSheetReader::AddShapes(const std::vector<WordShape>& shapes) {
 
 // A text cell shows its text in every copy; other filled cells are kept once, in the first.
 void OdsSheetReader::EmitRow(const std::vector<CellRun>& runs, int rows) {
-    const bool filled = std::any_of(runs.begin(), runs.end(), [](const CellRun& run) { return run.filled; });
-    for (int copy = 0; filled && copy < rows && m_nextRow + copy <= kMaxRows; ++copy) {
-        qint64 column = 1;
-        for (const CellRun& run : runs) {
-            const bool text = run.cell.kind == CellKind::String && !run.cell.hasFormula;
-            const qint64 columns = !run.filled ? 0 : text ? run.columns : copy == 0 ? 1 : 0;
-            const qint64 inSheet = std::clamp<qint64>(kMaxColumns + 1 - column, 0, columns);
-            CountCopies(copy == 0 ? std::max<qint64>(inSheet - 1, 0) : inSheet);
-            for (qint64 index = 0; index < inSheet; ++index) {
-                Cell& cell = m_sheet.cells.emplace_back(run.cell);
-                cell.row = static_cast<int>(m_nextRow + copy);
-                cell.column = static_cast<int>(column + index);
+    const qint64 rowsInSheet = std::clamp<qint64>(kMaxRows + 1 - m_nextRow, 0, rows);
+    m_nextRow += rows;
+    if (rowsInSheet == 0) {
+        return;
+    }
+    // The cells of one copy of the row, the first copy's with the cells kept once.
+    std::vector<Cell> first;
+    std::vector<Cell> repeated;
+    qint64 column = 1;
+    for (const CellRun& run : runs) {
+        const bool text = run.cell.kind == CellKind::String && !run.cell.hasFormula;
+        const qint64 copies = std::clamp<qint64>(kMaxColumns + 1 - column, 0, !run.filled ? 0 : text ? run.columns : 1);
+        for (qint64 index = 0; index < copies; ++index) {
+            Cell& cell = first.emplace_back(run.cell);
+            cell.column = static_cast<int>(column + index);
+            if (text) {
+                repeated.push_back(cell);
             }
-            column += run.columns;
+        }
+        column += run.columns;
+    }
+    // Copies beyond the cells that the file itself writes.
+    const auto written = std::count_if(runs.begin(), runs.end(), [](const CellRun& run) { return run.filled; });
+    const auto textCells = static_cast<qint64>(repeated.size());
+    CountCopies(std::max<qint64>(static_cast<qint64>(first.size()) - written, 0) + textCells * (rowsInSheet - 1));
+    const qint64 firstRow = m_nextRow - rows;
+    const qint64 copiesWithCells = repeated.empty() ? std::min<qint64>(rowsInSheet, 1) : rowsInSheet;
+    for (qint64 copy = 0; !first.empty() && copy < copiesWithCells; ++copy) {
+        for (const Cell& model : copy == 0 ? first : repeated) {
+            Cell& cell = m_sheet.cells.emplace_back(model);
+            cell.row = static_cast<int>(firstRow + copy);
         }
     }
-    m_nextRow += rows;
 }
 
 void OdsSheetReader::CountCopies(qint64 copies) {
