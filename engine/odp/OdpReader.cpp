@@ -116,26 +116,22 @@ private:
 }  // namespace
 
 PresentationModel ReadOdpPresentation(const odt::OdfPackage& package) {
-    odt::OdfContent parts(package);
-    PresentationModel presentation;
-    if (!parts.Content()) {
-        return presentation;  // a template of styles alone
-    }
-    OdfHiddenStyles styles = parts.Styles() ? odt::OdfStyleSheets::Read(*parts.Styles()).common : OdfHiddenStyles();
-    xml::XmlStreamReader reader(*parts.Content());
-    odt::OdfContent::EnterBody(reader, u"presentation", styles,
-                               QT_TRANSLATE_NOOP("DocumentError", "The document is not an OpenDocument presentation."));
-    Declarations declarations;
-    PageReader pages(reader, package, styles, parts.SpaceBudget());
-    while (xml::NextChild(reader)) {
-        if (xml::Is(reader, u"page")) {
-            presentation.slides.push_back(pages.Read(declarations));
-        } else if (!declarations.Read(reader)) {
-            reader.skipCurrentElement();
-        }
-    }
-    xml::ThrowIfError(reader, odt::kOdfContentPart);
-    return presentation;
+    return odt::ReadOdfBody<PresentationModel>(
+        package, u"presentation",
+        QT_TRANSLATE_NOOP("DocumentError", "The document is not an OpenDocument presentation."),
+        [&](xml::XmlStreamReader& reader, const OdfHiddenStyles& styles, qint64& spaceBudget) {
+            PresentationModel presentation;
+            Declarations declarations;
+            PageReader pages(reader, package, styles, spaceBudget);
+            while (xml::NextChild(reader)) {
+                if (xml::Is(reader, u"page")) {
+                    presentation.slides.push_back(pages.Read(declarations));
+                } else if (!declarations.Read(reader)) {
+                    reader.skipCurrentElement();
+                }
+            }
+            return presentation;
+        });
 }
 
 PresentationModel ReadOdpPresentation(const QByteArray& fileBytes) {

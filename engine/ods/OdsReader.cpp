@@ -5,31 +5,24 @@
 #include "engine/odt/OdfContent.h"
 #include "engine/odt/OdfPackage.h"
 #include "engine/xml/XmlReading.h"
-#include "engine/xml/XmlStreamReader.h"
 
 namespace engine {
 
 WorkbookModel ReadOdsWorkbook(const odt::OdfPackage& package) {
-    odt::OdfContent parts(package);
-    WorkbookModel workbook;
-    if (!parts.Content()) {
-        return workbook;  // a template of styles alone
-    }
-    odt::OdfHiddenStyles styles =
-        parts.Styles() ? odt::OdfStyleSheets::Read(*parts.Styles()).common : odt::OdfHiddenStyles();
-    xml::XmlStreamReader reader(*parts.Content());
-    odt::OdfContent::EnterBody(reader, u"spreadsheet", styles,
-                               QT_TRANSLATE_NOOP("DocumentError", "The document is not an OpenDocument spreadsheet."));
-    ods::OdsSheetReader sheets(reader, package, styles, parts.SpaceBudget());
-    while (xml::NextChild(reader)) {
-        if (xml::Is(reader, u"table")) {
-            workbook.sheets.push_back(sheets.Read());
-        } else {
-            reader.skipCurrentElement();
-        }
-    }
-    xml::ThrowIfError(reader, odt::kOdfContentPart);
-    return workbook;
+    return odt::ReadOdfBody<WorkbookModel>(
+        package, u"spreadsheet", QT_TRANSLATE_NOOP("DocumentError", "The document is not an OpenDocument spreadsheet."),
+        [&](xml::XmlStreamReader& reader, const odt::OdfHiddenStyles& styles, qint64& spaceBudget) {
+            WorkbookModel workbook;
+            ods::OdsSheetReader sheets(reader, package, styles, spaceBudget);
+            while (xml::NextChild(reader)) {
+                if (xml::Is(reader, u"table")) {
+                    workbook.sheets.push_back(sheets.Read());
+                } else {
+                    reader.skipCurrentElement();
+                }
+            }
+            return workbook;
+        });
 }
 
 WorkbookModel ReadOdsWorkbook(const QByteArray& fileBytes) {

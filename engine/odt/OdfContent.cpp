@@ -63,3 +63,13 @@ void OdfContent::EnterBody(xml::XmlStreamReader& reader, QStringView kind, OdfHi
 }
 
 }  // namespace engine::odt
+
+namespace engine::odt {
+
+OdfHiddenStyles OdfContent::CommonStyles() const {
+    return m_styles ? OdfStyleSheets::Read(*m_styles).common : OdfHiddenStyles();
+}
+
+void OdfContent::ThrowIfError(const xml::XmlStreamReader& reader) { xml::ThrowIfError(reader, kOdfContentPart); }
+
+}  // namespace engine::odt

@@ -20,6 +20,8 @@ public:
 
     const std::optional<QByteArray>& Content() const { return m_content; }
     const std::optional<QByteArray>& Styles() const { return m_styles; }
+    // The common styles of styles.xml (none without it).
+    OdfHiddenStyles CommonStyles() const;
     qint64& SpaceBudget() { return m_spaceBudget; }
 
     // Moves a reader of content.xml into the child of office:body with this local name
@@ -27,6 +29,8 @@ public:
     // Throws DocumentError with notThisKind when the body holds no such child.
     static void EnterBody(xml::XmlStreamReader& reader, QStringView kind, OdfHiddenStyles& styles,
                           const char* notThisKind);
+    // Throws DocumentError when the reader of content.xml met an error.
+    static void ThrowIfError(const xml::XmlStreamReader& reader);
 
 private:
     std::optional<QByteArray> m_content;
@@ -36,5 +40,22 @@ private:
 
 // The name of the content part in errors.
 extern const QString kOdfContentPart;
+
+// Reads the child of office:body with this local name by readBody(reader, styles, spaceBudget),
+// which reads its children; the styles are the common ones and content.xml's automatic ones.
+// A template of styles alone gives an empty model.
+template <typename Model, typename ReadBody>
+Model ReadOdfBody(const OdfPackage& package, QStringView kind, const char* notThisKind, ReadBody readBody) {
+    OdfContent parts(package);
+    if (!parts.Content()) {
+        return Model();
+    }
+    OdfHiddenStyles styles = parts.CommonStyles();
+    xml::XmlStreamReader reader(*parts.Content());
+    OdfContent::EnterBody(reader, kind, styles, notThisKind);
+    Model model = readBody(reader, styles, parts.SpaceBudget());
+    OdfContent::ThrowIfError(reader);
+    return model;
+}
 
 }  // namespace engine::odt
