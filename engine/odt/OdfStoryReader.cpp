@@ -90,6 +90,11 @@ void OdfStoryReader::OnStartElement() {
             OnTableElement(name);
             return;
         case OdfVocabulary::Drawing:
+            // A comment holds paragraphs; drawings in it belong to no story.
+            if (m_openAnnotations > 0) {
+                Skip();
+                return;
+            }
             OnDrawingElement(name);
             return;
         case OdfVocabulary::Office:
@@ -152,7 +157,11 @@ void OdfStoryReader::OnTextElement(QStringView name) {
     } else if (name == u"line-break") {
         AppendSpecial(u'\v');
     } else if (name == u"note") {
-        BeginNote();
+        if (m_openAnnotations > 0) {
+            Skip();  // notes in a comment belong to no story
+        } else {
+            BeginNote();
+        }
     } else if (name == u"note-body" && m_open.back().frame == Frame::Note) {
         const bool endnote = m_open.back().endnote;
         Push(Frame::NoteBody);
@@ -211,6 +220,7 @@ void OdfStoryReader::OnOfficeElement(QStringView name) {
     }
     Push(Frame::Annotation);
     m_open.back().hidden = false;
+    ++m_openAnnotations;
     BeginStory();
 }
 
@@ -235,6 +245,7 @@ void OdfStoryReader::OnEndElement() {
             EndNoteBody(element.endnote);
             break;
         case Frame::Annotation:
+            --m_openAnnotations;
             m_story.annotations.push_back(EndStory());
             break;
         case Frame::Transparent:

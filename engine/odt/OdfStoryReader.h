@@ -89,7 +89,8 @@ private:
     const OdfHiddenStyles& m_styles;
     qint64& m_spaceBudget;
     std::vector<OpenElement> m_open;
-    std::vector<Story> m_stories;  // the story, then each shape or note being read
+    std::vector<Story> m_stories;  // the story, then each shape, note or annotation being read
+    int m_openAnnotations = 0;
     docx::ShapeAssembler m_shapes;
     docx::NestingDepth m_nesting;
     OdfStory m_story;

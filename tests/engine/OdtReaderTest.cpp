@@ -109,6 +109,17 @@ TEST(OdtReaderTest, NotesLeaveTheBodyInTextOrder) {
     EXPECT_EQ(model.endnotes, (std::vector<QString>{"End\r"}));
 }
 
+// Comments are no story of the word processor's: neither their notes nor their drawings count.
+TEST(OdtReaderTest, CommentsKeepTheirNotesAndDrawings) {
+    const WordDocumentModel model = Read(OdtPackage(
+        "<text:p>a<office:annotation><text:p>remark<text:note><text:note-body><text:p>note</text:p></text:note-body>"
+        "</text:note></text:p>" +
+        TextBox("<text:p>boxed</text:p>") + "</office:annotation> b</text:p>"));
+    EXPECT_EQ(model.body, "a b\r");
+    EXPECT_TRUE(model.footnotes.empty());
+    EXPECT_TRUE(model.shapes.empty());
+}
+
 TEST(OdtReaderTest, FramesAndDrawingShapesKeepTheirText) {
     const QByteArray nested =
         "<draw:g><draw:g><draw:custom-shape><text:p>deep</text:p></draw:custom-shape>"
