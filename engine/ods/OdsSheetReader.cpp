@@ -20,8 +20,8 @@ int Repeat(const xml::XmlStreamReader& reader, QStringView attribute, int sheetS
     return valid ? static_cast<int>(std::clamp<qint64>(count, 1, sheetSize)) : 1;
 }
 
-// What a cell holds by its office:value-type; a cell without one that shows text holds text.
-// Whether the cell holds anything.
+// Sets a cell's kind and value by its office:value-type (a cell without one that shows text
+// holds text); false when the cell holds nothing.
 bool SetValue(const QString& type, const QString& value, const QString& text, Cell& cell) {
     if (type == u"string" || (type.isEmpty() && !text.isEmpty())) {
         cell.kind = CellKind::String;
@@ -77,26 +77,33 @@ void OdsSheetReader::ReadRows() {
     }
 }
 
+// Only filled cells are kept with their first column, so that rows of empty cells cost nothing.
 void OdsSheetReader::ReadRow() {
     const int rows = Repeat(m_reader, u"number-rows-repeated", kMaxRows);
     std::vector<CellRun> runs;
+    qint64 column = 1;
     while (xml::NextChild(m_reader)) {
+        const int columns = Repeat(m_reader, u"number-columns-repeated", kMaxColumns);
         if (xml::Is(m_reader, u"table-cell")) {
-            runs.push_back(ReadCell());
+            if (CellRun run = ReadCell(); run.filled) {
+                run.column = column;
+                run.columns = columns;
+                runs.push_back(std::move(run));
+            }
         } else if (xml::Is(m_reader, u"covered-table-cell")) {
             // Hidden under a merged cell: it takes its columns and shows nothing.
-            runs.push_back({Cell(), false, Repeat(m_reader, u"number-columns-repeated", kMaxColumns)});
             m_reader.skipCurrentElement();
         } else {
             m_reader.skipCurrentElement();
+            continue;
         }
+        column += columns;
     }
     EmitRow(runs, rows);
 }
 
 OdsSheetReader::CellRun OdsSheetReader::ReadCell() {
     CellRun run;
-    run.columns = Repeat(m_reader, u"number-columns-repeated", kMaxColumns);
     run.cell.hasFormula = !xml::Attribute(m_reader, u"formula").isEmpty();
     Cell& cell = run.cell;
     const QString type = xml::Attribute(m_reader, kOfficeNamespace, u"value-type");
@@ -134,21 +141,19 @@ void OdsSheetReader::EmitRow(const std::vector<CellRun>& runs, int rows) {
     // The cells of one copy of the row, the first copy's with the cells kept once.
     std::vector<Cell> first;
     std::vector<Cell> repeated;
-    qint64 column = 1;
     for (const CellRun& run : runs) {
         const bool text = run.cell.kind == CellKind::String && !run.cell.hasFormula;
-        const qint64 copies = std::clamp<qint64>(kMaxColumns + 1 - column, 0, !run.filled ? 0 : text ? run.columns : 1);
+        const qint64 copies = std::clamp<qint64>(kMaxColumns + 1 - run.column, 0, text ? run.columns : 1);
         for (qint64 index = 0; index < copies; ++index) {
             Cell& cell = first.emplace_back(run.cell);
-            cell.column = static_cast<int>(column + index);
+            cell.column = static_cast<int>(run.column + index);
             if (text) {
                 repeated.push_back(cell);
             }
         }
-        column += run.columns;
     }
     // Copies beyond the cells that the file itself writes.
-    const auto written = std::count_if(runs.begin(), runs.end(), [](const CellRun& run) { return run.filled; });
+    const auto written = static_cast<qint64>(runs.size());
     const auto textCells = static_cast<qint64>(repeated.size());
     CountCopies(std::max<qint64>(static_cast<qint64>(first.size()) - written, 0) + textCells * (rowsInSheet - 1));
     const qint64 firstRow = m_nextRow - rows;

@@ -30,10 +30,11 @@ public:
     Worksheet Read();
 
 private:
-    // One table:table-cell with its repeat.
+    // One filled table:table-cell with its first column and its repeat.
     struct CellRun {
         Cell cell;
         bool filled = false;
+        qint64 column = 1;
         int columns = 1;
     };
 
