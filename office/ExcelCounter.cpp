@@ -1,6 +1,9 @@
 #include "office/ObjectBudget.h"
 #include "office/ExcelCounter.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/Exceptions.h"
 #include "office/EmbeddedObjects.h"
 #include "office/NestingGuard.h"
@@ -17,12 +20,18 @@ void AppendLine(QString& text, const QString& line) {
     text += line;
 }
 
+// Formats that the spreadsheet application reads as it reads xlsx: its templates and
+// macro-enabled workbooks, and OpenDocument spreadsheets and their templates.
+constexpr std::array<const char*, 6> kVersionTwelveExtensions{"xlsx", "xlsm", "xltx", "xltm", "ods", "ots"};
+
 }  // namespace
 
 bool CExcelCounter::Accepts(const CFileEntry& entry) {
     const std::string& extension = entry.GetExtension();
     if (ExtensionIs(extension, "xls") || ExtensionIs(extension, "xlw")) return true;
-    if (!ExtensionIs(extension, "xlsx")) return false;
+    if (std::none_of(kVersionTwelveExtensions.begin(), kVersionTwelveExtensions.end(),
+                     [&](const char* known) { return ExtensionIs(extension, known); }))
+        return false;
     auto& excel = m_instances.GetExcelApplication();
     return excel && COfficeInstances::IsVersionTwelve(excel->Version());
 }
@@ -32,7 +41,8 @@ bool CExcelCounter::AcceptsObjectClass(const std::string& className) const {
 }
 
 void CExcelCounter::AddExtensions(std::vector<std::string>& extensions) const {
-    extensions.insert(extensions.end(), {"xls", "xlw", "xlsx"});
+    extensions.insert(extensions.end(), {"xls", "xlw"});
+    extensions.insert(extensions.end(), kVersionTwelveExtensions.begin(), kVersionTwelveExtensions.end());
 }
 
 void CExcelCounter::CountFile() {

@@ -2,6 +2,7 @@
 #include "office/PowerPointCounter.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 
 #include "core/Exceptions.h"
@@ -17,18 +18,26 @@ bool IsBlank(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
+// Formats that the presentation application reads as it reads pptx: its macro-enabled
+// presentations, slide shows and templates, and OpenDocument presentations and their templates.
+constexpr std::array<const char*, 8> kVersionTwelveExtensions{"pptx", "pptm", "ppsx", "ppsm",
+                                                              "potx", "potm", "odp",  "otp"};
+
 }  // namespace
 
 bool CPowerPointCounter::Accepts(const CFileEntry& entry) {
     const std::string& extension = entry.GetExtension();
     if (ExtensionIs(extension, "ppt") || ExtensionIs(extension, "pps")) return true;
-    if (!ExtensionIs(extension, "pptx")) return false;
+    if (std::none_of(kVersionTwelveExtensions.begin(), kVersionTwelveExtensions.end(),
+                     [&](const char* known) { return ExtensionIs(extension, known); }))
+        return false;
     auto& powerPoint = m_instances.GetPowerPointApplication();
     return powerPoint && COfficeInstances::IsVersionTwelve(powerPoint->Version());
 }
 
 void CPowerPointCounter::AddExtensions(std::vector<std::string>& extensions) const {
-    extensions.insert(extensions.end(), {"ppt", "pps", "pptx"});
+    extensions.insert(extensions.end(), {"ppt", "pps"});
+    extensions.insert(extensions.end(), kVersionTwelveExtensions.begin(), kVersionTwelveExtensions.end());
 }
 
 QString CPowerPointCounter::MakeVisitStamp() {

@@ -58,8 +58,13 @@ for target in "${targets[@]}"; do
   seeds=$build/seeds/$target
   mkdir -p "$corpus" "$seeds"
   case $target in
-    zip_fuzzer) cp -f "$samples"/docx/*.docx "$samples"/xlsx/*.xlsx "$samples"/pptx/*.pptx "$samples"/odt/*.odt "$seeds"/ ;;
+    zip_fuzzer) cp -f "$samples"/docx/*.docx "$samples"/xlsx/*.xlsx "$samples"/pptx/*.pptx "$samples"/odt/*.odt \
+      "$samples"/ods/*.ods "$samples"/odp/*.odp "$seeds"/ ;;
     ooxml_fuzzer) seed_ooxml "$seeds" ;;
+    # content.xml of the OpenDocument samples, each behind the byte that picks that part.
+    odf_fuzzer) for package in "$samples"/odt/*.odt "$samples"/ods/*.ods "$samples"/odp/*.odp; do
+        { printf '\x00'; unzip -p "$package" content.xml; } > "$seeds/$(basename "$package").xml" 2>/dev/null || true
+      done ;;
     # The default report template's body behind a run of changes (15 operation bytes).
     wordedit_fuzzer) python3 - "$root/resources/report-template/word/document.xml" "$seeds" <<'PY'
 import pathlib, random, re, sys

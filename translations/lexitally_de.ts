@@ -14,27 +14,27 @@
         <translation>Tabellen</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="23"/>
+        <location filename="../app/AddDialogFilters.cpp" line="24"/>
         <source>Presentations</source>
         <translation>Präsentationen</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="24"/>
+        <location filename="../app/AddDialogFilters.cpp" line="26"/>
         <source>PDF files</source>
         <translation>PDF-Dateien</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="25"/>
+        <location filename="../app/AddDialogFilters.cpp" line="27"/>
         <source>Web pages</source>
         <translation>Webseiten</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="26"/>
+        <location filename="../app/AddDialogFilters.cpp" line="28"/>
         <source>Text files</source>
         <translation>Textdateien</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="64"/>
+        <location filename="../app/AddDialogFilters.cpp" line="66"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -266,90 +266,90 @@
 <context>
     <name>CEditionProfile</name>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="15"/>
+        <location filename="../app/EditionProfile.cpp" line="19"/>
         <source>&amp;Reports</source>
         <translation>&amp;Berichte</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="16"/>
+        <location filename="../app/EditionProfile.cpp" line="20"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="17"/>
+        <location filename="../app/EditionProfile.cpp" line="21"/>
         <source>&amp;Edit Template</source>
         <translation>Vorlage &amp;bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="18"/>
+        <location filename="../app/EditionProfile.cpp" line="22"/>
         <source>&amp;Delete Template</source>
         <translation>Vorlage &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="31"/>
+        <location filename="../app/EditionProfile.cpp" line="35"/>
         <source>About Lexitally</source>
         <translation>Über Lexitally</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="44"/>
+        <location filename="../app/EditionProfile.cpp" line="48"/>
         <source>Support: %1</source>
         <translation>Support: %1</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="45"/>
+        <location filename="../app/EditionProfile.cpp" line="49"/>
         <source>Powered by Northgate Software</source>
         <translation>Ein Programm von Northgate Software</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="47"/>
+        <location filename="../app/EditionProfile.cpp" line="51"/>
         <source>Based on Lexitally technology</source>
         <translation>Beruht auf der Technik von Lexitally</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="77"/>
-        <location filename="../app/EditionProfile.cpp" line="98"/>
+        <location filename="../app/EditionProfile.cpp" line="81"/>
+        <location filename="../app/EditionProfile.cpp" line="102"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="80"/>
+        <location filename="../app/EditionProfile.cpp" line="84"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="81"/>
+        <location filename="../app/EditionProfile.cpp" line="85"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="83"/>
-        <location filename="../app/EditionProfile.cpp" line="99"/>
+        <location filename="../app/EditionProfile.cpp" line="87"/>
+        <location filename="../app/EditionProfile.cpp" line="103"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="84"/>
-        <location filename="../app/EditionProfile.cpp" line="100"/>
+        <location filename="../app/EditionProfile.cpp" line="88"/>
+        <location filename="../app/EditionProfile.cpp" line="104"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="89"/>
+        <location filename="../app/EditionProfile.cpp" line="93"/>
         <source>Drop files or folders here, paste them (Ctrl+V), or use Add (Ctrl+O).</source>
         <translation>Dateien oder Ordner hierher ziehen, einfügen (Strg+V) oder Hinzufügen verwenden (Strg+O).</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="90"/>
+        <location filename="../app/EditionProfile.cpp" line="94"/>
         <source>&amp;About Lexitally...</source>
         <translation>&amp;Über Lexitally...</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="109"/>
+        <location filename="../app/EditionProfile.cpp" line="113"/>
         <source>Drop files or folders here, or use Add.</source>
         <translation>Dateien oder Ordner hierher ziehen oder Hinzufügen verwenden.</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="112"/>
+        <location filename="../app/EditionProfile.cpp" line="116"/>
         <source>&amp;About Verbalis...</source>
         <translation>&amp;Über Verbalis...</translation>
     </message>
@@ -429,32 +429,32 @@
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="93"/>
+        <location filename="../app/MainFrame.cpp" line="91"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="108"/>
+        <location filename="../app/MainFrame.cpp" line="106"/>
         <source>Stop counting (Esc)</source>
         <translation>Zählen anhalten (Esc)</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="154"/>
+        <location filename="../app/MainFrame.cpp" line="151"/>
         <source>Counting...</source>
         <translation>Zählen...</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="158"/>
+        <location filename="../app/MainFrame.cpp" line="155"/>
         <source>Counted %1 of %2 files</source>
         <translation>%1 von %2 Dateien gezählt</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="232"/>
+        <location filename="../app/MainFrame.cpp" line="227"/>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="256"/>
+        <location filename="../app/MainFrame.cpp" line="249"/>
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -975,7 +975,7 @@
     </message>
     <message>
         <location filename="../engine/doc/Fib.cpp" line="32"/>
-        <location filename="../engine/odt/OdtReader.cpp" line="69"/>
+        <location filename="../engine/odt/OdfPackage.cpp" line="11"/>
         <location filename="../engine/package/ZipArchive.cpp" line="312"/>
         <source>The document is encrypted.</source>
         <translation>Das Dokument ist verschlüsselt.</translation>
@@ -996,12 +996,12 @@
         <translation>Das Dokument ist zu tief verschachtelt (Tabellen oder Formen ineinander).</translation>
     </message>
     <message>
-        <location filename="../engine/odt/OdtReader.cpp" line="57"/>
+        <location filename="../engine/odt/OdtReader.cpp" line="22"/>
         <source>The document is not an OpenDocument text.</source>
         <translation>Das Dokument ist kein OpenDocument-Text.</translation>
     </message>
     <message>
-        <location filename="../engine/odt/OdtReader.cpp" line="76"/>
+        <location filename="../engine/odt/OdfContent.cpp" line="51"/>
         <source>The document is damaged (part content.xml is missing).</source>
         <translation>Das Dokument ist beschädigt (der Teil content.xml fehlt).</translation>
     </message>
@@ -1095,23 +1095,23 @@
         <translation>Das Dokument ist beschädigt (Elemente zu tief verschachtelt).</translation>
     </message>
     <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="75"/>
+        <location filename="../office/automation/DocumentOpener.cpp" line="82"/>
         <source>This PowerPoint 4.0 presentation is too old to be read.</source>
         <translation>Diese PowerPoint-4.0-Präsentation ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="101"/>
+        <location filename="../office/automation/DocumentOpener.cpp" line="108"/>
         <location filename="../office/automation/EngineSupport.cpp" line="30"/>
         <source>The file&apos;s content is not a document format that Lexitally can read.</source>
         <translation>Der Inhalt der Datei ist kein Dokumentformat, das Lexitally lesen kann.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="47"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="58"/>
         <source>The embedded object holds no data.</source>
         <translation>Das eingebettete Objekt enthält keine Daten.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="38"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="49"/>
         <source>The embedded object could not be read.</source>
         <translation>Das eingebettete Objekt konnte nicht gelesen werden.</translation>
     </message>
@@ -1250,28 +1250,43 @@
     <message>
         <location filename="../engine/model/ExpandedText.cpp" line="61"/>
         <source>The document is too large to be counted (its text, with repeated parts, exceeds 128 million characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument ist zu groß, um gezählt zu werden (sein Text mit wiederholten Teilen übersteigt 128 Millionen Zeichen).</translation>
+    </message>
+    <message>
+        <location filename="../engine/odp/OdpReader.cpp" line="127"/>
+        <source>The document is not an OpenDocument presentation.</source>
+        <translation>Das Dokument ist keine OpenDocument-Präsentation.</translation>
+    </message>
+    <message>
+        <location filename="../engine/ods/OdsReader.cpp" line="22"/>
+        <source>The document is not an OpenDocument spreadsheet.</source>
+        <translation>Das Dokument ist keine OpenDocument-Tabelle.</translation>
+    </message>
+    <message>
+        <location filename="../engine/ods/OdsSheetReader.cpp" line="167"/>
+        <source>The spreadsheet repeats its cells too often to be counted (more than 4 million copies).</source>
+        <translation>Die Tabelle wiederholt ihre Zellen zu oft, um gezählt zu werden (mehr als 4 Millionen Kopien).</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="196"/>
+        <location filename="../app/MainFrame.cpp" line="193"/>
         <source>Counting stopped.</source>
         <translation>Zählen angehalten.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="197"/>
+        <location filename="../app/MainFrame.cpp" line="194"/>
         <source> 1 file found was not counted.</source>
         <translation> 1 gefundene Datei wurde nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="198"/>
+        <location filename="../app/MainFrame.cpp" line="195"/>
         <source> %1 files found were not counted.</source>
         <translation> %1 gefundene Dateien wurden nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="199"/>
+        <location filename="../app/MainFrame.cpp" line="196"/>
         <source> The rest of the files and folders were not looked at.</source>
         <translation> Die übrigen Dateien und Ordner wurden nicht durchsucht.</translation>
     </message>

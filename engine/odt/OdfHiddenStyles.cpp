@@ -18,6 +18,14 @@ std::optional<bool> HiddenByTextProperties(const xml::XmlStreamReader& reader) {
     return display == u"none";
 }
 
+quint8 PageItemsHidden(const xml::XmlStreamReader& reader) {
+    quint8 hidden = 0;
+    if (xml::Attribute(reader, u"display-header") == u"false") hidden |= OdfHiddenStyles::kPageHeader;
+    if (xml::Attribute(reader, u"display-footer") == u"false") hidden |= OdfHiddenStyles::kPageFooter;
+    if (xml::Attribute(reader, u"display-date-time") == u"false") hidden |= OdfHiddenStyles::kPageDateTime;
+    return hidden;
+}
+
 }  // namespace
 
 QString OdfHiddenStyles::Key(QStringView family, QStringView name) {
@@ -36,6 +44,8 @@ void OdfHiddenStyles::ReadStyles(xml::XmlStreamReader& reader) {
         while (xml::NextChild(reader)) {
             if (xml::Is(reader, u"text-properties")) {
                 style.hidden = HiddenByTextProperties(reader);
+            } else if (xml::Is(reader, u"drawing-page-properties")) {
+                style.pageHides = PageItemsHidden(reader);
             }
             reader.skipCurrentElement();
         }
@@ -63,6 +73,11 @@ std::optional<bool> OdfHiddenStyles::Hidden(QStringView family, const QString& n
         current = style->parent;
     }
     return std::nullopt;
+}
+
+bool OdfHiddenStyles::PageHides(const QString& pageStyle, PageItem item) const {
+    const auto style = m_styles.constFind(Key(u"drawing-page", pageStyle));
+    return style != m_styles.constEnd() && (style->pageHides & item) != 0;
 }
 
 OdfStyleSheets OdfStyleSheets::Read(const QByteArray& stylesXml) {

@@ -22,10 +22,16 @@ public:
     // style or one of its parents says so, nothing when none does.
     std::optional<bool> Hidden(QStringView family, const QString& name) const;
 
+    // What a presentation's page style (family "drawing-page") may hide of the header, footer
+    // and date that the page names (presentation:display-header="false" and so on).
+    enum PageItem : quint8 { kPageHeader = 1, kPageFooter = 2, kPageDateTime = 4 };
+    bool PageHides(const QString& pageStyle, PageItem item) const;
+
 private:
     struct Style {
         QString parent;
         std::optional<bool> hidden;
+        quint8 pageHides = 0;  // PageItem flags
     };
     static QString Key(QStringView family, QStringView name);
 

@@ -37,7 +37,7 @@ WordSection NewSection() {
 
 }  // namespace
 
-OdfMasterPages OdfMasterPages::Read(const QByteArray& stylesXml, const ZipArchive& zip, const OdfManifest& manifest,
+OdfMasterPages OdfMasterPages::Read(const QByteArray& stylesXml, const OdfPackage& package,
                                     const OdfHiddenStyles& styles, qint64& spaceBudget) {
     OdfMasterPages pages;
     xml::XmlStreamReader reader(stylesXml);
@@ -59,7 +59,7 @@ OdfMasterPages OdfMasterPages::Read(const QByteArray& stylesXml, const ZipArchiv
                     reader.skipCurrentElement();
                     continue;
                 }
-                OdfStory story = OdfStoryReader(reader, zip, manifest, styles, spaceBudget).Read();
+                OdfStory story = OdfStoryReader(reader, package, styles, spaceBudget).Read();
                 item->exists = true;
                 item->text = std::move(story.text);
                 for (WordShape& shape : story.shapes) {

@@ -5,13 +5,9 @@
 #include "engine/model/WordModel.h"
 #include "engine/odt/OdfHiddenStyles.h"
 
-namespace engine {
-class ZipArchive;
-}
-
 namespace engine::odt {
 
-class OdfManifest;
+class OdfPackage;
 
 // The headers and footers of an OpenDocument text, defined by its master pages (page
 // styles) in styles.xml. Each master page is a section of its own, never linked to another:
@@ -22,8 +18,8 @@ struct OdfMasterPages {
     std::vector<WordSection> sections;  // at least one
     std::vector<WordShape> shapes;      // every shape of every header and footer
 
-    static OdfMasterPages Read(const QByteArray& stylesXml, const ZipArchive& zip, const OdfManifest& manifest,
-                               const OdfHiddenStyles& styles, qint64& spaceBudget);
+    static OdfMasterPages Read(const QByteArray& stylesXml, const OdfPackage& package, const OdfHiddenStyles& styles,
+                               qint64& spaceBudget);
     // A document without styles.xml: one section with empty headers and footers.
     static OdfMasterPages WithoutStyles();
 };

@@ -2,7 +2,7 @@
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/OleObject.h"
-#include "engine/odt/OdfManifest.h"
+#include "engine/odt/OdfPackage.h"
 #include "engine/package/ZipArchive.h"
 
 namespace engine::odt {
@@ -13,7 +13,7 @@ bool LeavesThePackage(const QString& href) {
     return href.contains(u"://") || href.startsWith(u'/') || href.startsWith(u"../");
 }
 
-QString PackagePath(const QString& href) {
+QString RelativePath(const QString& href) {
     QString path = href.startsWith(u"./") ? href.mid(2) : href;
     while (path.endsWith(u'/')) {
         path.chop(1);
@@ -37,22 +37,53 @@ EmbeddedObjectPtr LoadOleObject(const ZipArchive& zip, const QString& path, cons
     return object;
 }
 
+// The class names of the sub-documents that a counter may read, by media type.
+QString ClassOfSubdocument(const QString& mediaType) {
+    static const QString kPrefix = QStringLiteral("application/vnd.oasis.opendocument.");
+    if (!mediaType.startsWith(kPrefix)) {
+        return {};
+    }
+    const QStringView kind = QStringView(mediaType).mid(kPrefix.size());
+    if (kind == u"text" || kind == u"text-template") {
+        return QStringLiteral("Word.Document.12");
+    }
+    if (kind == u"spreadsheet" || kind == u"spreadsheet-template") {
+        return QStringLiteral("Excel.Sheet.12");
+    }
+    if (kind == u"presentation" || kind == u"presentation-template") {
+        return QStringLiteral("PowerPoint.Show.12");
+    }
+    return {};
+}
+
+EmbeddedObjectPtr LoadSubdocument(const OdfPackage& package, const QString& path) {
+    auto object = std::make_shared<EmbeddedObject>();
+    const QString mediaType = package.Manifest().MediaType(path);
+    object->progId = ClassOfSubdocument(mediaType);
+    // An empty path is the package itself, never an object of it.
+    if (object->progId.isEmpty() || path.isEmpty()) {
+        object->progId = mediaType;
+        return object;
+    }
+    object->data = package.Zip().Bytes();
+    object->packageFolder = path;
+    return object;
+}
+
 }  // namespace
 
-EmbeddedObjectPtr LoadOdfObject(const ZipArchive& zip, const OdfManifest& manifest, const QString& href,
-                                bool oleObject) {
+EmbeddedObjectPtr LoadOdfObject(const OdfPackage& package, const QString& href, bool oleObject) {
     if (LeavesThePackage(href)) {
         auto object = std::make_shared<EmbeddedObject>();
         object->linked = true;
         return object;
     }
-    const QString path = PackagePath(href);
+    const QString relative = RelativePath(href);
+    const QString path = relative.isEmpty() ? relative : package.PathOf(relative);
     if (oleObject) {
-        return LoadOleObject(zip, path, manifest.MediaType(path));
+        return LoadOleObject(package.Zip(), path, package.Manifest().MediaType(path));
     }
-    auto object = std::make_shared<EmbeddedObject>();
-    object->progId = manifest.MediaType(path);
-    return object;
+    return LoadSubdocument(package, path);
 }
 
 }  // namespace engine::odt

@@ -33,14 +33,22 @@ bool Contains(const std::array<QStringView, size>& names, QStringView name) {
 
 }  // namespace
 
-OdfStoryReader::OdfStoryReader(xml::XmlStreamReader& reader, const ZipArchive& zip, const OdfManifest& manifest,
-                               const OdfHiddenStyles& styles, qint64& spaceBudget)
-    : m_reader(reader), m_zip(zip), m_manifest(manifest), m_styles(styles), m_spaceBudget(spaceBudget) {}
+OdfStoryReader::OdfStoryReader(xml::XmlStreamReader& reader, const OdfPackage& package, const OdfHiddenStyles& styles,
+                               qint64& spaceBudget)
+    : m_reader(reader), m_package(package), m_styles(styles), m_spaceBudget(spaceBudget) {}
 
-OdfStory OdfStoryReader::Read() {
+OdfStory OdfStoryReader::Read() { return ReadFrom(false); }
+
+OdfStory OdfStoryReader::ReadShape() { return ReadFrom(true); }
+
+OdfStory OdfStoryReader::ReadFrom(bool containerIsContent) {
     BeginStory();
     m_open.push_back({});
-    Push(Frame::Transparent);  // the container itself
+    if (containerIsContent) {
+        OnStartElement();
+    } else {
+        Push(Frame::Transparent);  // the container itself
+    }
     while (m_open.size() > 1 && !m_reader.atEnd()) {
         const xml::XmlStreamReader::TokenType token = m_reader.readNext();
         if (token == xml::XmlStreamReader::StartElement) {
@@ -82,11 +90,15 @@ void OdfStoryReader::OnStartElement() {
             OnTableElement(name);
             return;
         case OdfVocabulary::Drawing:
+            // A comment holds paragraphs; drawings in it belong to no story.
+            if (m_openAnnotations > 0) {
+                Skip();
+                return;
+            }
             OnDrawingElement(name);
             return;
         case OdfVocabulary::Office:
-            // Annotations, forms and scripts are not part of the text.
-            Skip();
+            OnOfficeElement(name);
             return;
         case OdfVocabulary::Svg:      // alternative texts: titles and descriptions
         case OdfVocabulary::Scene3d:  // 3D scenes hold no text
@@ -145,7 +157,11 @@ void OdfStoryReader::OnTextElement(QStringView name) {
     } else if (name == u"line-break") {
         AppendSpecial(u'\v');
     } else if (name == u"note") {
-        BeginNote();
+        if (m_openAnnotations > 0) {
+            Skip();  // notes in a comment belong to no story
+        } else {
+            BeginNote();
+        }
     } else if (name == u"note-body" && m_open.back().frame == Frame::Note) {
         const bool endnote = m_open.back().endnote;
         Push(Frame::NoteBody);
@@ -196,6 +212,18 @@ void OdfStoryReader::OnDrawingElement(QStringView name) {
     }
 }
 
+// Annotations are comments, kept apart; forms and scripts are not part of the text.
+void OdfStoryReader::OnOfficeElement(QStringView name) {
+    if (name != u"annotation") {
+        Skip();
+        return;
+    }
+    Push(Frame::Annotation);
+    m_open.back().hidden = false;
+    ++m_openAnnotations;
+    BeginStory();
+}
+
 void OdfStoryReader::OnEndElement() {
     const OpenElement element = m_open.back();
     m_open.pop_back();
@@ -215,6 +243,10 @@ void OdfStoryReader::OnEndElement() {
             break;
         case Frame::NoteBody:
             EndNoteBody(element.endnote);
+            break;
+        case Frame::Annotation:
+            --m_openAnnotations;
+            m_story.annotations.push_back(EndStory());
             break;
         case Frame::Transparent:
         case Frame::Note:
@@ -249,7 +281,7 @@ void OdfStoryReader::BeginShape(int type) {
 }
 
 void OdfStoryReader::ReadObject(bool oleObject) {
-    EmbeddedObjectPtr object = LoadOdfObject(m_zip, m_manifest, xml::Attribute(m_reader, u"href"), oleObject);
+    EmbeddedObjectPtr object = LoadOdfObject(m_package, xml::Attribute(m_reader, u"href"), oleObject);
     WordShape& frame = m_shapes.Current();
     frame.type = object->linked ? kWordShapeLinkedOle : kWordShapeEmbeddedOle;
     frame.ole = std::move(object);

@@ -10,13 +10,9 @@
 #include "engine/odt/OdfNamespaces.h"
 #include "engine/xml/XmlStreamReader.h"
 
-namespace engine {
-class ZipArchive;
-}
-
 namespace engine::odt {
 
-class OdfManifest;
+class OdfPackage;
 
 // What one text container of an OpenDocument text (office:text, a header or footer) holds.
 struct OdfStory {
@@ -25,24 +21,29 @@ struct OdfStory {
     std::vector<WordInlineShape> inlineShapes;
     std::vector<QString> footnotes;  // in the order of the text
     std::vector<QString> endnotes;
+    std::vector<QString> annotations;  // office:annotation, the comments of spreadsheet cells
 };
 
 // Reads an OpenDocument text container in a single pass with its nesting on the heap, in the
 // text conventions of WordModel.h: list numbers, note citations, deleted changes (kept in
 // text:tracked-changes), hidden sections, annotations and alternative texts are not text;
-// notes go to the note lists, frames and drawing shapes to the shapes with their own text.
+// notes go to the note lists, annotations to theirs, frames and drawing shapes to the shapes
+// with their own text.
 class OdfStoryReader {
 public:
     // spaceBudget bounds the spaces that text:s elements may expand to, all together; the
     // reader uses it up as it goes, so that one budget bounds all stories of a document.
-    OdfStoryReader(xml::XmlStreamReader& reader, const ZipArchive& zip, const OdfManifest& manifest,
-                   const OdfHiddenStyles& styles, qint64& spaceBudget);
+    OdfStoryReader(xml::XmlStreamReader& reader, const OdfPackage& package, const OdfHiddenStyles& styles,
+                   qint64& spaceBudget);
 
     // Reads the element the reader stands on, to its end.
     OdfStory Read();
+    // Reads the element the reader stands on, a drawing shape of a page or sheet, to its end:
+    // the story's shapes hold it (none when it is no shape).
+    OdfStory ReadShape();
 
 private:
-    enum class Frame : quint8 { Transparent, Paragraph, Cell, Table, Shape, Note, NoteBody };
+    enum class Frame : quint8 { Transparent, Paragraph, Cell, Table, Shape, Note, NoteBody, Annotation };
     struct OpenElement {
         Frame frame = Frame::Transparent;
         bool endnote = false;  // notes
@@ -57,12 +58,14 @@ private:
         bool afterSpace = true;  // a space here would collapse: at a paragraph's start or after one
     };
 
+    OdfStory ReadFrom(bool containerIsContent);
     void OnStartElement();
     void OnEndElement();
     void OnCharacters();
     void OnTextElement(QStringView name);
     void OnTableElement(QStringView name);
     void OnDrawingElement(QStringView name);
+    void OnOfficeElement(QStringView name);
 
     void Push(Frame frame);
     void HideByStyle(QStringView family);
@@ -82,12 +85,12 @@ private:
     void EndNoteBody(bool endnote);
 
     xml::XmlStreamReader& m_reader;
-    const ZipArchive& m_zip;
-    const OdfManifest& m_manifest;
+    const OdfPackage& m_package;
     const OdfHiddenStyles& m_styles;
     qint64& m_spaceBudget;
     std::vector<OpenElement> m_open;
-    std::vector<Story> m_stories;  // the story, then each shape or note being read
+    std::vector<Story> m_stories;  // the story, then each shape, note or annotation being read
+    int m_openAnnotations = 0;
     docx::ShapeAssembler m_shapes;
     docx::NestingDepth m_nesting;
     OdfStory m_story;

@@ -6,6 +6,9 @@
 #include "engine/docx/DocxReader.h"
 #include "engine/model/ExpandedText.h"
 #include "office/ObjectBudget.h"
+#include "engine/odp/OdpReader.h"
+#include "engine/ods/OdsReader.h"
+#include "engine/odt/OdfPackage.h"
 #include "engine/odt/OdtReader.h"
 #include "engine/package/EncryptedPackage.h"
 #include "engine/package/OpcPackage.h"
@@ -25,14 +28,18 @@ namespace {
 struct IdentifiedData {
     DocumentFormat format = DocumentFormat::Unknown;
     QByteArray data;
+    QString packageFolder;  // an OpenDocument sub-document's
 };
 
-DocumentFormat IdentifyOpenDocument(const QByteArray& mimeType) {
-    const QByteArray type = mimeType.trimmed();
-    if (type == "application/vnd.oasis.opendocument.text" || type == "application/vnd.oasis.opendocument.text-template")
-        return DocumentFormat::Odt;
-    return type.startsWith("application/vnd.oasis.opendocument.") ? DocumentFormat::OtherOpenDocument
-                                                                  : DocumentFormat::Unknown;
+DocumentFormat IdentifyOpenDocument(const QString& mediaType) {
+    const QString type = mediaType.trimmed();
+    const QString kPrefix = QStringLiteral("application/vnd.oasis.opendocument.");
+    if (!type.startsWith(kPrefix)) return DocumentFormat::Unknown;
+    const QStringView kind = QStringView(type).mid(kPrefix.size());
+    if (kind == u"text" || kind == u"text-template") return DocumentFormat::Odt;
+    if (kind == u"spreadsheet" || kind == u"spreadsheet-template") return DocumentFormat::Ods;
+    if (kind == u"presentation" || kind == u"presentation-template") return DocumentFormat::Odp;
+    return DocumentFormat::OtherOpenDocument;
 }
 
 // How a package's main part names its kind: by content type, or by folder when the
@@ -53,7 +60,7 @@ constexpr PackageKind kPackageKinds[] = {
 DocumentFormat IdentifyPackage(const QByteArray& data) {
     ZipArchive zip(data);
     if (auto mimeType = zip.TryRead(QStringLiteral("mimetype")); mimeType && !zip.Contains("[Content_Types].xml"))
-        return IdentifyOpenDocument(*mimeType);
+        return IdentifyOpenDocument(QString::fromUtf8(*mimeType));
     OpcPackage package(std::move(zip));
     const QString mainPart = package.MainPart();
     const QString type = package.ContentType(mainPart);
@@ -102,9 +109,26 @@ OpcPackage PackageOf(const QByteArray& data) { return OpcPackage(ZipArchive(data
     throw DocumentError(std::string("The file is not ") + wanted + ".");
 }
 
+// A sub-document is known by its media type; it is never an Office Open XML package.
+IdentifiedData IdentifyIn(const QByteArray& data, const QString& packageFolder) {
+    if (packageFolder.isEmpty()) return Identify(data);
+    if (!ZipArchive::LooksLikeZip(data)) return {DocumentFormat::Unknown, data, packageFolder};
+    const ZipArchive zip(data);
+    return {IdentifyOpenDocument(odt::OdfPackage(zip, packageFolder).MediaType()), data, packageFolder};
+}
+
+// The OpenDocument package or sub-document that identified data names.
+template <typename Model, typename Read>
+Model ReadOpenDocument(const IdentifiedData& identified, Read read) {
+    const ZipArchive zip(identified.data);
+    return read(odt::OdfPackage(zip, identified.packageFolder));
+}
+
 }  // namespace
 
-DocumentFormat IdentifyFormat(const QByteArray& data) { return Identify(data).format; }
+DocumentFormat IdentifyFormat(const QByteArray& data, const QString& packageFolder) {
+    return IdentifyIn(data, packageFolder).format;
+}
 
 bool StartsLikeOurFormat(const QByteArray& head) {
     return ZipArchive::LooksLikeZip(head) || head.startsWith("{\\rtf") || CompoundFile::LooksLikeCompoundFile(head);
@@ -119,9 +143,11 @@ DocumentKind KindOf(DocumentFormat format) {
             return DocumentKind::WordProcessing;
         case DocumentFormat::Xlsx:
         case DocumentFormat::Xls:
+        case DocumentFormat::Ods:
             return DocumentKind::Spreadsheet;
         case DocumentFormat::Pptx:
         case DocumentFormat::Ppt:
+        case DocumentFormat::Odp:
             return DocumentKind::Presentation;
         default:
             return DocumentKind::None;
@@ -135,7 +161,8 @@ WordDocumentModel ReadWordDocument(const IdentifiedData& identified) {
         case DocumentFormat::Docx:
             return ReadDocxDocument(PackageOf(identified.data));
         case DocumentFormat::Odt:
-            return ReadOdtDocument(ZipArchive(identified.data));
+            return ReadOpenDocument<WordDocumentModel>(identified,
+                                                       [](const auto& package) { return ReadOdtDocument(package); });
         case DocumentFormat::Rtf:
             return ReadRtfDocument(identified.data);
         case DocumentFormat::Doc:
@@ -151,6 +178,9 @@ WorkbookModel ReadWorkbook(const IdentifiedData& identified) {
             return ReadXlsxWorkbook(PackageOf(identified.data));
         case DocumentFormat::Xls:
             return ReadXlsWorkbook(CompoundFile(identified.data));
+        case DocumentFormat::Ods:
+            return ReadOpenDocument<WorkbookModel>(identified,
+                                                   [](const auto& package) { return ReadOdsWorkbook(package); });
         default:
             WrongKind(identified.format, "a spreadsheet workbook");
     }
@@ -162,6 +192,9 @@ PresentationModel ReadPresentation(const IdentifiedData& identified) {
             return ReadPptxPresentation(PackageOf(identified.data));
         case DocumentFormat::Ppt:
             return ReadPptPresentation(CompoundFile(identified.data));
+        case DocumentFormat::Odp:
+            return ReadOpenDocument<PresentationModel>(
+                identified, [](const auto& package) { return ReadOdpPresentation(package); });
         default:
             WrongKind(identified.format, "a presentation");
     }
@@ -170,20 +203,20 @@ PresentationModel ReadPresentation(const IdentifiedData& identified) {
 }  // namespace
 
 // Every reader's model is taken from the budget of expanded text, whatever its format.
-WordDocumentModel ReadWordDocumentModel(const QByteArray& data) {
-    WordDocumentModel model = ReadWordDocument(Identify(data));
+WordDocumentModel ReadWordDocumentModel(const QByteArray& data, const QString& packageFolder) {
+    WordDocumentModel model = ReadWordDocument(IdentifyIn(data, packageFolder));
     CObjectBudget::SpendText(ExpandedTextSize(model));
     return model;
 }
 
-WorkbookModel ReadWorkbookModel(const QByteArray& data) {
-    WorkbookModel model = ReadWorkbook(Identify(data));
+WorkbookModel ReadWorkbookModel(const QByteArray& data, const QString& packageFolder) {
+    WorkbookModel model = ReadWorkbook(IdentifyIn(data, packageFolder));
     CObjectBudget::SpendText(ExpandedTextSize(model));
     return model;
 }
 
-PresentationModel ReadPresentationModel(const QByteArray& data) {
-    PresentationModel model = ReadPresentation(Identify(data));
+PresentationModel ReadPresentationModel(const QByteArray& data, const QString& packageFolder) {
+    PresentationModel model = ReadPresentation(IdentifyIn(data, packageFolder));
     CObjectBudget::SpendText(ExpandedTextSize(model));
     return model;
 }

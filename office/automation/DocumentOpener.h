@@ -17,19 +17,23 @@ enum class DocumentFormat {
     Unknown,
     Docx,  // docx, docm, dotx, dotm
     Odt,   // odt, ott
+    Ods,   // ods, ots
+    Odp,   // odp, otp
     Rtf,
     Doc,
-    Xlsx,  // xlsx, xlsm, xltx
+    Xlsx,  // xlsx, xlsm, xltx, xltm
     Xls,
-    Pptx,  // pptx, ppsx, potx
+    Pptx,  // pptx, pptm, ppsx, ppsm, potx, potm
     Ppt,
-    OtherOpenDocument,  // spreadsheets and presentations of OpenDocument
+    OtherOpenDocument,  // drawings, charts, formulas and databases of OpenDocument
     EncryptedPackage,   // an Office Open XML package encrypted with a password
 };
 
 enum class DocumentKind { None, WordProcessing, Spreadsheet, Presentation };
 
-DocumentFormat IdentifyFormat(const QByteArray& data);
+// An OpenDocument sub-document is read from its folder (packageFolder, "Object 1") of the
+// package that data holds; the package itself when the folder is empty.
+DocumentFormat IdentifyFormat(const QByteArray& data, const QString& packageFolder = {});
 // Whether the first bytes of a file (kSignatureSize of them) are those of a format of ours,
 // so that a file of another kind is refused before it is read whole.
 constexpr qsizetype kSignatureSize = 8;
@@ -37,8 +41,8 @@ bool StartsLikeOurFormat(const QByteArray& head);
 DocumentKind KindOf(DocumentFormat format);
 
 // Each throws DocumentError when the data is not of its kind or cannot be read.
-WordDocumentModel ReadWordDocumentModel(const QByteArray& data);
-WorkbookModel ReadWorkbookModel(const QByteArray& data);
-PresentationModel ReadPresentationModel(const QByteArray& data);
+WordDocumentModel ReadWordDocumentModel(const QByteArray& data, const QString& packageFolder = {});
+WorkbookModel ReadWorkbookModel(const QByteArray& data, const QString& packageFolder = {});
+PresentationModel ReadPresentationModel(const QByteArray& data, const QString& packageFolder = {});
 
 }  // namespace office::automation

@@ -4,6 +4,13 @@
 
 namespace office::automation {
 
+// Whether two values share their data. A key of another type gives an overload of its own,
+// found by its namespace.
+template <typename Data>
+bool SharesData(const Data& left, const Data& right) {
+    return left.constData() == right.constData() && left.size() == right.size();
+}
+
 // The results worked out last from implicitly shared data (QByteArray, QString), found by the
 // data's address and size: references that share one part or text find its result however
 // often they are counted. An entry keeps its data, so the address cannot name other data while
@@ -14,7 +21,7 @@ class CSharedDataCache {
 public:
     const Result* Find(const Data& data) const {
         for (const Entry& entry : m_entries)
-            if (entry.data.constData() == data.constData() && entry.data.size() == data.size()) return &entry.result;
+            if (SharesData(entry.data, data)) return &entry.result;
         return nullptr;
     }
     const Result& Add(const Data& data, Result result) {

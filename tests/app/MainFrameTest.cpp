@@ -135,10 +135,10 @@ TEST_F(MainFrameTest, WindowOpensWithinTheFreePartOfItsScreen) {
 
 TEST(AddDialogFiltersTest, OneFilterPerKindBetweenAllValidAndAllFiles) {
     // "wpd" is known to no kind and goes to the documents; kinds without an extension are left out.
-    EXPECT_EQ(AddDialogFilters({"txt", "docx", "pdf", "wpd", "htm", "xlsx", "pps", "html"}),
-              QStringList({"All Valid (*.txt *.docx *.pdf *.wpd *.htm *.xlsx *.pps *.html)", "Documents (*.docx *.wpd)",
-                           "Spreadsheets (*.xlsx)", "Presentations (*.pps)", "PDF files (*.pdf)",
-                           "Web pages (*.htm *.html)", "Text files (*.txt)", "All files (*)"}));
+    EXPECT_EQ(AddDialogFilters({"txt", "docx", "pdf", "wpd", "htm", "xlsx", "pps", "html", "ods", "potm"}),
+              QStringList({"All Valid (*.txt *.docx *.pdf *.wpd *.htm *.xlsx *.pps *.html *.ods *.potm)",
+                           "Documents (*.docx *.wpd)", "Spreadsheets (*.xlsx *.ods)", "Presentations (*.pps *.potm)",
+                           "PDF files (*.pdf)", "Web pages (*.htm *.html)", "Text files (*.txt)", "All files (*)"}));
 }
 
 TEST_F(MainFrameTest, AddDialogsStartInTheLastFolderAndRememberTheNewOne) {

@@ -10,6 +10,7 @@
 #include "support/CompoundFileBuilder.h"
 #include "support/DocumentErrorOf.h"
 #include "support/DocFileBuilder.h"
+#include "support/OdfPackages.h"
 #include "support/ZipBuilder.h"
 
 using namespace engine;
@@ -20,37 +21,17 @@ using test_support::ZipBuilder;
 
 namespace {
 
-const QByteArray kNamespaces =
-    "xmlns:office='urn:oasis:names:tc:opendocument:xmlns:office:1.0' "
-    "xmlns:text='urn:oasis:names:tc:opendocument:xmlns:text:1.0' "
-    "xmlns:table='urn:oasis:names:tc:opendocument:xmlns:table:1.0' "
-    "xmlns:draw='urn:oasis:names:tc:opendocument:xmlns:drawing:1.0' "
-    "xmlns:style='urn:oasis:names:tc:opendocument:xmlns:style:1.0' "
-    "xmlns:svg='urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0' "
-    "xmlns:meta='urn:oasis:names:tc:opendocument:xmlns:meta:1.0' "
-    "xmlns:xlink='http://www.w3.org/1999/xlink'";
+const QByteArray& kNamespaces = test_support::kOdfNamespaces;
 
-QByteArray Content(const QByteArray& text) {
-    return "<office:document-content " + kNamespaces +
-           "><office:automatic-styles><style:style style:name='P1'>"
-           "<text:p>not text</text:p></style:style></office:automatic-styles><office:body><office:text>" +
-           text + "</office:text></office:body></office:document-content>";
-}
+QByteArray Content(const QByteArray& text) { return test_support::OdfContent("text", text); }
 
 QByteArray Manifest(const QByteArray& entries) {
-    return "<manifest:manifest xmlns:manifest='urn:oasis:names:tc:opendocument:xmlns:manifest:1.0'>"
-           "<manifest:file-entry manifest:full-path='/' "
-           "manifest:media-type='application/vnd.oasis.opendocument.text'/>" +
-           entries + "</manifest:manifest>";
+    return test_support::OdfManifest(test_support::kOdtMediaType, entries);
 }
 
 // An OpenDocument text whose office:text holds this content.
 ZipBuilder OdtPackage(const QByteArray& text, const QByteArray& manifestEntries = {}) {
-    ZipBuilder zip;
-    zip.Add("mimetype", "application/vnd.oasis.opendocument.text", ZipBuilder::Method::Stored)
-        .Add("content.xml", Content(text))
-        .Add("META-INF/manifest.xml", Manifest(manifestEntries));
-    return zip;
+    return test_support::OdfPackage(test_support::kOdtMediaType, "text", text, manifestEntries);
 }
 
 WordDocumentModel Read(const ZipBuilder& zip) { return ReadOdtDocument(zip.Build()); }
@@ -128,6 +109,17 @@ TEST(OdtReaderTest, NotesLeaveTheBodyInTextOrder) {
     EXPECT_EQ(model.endnotes, (std::vector<QString>{"End\r"}));
 }
 
+// Comments are no story of the word processor's: neither their notes nor their drawings count.
+TEST(OdtReaderTest, CommentsKeepTheirNotesAndDrawings) {
+    const WordDocumentModel model = Read(OdtPackage(
+        "<text:p>a<office:annotation><text:p>remark<text:note><text:note-body><text:p>note</text:p></text:note-body>"
+        "</text:note></text:p>" +
+        TextBox("<text:p>boxed</text:p>") + "</office:annotation> b</text:p>"));
+    EXPECT_EQ(model.body, "a b\r");
+    EXPECT_TRUE(model.footnotes.empty());
+    EXPECT_TRUE(model.shapes.empty());
+}
+
 TEST(OdtReaderTest, FramesAndDrawingShapesKeepTheirText) {
     const QByteArray nested =
         "<draw:g><draw:g><draw:custom-shape><text:p>deep</text:p></draw:custom-shape>"
@@ -170,11 +162,13 @@ TEST(OdtReaderTest, EmbeddedObjectsKeepTheirClass) {
     ZipBuilder zip = OdtPackage(
         "<text:p>" + Frame("as-char", "<draw:object xlink:href='./Object 1'/><draw:image xlink:href='./Rep/O1'/>") +
             Frame("paragraph", "<draw:object-ole xlink:href='./Object 2'/>") +
-            Frame("as-char", "<draw:object xlink:href='../elsewhere/book.ods'/>") + "</text:p>",
+            Frame("as-char", "<draw:object xlink:href='../elsewhere/book.ods'/>") +
+            Frame("paragraph", "<draw:object xlink:href='./Object 3/'/>") + "</text:p>",
         "<manifest:file-entry manifest:full-path='Object 1/' "
-        "manifest:media-type='application/vnd.oasis.opendocument.chart'/>"
-        "<manifest:file-entry manifest:full-path='Object 2' "
-        "manifest:media-type='application/vnd.sun.star.oleobject'/>");
+        "manifest:media-type='application/vnd.oasis.opendocument.chart'/>" +
+            test_support::OdfFolderEntry("Object 3", test_support::kOdsMediaType) +
+            "<manifest:file-entry manifest:full-path='Object 2' "
+            "manifest:media-type='application/vnd.sun.star.oleobject'/>");
     zip.Add("Object 1/content.xml", "<office:document-content/>").Add("Object 2", oleObject);
     const WordDocumentModel model = Read(zip);
 
@@ -184,10 +178,15 @@ TEST(OdtReaderTest, EmbeddedObjectsKeepTheirClass) {
     EXPECT_TRUE(model.inlineShapes[0].ole->data.isEmpty());
     EXPECT_EQ(model.inlineShapes[1].type, kInlineLinkedOle);
     EXPECT_TRUE(model.inlineShapes[1].ole->linked);
-    ASSERT_EQ(model.shapes.size(), 1u);
+    ASSERT_EQ(model.shapes.size(), 2u);
     EXPECT_EQ(model.shapes[0].type, kWordShapeEmbeddedOle);
     EXPECT_EQ(model.shapes[0].ole->progId, "Excel.Sheet.8");
     EXPECT_FALSE(model.shapes[0].ole->data.isEmpty());
+    // A spreadsheet sub-document is opened from its folder of the package.
+    EXPECT_EQ(model.shapes[1].type, kWordShapeEmbeddedOle);
+    EXPECT_EQ(model.shapes[1].ole->progId, "Excel.Sheet.12");
+    EXPECT_EQ(model.shapes[1].ole->packageFolder, "Object 3");
+    EXPECT_FALSE(model.shapes[1].ole->data.isEmpty());
 }
 
 TEST(OdtReaderTest, MasterPagesGiveTheHeadersAndFooters) {

@@ -6,6 +6,7 @@
 #include "document/LexitallyDoc.h"
 #include "office/CountingEnvironment.h"
 #include "support/CompoundFileBuilder.h"
+#include "support/OdfPackages.h"
 #include "support/OfficePackages.h"
 #include "support/OpcBuilder.h"
 #include "support/TestEnvironment.h"
@@ -36,7 +37,8 @@ protected:
 };
 
 TEST_F(EngineEndToEndTest, EverySampleIsCountedOrLeftOutWithAMessageNamingIt) {
-    for (const char* folder : {"doc", "docx", "odt", "ppt", "pptx", "rtf", "xls", "xlsx"}) {
+    for (const char* folder :
+         {"doc", "docx", "odp", "ods", "odt", "potx", "ppsx", "ppt", "pptm", "pptx", "rtf", "xls", "xlsx", "xltx"}) {
         for (const auto& file : std::filesystem::directory_iterator(SamplePath(folder))) {
             if (file.path().extension() == ".tsv" || file.path().extension() == ".md") continue;
             const std::string name = file.path().filename().string();
@@ -77,6 +79,68 @@ TEST_F(EngineEndToEndTest, SpreadsheetTextIsCountedAsMainText) {
     ASSERT_TRUE(entry);
     EXPECT_GT(entry->mainCounts.words, 0u);
     EXPECT_EQ(entry->objectCounts.Format(), "0\t0\t0\t0\t0\t0");
+}
+
+// Each checked once by hand against the text of the file's XML: the cells' strings, the
+// frames of every slide and notes page, and the footers that the slides name.
+TEST_F(EngineEndToEndTest, TemplatesSlideShowsMacroAndOpenDocumentVariantsAreCounted) {
+    const struct {
+        const char* sample;
+        uint64_t words;
+        uint64_t characters;
+    } cases[] = {
+        {"ods/poi__SampleSS.ods", 32, 125},    {"odp/tika__testODP_NPE.odp", 2038, 11515},
+        {"xltx/poi__test.xltx", 1, 4},         {"ppsx/poi__testPPT.ppsx", 45, 236},
+        {"pptm/poi__SimpleMacro.pptm", 6, 31}, {"potx/poi__bug59273.potx", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const CFileEntry* entry = Add(SamplePath(c.sample));
+        ASSERT_TRUE(entry) << c.sample;
+        EXPECT_EQ(entry->mainCounts.words, c.words) << c.sample;
+        EXPECT_EQ(entry->mainCounts.characters, c.characters) << c.sample;
+        EXPECT_EQ(entry->objectCounts.words, 0u) << c.sample;
+    }
+    EXPECT_TRUE(test.ui.messages.empty());
+}
+
+// Sub-documents in folders of the package: a text that embeds a text of its own (its
+// reference relative to its folder), a spreadsheet, and a chart that counts nothing.
+TEST_F(EngineEndToEndTest, OpenDocumentSubDocumentsAreCountedAsEmbeddedObjects) {
+    using namespace test_support;
+    const auto object = [](const char* folder) {
+        return QByteArray("<draw:frame text:anchor-type='paragraph'><draw:object xlink:href='./") + folder +
+               "'/></draw:frame>";
+    };
+    const QByteArray entries = OdfFolderEntry("Object 1", kOdtMediaType) +
+                               OdfFolderEntry("Object 1/Object 4", kOdtMediaType) +
+                               OdfFolderEntry("Object 2", kOdsMediaType) +
+                               OdfFolderEntry("Object 3", "application/vnd.oasis.opendocument.chart");
+    const auto addObjects = [&](ZipBuilder& zip) {
+        zip.Add("Object 1/content.xml",
+                OdfContent("text", "<text:p>inner words here" + object("Object 4") + "</text:p>"))
+            .Add("Object 1/Object 4/content.xml", OdfContent("text", "<text:p>deep</text:p>"))
+            .Add("Object 2/content.xml",
+                 OdfContent("spreadsheet",
+                            "<table:table><table:table-row><table:table-cell office:value-type='string'>"
+                            "<text:p>sheet text</text:p></table:table-cell></table:table-row></table:table>"))
+            .Add("Object 3/content.xml", "<office:document-content/>");
+    };
+    const QByteArray objects = object("Object 1") + object("Object 2") + object("Object 3");
+    ZipBuilder text = OdfPackage(kOdtMediaType, "text", "<text:p>Host text" + objects + "</text:p>", entries);
+    ZipBuilder slides = OdfPackage(kOdpMediaType, "presentation",
+                                   "<draw:page><draw:frame><draw:text-box><text:p>Slide text</text:p></draw:text-box>"
+                                   "</draw:frame>" +
+                                       objects + "</draw:page>",
+                                   entries);
+    for (auto* zip : {&text, &slides}) addObjects(*zip);
+
+    for (const auto& [name, zip] : {std::pair{"host.odt", &text}, std::pair{"host.odp", &slides}}) {
+        const CFileEntry* entry = Add(files.Write(name, zip->Build().toStdString()));
+        ASSERT_TRUE(entry) << name;
+        EXPECT_EQ(entry->mainCounts.words, 2u) << name;
+        EXPECT_EQ(entry->objectCounts.words, 6u) << name;
+    }
+    EXPECT_TRUE(test.ui.messages.empty());
 }
 
 TEST_F(EngineEndToEndTest, SparseSheetIsCountedFromFilledCellToFilledCell) {

@@ -73,16 +73,14 @@ TEST_F(ExcelCounterTest, SheetsFollowEachOtherAndAnEmptyWorkbookCountsZero) {
     EXPECT_EQ(m_entry->mainCounts.Format(), "0\t0\t0\t0\t0\t0");
 }
 
-TEST_F(ExcelCounterTest, XlsxAcceptedOnlyFromSpreadsheetVersionTwelve) {
+TEST_F(ExcelCounterTest, XlsxAndItsSiblingsAcceptedOnlyFromSpreadsheetVersionTwelve) {
     struct Case {
         const char* version;
         const char* name;
         bool accepted;
-    } cases[] = {{"12.0", "a.xlsx", true},
-                 {"14.0", "a.xlsx", false},
-                 {"14.0", "a.XLS", true},
-                 {"14.0", "a.xlw", true},
-                 {"12.0", "a.csv", false}};
+    } cases[] = {{"12.0", "a.xlsx", true}, {"14.0", "a.xlsx", false}, {"14.0", "a.XLS", true},
+                 {"14.0", "a.xlw", true},  {"12.0", "a.csv", false},  {"12.0", "a.XLTM", true},
+                 {"12.0", "a.ods", true},  {"14.0", "a.ots", false},  {"12.0", "a.odp", false}};
     for (const auto& c : cases) {
         environment.servers.excel->version = c.version;
         CExcelCounter counter(environment.counting.Instances());

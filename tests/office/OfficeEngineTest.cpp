@@ -17,6 +17,7 @@
 #include "support/DocumentErrorOf.h"
 #include "support/FakeOfficeSuite.h"
 #include "support/OfficePackages.h"
+#include "support/OpcBuilder.h"
 #include "support/ZipBuilder.h"
 
 namespace {
@@ -32,6 +33,14 @@ QByteArray WorkbookPackage(const QByteArray& cellText) {
 
 QByteArray PresentationPackage() { return test_support::MinimalPresentationPackage(); }
 
+// A package whose main part has this name and content type.
+QByteArray MainPartPackage(const QString& part, const QString& contentType) {
+    return test_support::OpcBuilder()
+        .Relate("", "rId1", "officeDocument", part)
+        .AddPart(part, "<root/>", contentType)
+        .Build();
+}
+
 TEST(DocumentOpenerTest, FormatsAreToldApartByContent) {
     using test_support::CompoundFileBuilder;
     using test_support::ZipBuilder;
@@ -45,7 +54,20 @@ TEST(DocumentOpenerTest, FormatsAreToldApartByContent) {
         {"pptx", PresentationPackage(), DocumentFormat::Pptx},
         {"odt", ZipBuilder().Add("mimetype", "application/vnd.oasis.opendocument.text").Build(), DocumentFormat::Odt},
         {"ods", ZipBuilder().Add("mimetype", "application/vnd.oasis.opendocument.spreadsheet").Build(),
+         DocumentFormat::Ods},
+        {"otp", ZipBuilder().Add("mimetype", "application/vnd.oasis.opendocument.presentation-template").Build(),
+         DocumentFormat::Odp},
+        {"odg", ZipBuilder().Add("mimetype", "application/vnd.oasis.opendocument.graphics").Build(),
          DocumentFormat::OtherOpenDocument},
+        {"xltm", MainPartPackage("xl/workbook.xml", "application/vnd.ms-excel.template.macroEnabled.main+xml"),
+         DocumentFormat::Xlsx},
+        {"ppsm",
+         MainPartPackage("ppt/presentation.xml", "application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml"),
+         DocumentFormat::Pptx},
+        {"potx",
+         MainPartPackage("ppt/presentation.xml",
+                         "application/vnd.openxmlformats-officedocument.presentationml.template.main+xml"),
+         DocumentFormat::Pptx},
         {"plain zip", ZipBuilder().Add("a.txt", "a").Build(), DocumentFormat::Unknown},
         {"rtf", "{\\rtf1 hello}", DocumentFormat::Rtf},
         {"doc", CompoundFileBuilder().Stream("WordDocument", "x").Build(), DocumentFormat::Doc},

@@ -89,16 +89,14 @@ TEST_F(PowerPointCounterTest, LinkedObjectIsReportedAndEmbeddedObjectsGoToObject
     EXPECT_EQ(environment.test.ui.messages[0].text, FormatString(IDS_LINKED_DOCUMENT, std::string("deck.ppt")));
 }
 
-TEST_F(PowerPointCounterTest, PptxAcceptedOnlyFromPresentationVersionTwelve) {
+TEST_F(PowerPointCounterTest, PptxAndItsSiblingsAcceptedOnlyFromPresentationVersionTwelve) {
     struct Case {
         const char* version;
         const char* name;
         bool accepted;
-    } cases[] = {{"12.0", "a.pptx", true},
-                 {"14.0", "a.pptx", false},
-                 {"14.0", "a.PPS", true},
-                 {"14.0", "a.ppt", true},
-                 {"12.0", "a.ppsx", false}};
+    } cases[] = {{"12.0", "a.pptx", true}, {"14.0", "a.pptx", false}, {"14.0", "a.PPS", true},  {"14.0", "a.ppt", true},
+                 {"12.0", "a.ppsx", true}, {"12.0", "a.PPTM", true},  {"12.0", "a.potm", true}, {"12.0", "a.odp", true},
+                 {"14.0", "a.otp", false}, {"12.0", "a.ods", false}};
     for (const auto& c : cases) {
         environment.servers.powerPoint->version = c.version;
         CPowerPointCounter counter(environment.counting.Instances());

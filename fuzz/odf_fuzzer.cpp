@@ -1,9 +1,11 @@
-// Feeds arbitrary XML to one part of a small, otherwise valid OpenDocument text. The first byte
-// picks the part.
+// Feeds arbitrary XML to one part of a small, otherwise valid OpenDocument package, read as a
+// text, a spreadsheet and a presentation. The first byte picks the part.
 #include <QByteArray>
 #include <array>
 
 #include "engine/DocumentError.h"
+#include "engine/odp/OdpReader.h"
+#include "engine/ods/OdsReader.h"
 #include "engine/odt/OdtReader.h"
 #include "support/ZipBuilder.h"
 
@@ -21,6 +23,14 @@ const std::array<std::pair<QString, QByteArray>, 4> kParts = {{
      "</manifest:manifest>"},
 }};
 
+template <typename Read>
+void ReadIgnoringErrors(const QByteArray& file, Read read) {
+    try {
+        read(file);
+    } catch (const engine::DocumentError&) {
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         zip.Add(kParts[i].first, i == fuzzedPart ? xml : kParts[i].second, ZipBuilder::Method::Stored);
     }
     zip.Add("Object 2", "not a compound file", ZipBuilder::Method::Stored);
-    try {
-        engine::ReadOdtDocument(zip.Build());
-    } catch (const engine::DocumentError&) {
-    }
+    const QByteArray file = zip.Build();
+    ReadIgnoringErrors(file, [](const QByteArray& bytes) { engine::ReadOdtDocument(bytes); });
+    ReadIgnoringErrors(file, [](const QByteArray& bytes) { engine::ReadOdsWorkbook(bytes); });
+    ReadIgnoringErrors(file, [](const QByteArray& bytes) { engine::ReadOdpPresentation(bytes); });
     return 0;
 }
