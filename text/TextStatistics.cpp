@@ -38,7 +38,7 @@ constexpr uint32_t kStandaloneEffect = PackEffect(1, 0, StatesMask({kOutsideWord
 constexpr uint32_t kSpaceEffect = PackEffect(0, 1, 0, kOutsideWord, kOutsideWord, kOutsideWord);
 constexpr uint32_t kLineEndEffect = PackEffect(0, 0, 0, kOutsideWord, kOutsideWord, kOutsideWord);
 constexpr uint32_t kInvisibleEffect = PackEffect(0, 0, 0, kOutsideWord, kInWord, kAfterStandalone);
-// A combining mark after a CJK sign belongs to that sign.
+// A combining mark or joiner after a CJK sign belongs to that sign.
 constexpr uint32_t kAttachedMarkEffect = PackEffect(1, 0, 0, kOutsideWord, kInWord, kAfterStandalone);
 
 constexpr uint32_t EffectOf(CharacterClass cls) {
@@ -92,6 +92,12 @@ private:
     uint32_t m_state = kOutsideWord;
 };
 
+// Combining marks and the zero-width joiners stay with the CJK sign before them instead of
+// starting a word.
+bool AttachesToSign(char32_t codePoint) {
+    return QChar::isMark(codePoint) || codePoint == 0x200C || codePoint == 0x200D;
+}
+
 // The effect of the code point that starts with `unit` (not ASCII); steps `next` over the low
 // half of a surrogate pair.
 uint32_t NonAsciiEffect(char16_t unit, const char16_t*& next, const char16_t* end, WordState state) {
@@ -101,7 +107,7 @@ uint32_t NonAsciiEffect(char16_t unit, const char16_t*& next, const char16_t* en
         codePoint = QChar::surrogateToUcs4(unit, *next++);
         cls = ClassifySupplementary(codePoint);
     }
-    if (cls == CharacterClass::Text && state == kAfterStandalone && QChar::isMark(codePoint))
+    if (cls == CharacterClass::Text && state == kAfterStandalone && AttachesToSign(codePoint))
         return kAttachedMarkEffect;
     return EffectOf(cls);
 }
