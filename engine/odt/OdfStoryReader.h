@@ -81,6 +81,12 @@ private:
     void EndShape();
     void EndNoteBody(bool endnote);
 
+    // The hidden state of the style last looked up, per family.
+    struct LastStyle {
+        QString name;
+        std::optional<bool> hidden;
+    };
+
     xml::XmlStreamReader& m_reader;
     const ZipArchive& m_zip;
     const OdfManifest& m_manifest;
@@ -91,6 +97,9 @@ private:
     docx::ShapeAssembler m_shapes;
     docx::NestingDepth m_nesting;
     OdfStory m_story;
+    QString m_collapsed;  // the character data being collapsed, kept for its capacity
+    LastStyle m_lastParagraphStyle;
+    LastStyle m_lastTextStyle;
 };
 
 }  // namespace engine::odt

@@ -77,6 +77,22 @@ TEST(TextStatisticsTest, FollowsTheWordProcessorRules) {
     }
 }
 
+// Latin text is counted sixteen units at a time: each example counts the same inside a longer
+// text, wherever it falls in those blocks.
+TEST(TextStatisticsTest, CountsTheSameAtEveryPositionInALongText) {
+    const std::u16string after = u" " + std::u16string(20, u'b');
+    for (const StatisticsCase& example : kCases) {
+        for (uint32_t shift = 0; shift < 17; ++shift) {
+            SCOPED_TRACE(testing::Message() << example.rule << " after " << shift << " letters");
+            const std::u16string before = std::u16string(shift, u'a') + u" ";
+            const TextStatistics statistics = ComputeTextStatistics(before + example.text + after);
+            EXPECT_EQ(statistics.words, example.words + (shift > 0) + 1);
+            EXPECT_EQ(statistics.characters, example.characters + shift + 20);
+            EXPECT_EQ(statistics.charactersWithSpaces, example.charactersWithSpaces + shift + 22);
+        }
+    }
+}
+
 std::u16string Between(char16_t before, char32_t codePoint, char16_t after) {
     std::u16string text(1, before);
     if (codePoint >= 0x10000) {
