@@ -5,7 +5,7 @@
 // What one code point does to the word and character counts (docs/word-counting.md).
 enum class CharacterClass : uint8_t {
     Text,        // part of a word run, counts as a character
-    Standalone,  // CJK ideograph, kana, Hangul syllable, full-width form: a word by itself
+    Standalone,  // CJK ideograph, kana, Hangul, full-width form, line separator: a word by itself
     Space,       // ends a word, counts only among the characters with spaces
     LineEnd,     // ends a word, counts nothing (paragraph marks are not characters)
     Invisible,   // counts nothing and leaves the word it sits in whole
@@ -25,40 +25,45 @@ struct ClassRange {
 // an earlier one that it overlaps.
 inline constexpr ClassRange kBmpRanges[] = {
     {0x0000, 0x001F, CharacterClass::Invisible},  // controls, among them field and cell marks
-    {0x007F, 0x009F, CharacterClass::Invisible},     {0x0009, 0x0009, CharacterClass::Space},  // tab
-    {0x000A, 0x000D, CharacterClass::LineEnd},  // \n, \v manual line break, \f page break, \r
-    {0x0085, 0x0085, CharacterClass::LineEnd},  // next line
-    {0x0020, 0x0020, CharacterClass::Space},         {0x00A0, 0x00A0, CharacterClass::Space},  // no-break space
-    {0x00AD, 0x00AD, CharacterClass::Invisible},                                               // soft (optional) hyphen
-    {0x061C, 0x061C, CharacterClass::Invisible},                                               // Arabic letter mark
-    {0x1680, 0x1680, CharacterClass::Space},                                                   // ogham space mark
-    {0x2000, 0x200A, CharacterClass::Space},                                                   // en quad .. hair space
-    {0x200B, 0x200F, CharacterClass::Invisible},   // zero width space, ZWNJ, ZWJ, LRM, RLM
-    {0x2028, 0x2029, CharacterClass::LineEnd},     // line and paragraph separators
-    {0x202A, 0x202E, CharacterClass::Invisible},   // directional embeddings and overrides
+    {0x007F, 0x009F, CharacterClass::Invisible},  // DEL and the C1 controls
+    {0x0009, 0x0009, CharacterClass::Space},      // tab
+    {0x000A, 0x000D, CharacterClass::LineEnd},    // \n, \v manual line break, \f page break, \r
+    {0x0085, 0x0085, CharacterClass::LineEnd},    // next line
+    {0x0020, 0x0020, CharacterClass::Space},
+    {0x00A0, 0x00A0, CharacterClass::Space},       // no-break space
+    {0x00AD, 0x00AD, CharacterClass::Invisible},   // the word processor's optional hyphen
+    {0x1100, 0x11FF, CharacterClass::Standalone},  // Hangul Jamo
+    {0x1680, 0x1680, CharacterClass::Space},       // ogham space mark
+    {0x2000, 0x200A, CharacterClass::Space},       // en quad .. hair space
+    {0x200B, 0x200B, CharacterClass::Invisible},   // zero width space
+    {0x2028, 0x2029, CharacterClass::Standalone},  // line and paragraph separators
     {0x202F, 0x202F, CharacterClass::Space},       // narrow no-break space
     {0x205F, 0x205F, CharacterClass::Space},       // medium mathematical space
-    {0x2060, 0x206F, CharacterClass::Invisible},   // word joiner, invisible operators, isolates
+    {0x2E80, 0x2FDF, CharacterClass::Standalone},  // CJK radicals supplement, Kangxi radicals
+    {0x2FF0, 0x2FFF, CharacterClass::Standalone},  // ideographic description
     {0x3000, 0x3000, CharacterClass::Space},       // ideographic space
-    {0x3001, 0x30FF, CharacterClass::Standalone},  // CJK punctuation, Hiragana, Katakana
-    {0x302A, 0x302F, CharacterClass::Text},        // combining tone marks: they join the sign before
-    {0x3099, 0x309A, CharacterClass::Text},        // combining sound marks: likewise
-    {0x31F0, 0x31FF, CharacterClass::Standalone},  // Katakana phonetic extensions
-    {0x3400, 0x4DBF, CharacterClass::Standalone},  // CJK Unified Ideographs Extension A
+    // CJK punctuation, kana, Bopomofo, Hangul compatibility Jamo, Kanbun, enclosed and squared CJK,
+    // Extension A
+    {0x3001, 0x4DBF, CharacterClass::Standalone},
     {0x4E00, 0x9FFF, CharacterClass::Standalone},  // CJK Unified Ideographs
-    {0xAC00, 0xD7A3, CharacterClass::Standalone},  // Hangul syllables
-    {0xD800, 0xDBFF, CharacterClass::HighSurrogate}, {0xDC00, 0xDFFF, CharacterClass::LowSurrogate},
+    {0xA960, 0xA97F, CharacterClass::Standalone},  // Hangul Jamo extended A
+    {0xAC00, 0xD7FF, CharacterClass::Standalone},  // Hangul syllables, Hangul Jamo extended B
+    {0xD800, 0xDBFF, CharacterClass::HighSurrogate},
+    {0xDC00, 0xDFFF, CharacterClass::LowSurrogate},
     {0xF900, 0xFAFF, CharacterClass::Standalone},  // CJK Compatibility Ideographs
+    {0xFE00, 0xFE0F, CharacterClass::Invisible},   // variation selectors
+    {0xFE10, 0xFE1F, CharacterClass::Standalone},  // vertical forms
+    {0xFE30, 0xFE6F, CharacterClass::Standalone},  // CJK compatibility forms, small forms
     {0xFEFF, 0xFEFF, CharacterClass::Invisible},   // byte-order mark, zero width no-break space
-    {0xFF01, 0xFF60, CharacterClass::Standalone},  // full-width forms
-    {0xFF61, 0xFF9F, CharacterClass::Standalone},  // half-width Katakana and its punctuation
-    {0xFFE0, 0xFFE6, CharacterClass::Standalone},  // full-width signs
+    {0xFF00, 0xFFEF, CharacterClass::Standalone},  // half- and full-width forms
+    {0xFFFC, 0xFFFC, CharacterClass::Invisible},   // object replacement character
 };
 
 inline constexpr ClassRange kSupplementaryRanges[] = {
-    {0x1AFF0, 0x1B16F, CharacterClass::Standalone},  // Kana supplements and extensions
+    {0x1B000, 0x1B16F, CharacterClass::Standalone},  // Kana supplement and extension A
+    {0x1F200, 0x1F2FF, CharacterClass::Standalone},  // enclosed ideographic supplement
     {0x20000, 0x3FFFF, CharacterClass::Standalone},  // ideographic planes: Extensions B to I, compatibility
-    {0xE0000, 0xE007F, CharacterClass::Invisible},   // tags, as in flag emoji sequences
+    {0xE0100, 0xE01EF, CharacterClass::Invisible},   // variation selectors supplement
 };
 
 // Two levels: the high byte of a code unit picks a block of 256 classes. Most pages hold one

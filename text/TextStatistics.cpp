@@ -3,7 +3,11 @@
 #include <QChar>
 #include <array>
 #include <initializer_list>
+#include <algorithm>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "text/CharacterClass.h"
 
@@ -38,7 +42,7 @@ constexpr uint32_t kStandaloneEffect = PackEffect(1, 0, StatesMask({kOutsideWord
 constexpr uint32_t kSpaceEffect = PackEffect(0, 1, 0, kOutsideWord, kOutsideWord, kOutsideWord);
 constexpr uint32_t kLineEndEffect = PackEffect(0, 0, 0, kOutsideWord, kOutsideWord, kOutsideWord);
 constexpr uint32_t kInvisibleEffect = PackEffect(0, 0, 0, kOutsideWord, kInWord, kAfterStandalone);
-// A combining mark after a CJK sign belongs to that sign.
+// A combining mark or joiner after a CJK sign belongs to that sign.
 constexpr uint32_t kAttachedMarkEffect = PackEffect(1, 0, 0, kOutsideWord, kInWord, kAfterStandalone);
 
 constexpr uint32_t EffectOf(CharacterClass cls) {
@@ -59,16 +63,36 @@ constexpr uint32_t EffectOf(CharacterClass cls) {
     return kTextEffect;
 }
 
-constexpr std::array<uint32_t, 128> BuildAsciiEffects() {
-    std::array<uint32_t, 128> effects{};
-    for (char16_t unit = 0; unit < 128; ++unit) effects[unit] = EffectOf(ClassifyCodeUnit(unit));
+constexpr std::array<uint32_t, 256> BuildLatin1Effects() {
+    std::array<uint32_t, 256> effects{};
+    for (char16_t unit = 0; unit < 256; ++unit) effects[unit] = EffectOf(ClassifyCodeUnit(unit));
     return effects;
 }
 
-constexpr std::array<uint32_t, 128> kAsciiEffects = BuildAsciiEffects();
+constexpr std::array<uint32_t, 256> kLatin1Effects = BuildLatin1Effects();
+
+// Bits set in each byte: without a processor flag for it, std::popcount is a library call.
+constexpr std::array<uint8_t, 256> BuildBitCounts() {
+    std::array<uint8_t, 256> counts{};
+    for (int byte = 1; byte < 256; ++byte) counts[byte] = static_cast<uint8_t>((byte & 1) + counts[byte >> 1]);
+    return counts;
+}
+
+constexpr std::array<uint8_t, 256> kBitCounts = BuildBitCounts();
+
+uint32_t BitCount16(uint32_t mask) { return kBitCounts[mask & 0xFF] + kBitCounts[mask >> 8 & 0xFF]; }
 
 class Tally {
 public:
+    // Sixteen code units of Latin-1 without invisible ones, as masks of one bit per unit.
+    void ApplyBlock(uint32_t textMask, uint32_t spaceMask) {
+        const uint32_t inWordBefore = (textMask << 1) | (m_state == kInWord ? 1u : 0u);
+        m_characters += BitCount16(textMask);
+        m_spaces += BitCount16(spaceMask);
+        m_words += BitCount16(textMask & ~inWordBefore);
+        m_state = textMask >> 15 ? kInWord : kOutsideWord;
+    }
+
     void Apply(uint32_t effect) {
         m_characters += effect & 0xFF;
         m_spaces += effect >> 8 & 0xFF;
@@ -92,6 +116,12 @@ private:
     uint32_t m_state = kOutsideWord;
 };
 
+// Combining marks and the zero-width joiners stay with the CJK sign before them instead of
+// starting a word.
+bool AttachesToSign(char32_t codePoint) {
+    return QChar::isMark(codePoint) || codePoint == 0x200C || codePoint == 0x200D;
+}
+
 // The effect of the code point that starts with `unit` (not ASCII); steps `next` over the low
 // half of a surrogate pair.
 uint32_t NonAsciiEffect(char16_t unit, const char16_t*& next, const char16_t* end, WordState state) {
@@ -101,10 +131,42 @@ uint32_t NonAsciiEffect(char16_t unit, const char16_t*& next, const char16_t* en
         codePoint = QChar::surrogateToUcs4(unit, *next++);
         cls = ClassifySupplementary(codePoint);
     }
-    if (cls == CharacterClass::Text && state == kAfterStandalone && QChar::isMark(codePoint))
+    if (cls == CharacterClass::Text && state == kAfterStandalone && AttachesToSign(codePoint))
         return kAttachedMarkEffect;
     return EffectOf(cls);
 }
+
+#if defined(__SSE2__)
+// Counts the text up to the first block of sixteen code units that is not all Latin-1 or holds an
+// invisible one; returns where it stopped. Latin text, the bulk of what is counted, then costs
+// a few instructions per sixteen units instead of a table look-up per unit (docs/word-counting.md).
+const char16_t* CountLatin1Blocks(const char16_t* next, const char16_t* end, Tally& tally) {
+    const auto bytes = [](uint8_t byte) { return _mm_set1_epi8(static_cast<char>(byte)); };
+    const auto equal = [](__m128i a, __m128i b) { return _mm_cmpeq_epi8(a, b); };
+    const auto inRange = [](__m128i v, __m128i low, __m128i high) {
+        return _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, low), v), _mm_cmpeq_epi8(_mm_min_epu8(v, high), v));
+    };
+    for (; end - next >= 16; next += 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next + 8));
+        const __m128i highBytes = _mm_packus_epi16(_mm_srli_epi16(first, 8), _mm_srli_epi16(second, 8));
+        if (_mm_movemask_epi8(equal(highBytes, _mm_setzero_si128())) != 0xFFFF) break;
+        const __m128i units = _mm_packus_epi16(first, second);
+        const __m128i space =
+            _mm_or_si128(_mm_or_si128(equal(units, bytes(' ')), equal(units, bytes('\t'))), equal(units, bytes(0xA0)));
+        const __m128i lineEnd = _mm_or_si128(inRange(units, bytes('\n'), bytes('\r')), equal(units, bytes(0x85)));
+        const __m128i control =
+            _mm_or_si128(inRange(units, bytes(0x00), bytes(0x1F)), inRange(units, bytes(0x7F), bytes(0x9F)));
+        const __m128i invisible =
+            _mm_or_si128(_mm_andnot_si128(_mm_or_si128(space, lineEnd), control), equal(units, bytes(0xAD)));
+        if (_mm_movemask_epi8(invisible) != 0) break;
+        const auto spaceMask = static_cast<uint32_t>(_mm_movemask_epi8(space));
+        const auto textMask = ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(space, lineEnd))) & 0xFFFF;
+        tally.ApplyBlock(textMask, spaceMask);
+    }
+    return next;
+}
+#endif
 
 }  // namespace
 
@@ -113,8 +175,15 @@ TextStatistics ComputeTextStatistics(QStringView text) {
     const char16_t* next = text.utf16();
     const char16_t* const end = next + text.size();
     while (next != end) {
-        const char16_t unit = *next++;
-        tally.Apply(unit < 0x80 ? kAsciiEffects[unit] : NonAsciiEffect(unit, next, end, tally.State()));
+#if defined(__SSE2__)
+        next = CountLatin1Blocks(next, end, tally);
+        if (next == end) break;
+#endif
+        // The block the blocks could not take, or the rest, unit by unit.
+        for (const char16_t* const stop = next + std::min<ptrdiff_t>(16, end - next); next < stop;) {
+            const char16_t unit = *next++;
+            tally.Apply(unit < 0x100 ? kLatin1Effects[unit] : NonAsciiEffect(unit, next, end, tally.State()));
+        }
     }
     return tally.Result();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/DocumentError.h"
 #include "engine/odt/OdfObjects.h"
@@ -69,9 +70,18 @@ void OdfStoryReader::Push(Frame frame) { m_open.push_back({frame, false, !m_open
 
 // A paragraph or span whose style hides (or shows) its text.
 void OdfStoryReader::HideByStyle(QStringView family) {
-    const QString name = xml::Attribute(m_reader, u"style-name");
-    if (const std::optional<bool> hidden = name.isEmpty() ? std::nullopt : m_styles.Hidden(family, name)) {
-        m_open.back().hidden = *hidden;
+    const QStringView name = xml::AttributeView(m_reader, u"style-name");
+    if (name.isEmpty()) {
+        return;
+    }
+    // Most paragraphs and spans have the style of the one before them; a look-up builds a key.
+    LastStyle& last = family == u"paragraph" ? m_lastParagraphStyle : m_lastTextStyle;
+    if (name != last.name) {
+        last.name = name.toString();
+        last.hidden = m_styles.Hidden(family, last.name);
+    }
+    if (last.hidden) {
+        m_open.back().hidden = *last.hidden;
     }
 }
 
@@ -119,18 +129,23 @@ void OdfStoryReader::OnCharacters() {
     if (story.openParagraphs == 0 || !TextVisible()) {
         return;
     }
-    QString text;
-    text.reserve(m_reader.text().size());
-    for (QChar character : m_reader.text()) {
+    // Collapsing never lengthens the text: it is written into a buffer of the text's size.
+    const QStringView text = m_reader.text();
+    m_collapsed.resize(text.size());
+    char16_t* const first = reinterpret_cast<char16_t*>(m_collapsed.data());
+    char16_t* out = first;
+    bool afterSpace = story.afterSpace;
+    for (const char16_t character : std::u16string_view(text.utf16(), static_cast<size_t>(text.size()))) {
         const bool space = character == u' ' || character == u'\t' || character == u'\n' || character == u'\r';
         if (!space) {
-            text.append(character);
-        } else if (!story.afterSpace) {
-            text.append(u' ');
+            *out++ = character;
+        } else if (!afterSpace) {
+            *out++ = u' ';
         }
-        story.afterSpace = space;
+        afterSpace = space;
     }
-    story.text.Append(text);
+    story.afterSpace = afterSpace;
+    story.text.Append(QStringView(first, out));
 }
 
 void OdfStoryReader::AppendSpecial(QChar character) {

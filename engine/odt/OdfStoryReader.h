@@ -84,6 +84,12 @@ private:
     void EndShape();
     void EndNoteBody(bool endnote);
 
+    // The hidden state of the style last looked up, per family.
+    struct LastStyle {
+        QString name;
+        std::optional<bool> hidden;
+    };
+
     xml::XmlStreamReader& m_reader;
     const OdfPackage& m_package;
     const OdfHiddenStyles& m_styles;
@@ -94,6 +100,9 @@ private:
     docx::ShapeAssembler m_shapes;
     docx::NestingDepth m_nesting;
     OdfStory m_story;
+    QString m_collapsed;  // the character data being collapsed, kept for its capacity
+    LastStyle m_lastParagraphStyle;
+    LastStyle m_lastTextStyle;
 };
 
 }  // namespace engine::odt

@@ -34,6 +34,10 @@ QString ReadRichText(xml::XmlStreamReader& reader) {
 
 QString DecodeCharacterEscapes(const QString& text) {
     constexpr qsizetype kEscapeLength = 7;  // _xHHHH_
+    // Looking for one character is several times faster than for two, and most texts have neither.
+    if (!text.contains(u'_')) {
+        return text;
+    }
     qsizetype pos = text.indexOf(u"_x");
     if (pos < 0) {
         return text;

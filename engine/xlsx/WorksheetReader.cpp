@@ -77,9 +77,12 @@ public:
         }
         xml::ThrowIfError(m_reader, m_partName);
         // Producers write rows in order, but nothing forces them to.
-        std::stable_sort(m_content.cells.begin(), m_content.cells.end(), [](const Cell& a, const Cell& b) {
+        const auto before = [](const Cell& a, const Cell& b) {
             return a.row != b.row ? a.row < b.row : a.column < b.column;
-        });
+        };
+        if (!std::is_sorted(m_content.cells.begin(), m_content.cells.end(), before)) {
+            std::stable_sort(m_content.cells.begin(), m_content.cells.end(), before);
+        }
         return std::move(m_content);
     }
 
@@ -93,7 +96,7 @@ private:
             }
             // A row without a number follows the previous one.
             bool ok = false;
-            const int number = xml::Attribute(m_reader, u"r").toInt(&ok);
+            const int number = xml::AttributeView(m_reader, u"r").toInt(&ok);
             row = ok && number > 0 && number <= kMaxRows ? number : row + 1;
             ReadRow(row);
         }
@@ -107,22 +110,26 @@ private:
                 continue;
             }
             // A cell without a reference follows the previous one in its row.
-            position = ParseCellReference(xml::Attribute(m_reader, u"r"))
+            position = ParseCellReference(xml::AttributeView(m_reader, u"r"))
                            .value_or(CellPosition{position.row, position.column + 1});
-            const RawCell raw = ReadRawCell();
-            if (raw.hasValue || raw.hasInlineText || raw.hasFormula) {
-                AddCell(position, raw);
+            ReadRawCell(m_raw);
+            if (m_raw.hasValue || m_raw.hasInlineText || m_raw.hasFormula) {
+                AddCell(position, m_raw);
             }
         }
     }
 
-    RawCell ReadRawCell() {
-        RawCell raw;
-        raw.type = xml::Attribute(m_reader, u"t");
+    // Into a cell kept from the one before, so that its strings keep their capacity.
+    void ReadRawCell(RawCell& raw) {
+        raw.type.truncate(0);
+        raw.type.append(xml::AttributeView(m_reader, u"t"));
+        raw.value.truncate(0);
+        raw.inlineText.truncate(0);
+        raw.hasValue = raw.hasInlineText = raw.hasFormula = false;
         while (xml::NextChild(m_reader)) {
             if (xml::Is(m_reader, u"v")) {
                 raw.hasValue = true;
-                raw.value = m_reader.readElementText();
+                m_reader.readElementText(raw.value);
             } else if (xml::Is(m_reader, u"is")) {
                 raw.hasInlineText = true;
                 raw.inlineText = ReadRichText(m_reader);
@@ -131,7 +138,6 @@ private:
                 m_reader.skipCurrentElement();
             }
         }
-        return raw;
     }
 
     void AddCell(const CellPosition& position, const RawCell& raw) {
@@ -169,6 +175,7 @@ private:
     const QString& m_partName;
     const std::vector<QString>& m_sharedStrings;
     WorksheetContent m_content;
+    RawCell m_raw;
 };
 
 }  // namespace

@@ -36,9 +36,13 @@ bool Is(const xml::XmlStreamReader& reader, QStringView localName) {
 }
 
 QString Attribute(const xml::XmlStreamReader& reader, QStringView localName) {
+    return AttributeView(reader, localName).toString();
+}
+
+QStringView AttributeView(const xml::XmlStreamReader& reader, QStringView localName) {
     for (const xml::XmlAttribute& attribute : reader.attributes()) {
         if (attribute.name() == localName) {
-            return attribute.value().toString();
+            return attribute.value();
         }
     }
     return {};

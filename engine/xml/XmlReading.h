@@ -24,6 +24,8 @@ bool Is(const xml::XmlStreamReader& reader, QStringView localName);
 
 // The value of the first attribute with this local name, in any namespace; empty when absent.
 QString Attribute(const xml::XmlStreamReader& reader, QStringView localName);
+// The same without a copy, for attributes read on every element: valid until the reader moves on.
+QStringView AttributeView(const xml::XmlStreamReader& reader, QStringView localName);
 // The value of the attribute with this namespace and local name; empty when absent.
 QString Attribute(const xml::XmlStreamReader& reader, QStringView namespaceUri, QStringView localName);
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/AsciiScan.h"
+
 namespace engine::xml {
 
 namespace {
@@ -70,40 +72,49 @@ char16_t* WriteCodePoint(char32_t code, char16_t* out) {
     return out;
 }
 
+// Converts the UTF-8 sequence at in (not ASCII) to UTF-16 and moves both past it; a malformed
+// byte becomes U+FFFD.
+void DecodeUtf8Sequence(const char*& in, const char* end, char16_t*& out) {
+    const auto lead = static_cast<unsigned char>(*in);
+    int trailing = 0;
+    char32_t code = 0;
+    char32_t smallest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        trailing = 1, code = lead & 0x1F, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        trailing = 2, code = lead & 0x0F, smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        trailing = 3, code = lead & 0x07, smallest = 0x10000;
+    }
+    bool valid = trailing > 0 && end - in > trailing;
+    for (int index = 1; valid && index <= trailing; ++index) {
+        const auto byte = static_cast<unsigned char>(in[index]);
+        valid = (byte & 0xC0) == 0x80;
+        code = (code << 6) | (byte & 0x3F);
+    }
+    valid = valid && code >= smallest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    if (!valid) {
+        *out++ = kReplacementCharacter;
+        ++in;
+        return;
+    }
+    out = WriteCodePoint(code, out);
+    in += trailing + 1;
+}
+
 // Converts UTF-8 to UTF-16; each malformed byte becomes U+FFFD. Never writes more units than
 // it reads bytes.
 char16_t* DecodeUtf8(const char* in, const char* end, char16_t* out) {
     while (in < end) {
-        const auto lead = static_cast<unsigned char>(*in);
-        if (lead < 0x80) {
-            *out++ = lead;
-            ++in;
-            continue;
+        in = ascii_scan::CopyAsciiRun(in, end, out, 0);
+        if (in == end) {
+            break;
         }
-        int trailing = 0;
-        char32_t code = 0;
-        char32_t smallest = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            trailing = 1, code = lead & 0x1F, smallest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            trailing = 2, code = lead & 0x0F, smallest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            trailing = 3, code = lead & 0x07, smallest = 0x10000;
+        if (static_cast<unsigned char>(*in) < 0x80) {
+            *out++ = static_cast<unsigned char>(*in++);
+        } else {
+            DecodeUtf8Sequence(in, end, out);
         }
-        bool valid = trailing > 0 && end - in > trailing;
-        for (int index = 1; valid && index <= trailing; ++index) {
-            const auto byte = static_cast<unsigned char>(in[index]);
-            valid = (byte & 0xC0) == 0x80;
-            code = (code << 6) | (byte & 0x3F);
-        }
-        valid = valid && code >= smallest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-        if (!valid) {
-            *out++ = kReplacementCharacter;
-            ++in;
-            continue;
-        }
-        out = WriteCodePoint(code, out);
-        in += trailing + 1;
     }
     return out;
 }
@@ -162,7 +173,13 @@ enum class Content { Text, CData, AttributeValue };
 // Converts checked character data to UTF-16: references resolved (not in CDATA), line ends
 // as line feeds, and in attribute values white space as spaces.
 char16_t* DecodeContent(const char* in, const char* end, char16_t* out, Content content) {
+    // Printable ASCII is copied in runs; the loop below sees each other byte.
+    const char stop = content == Content::CData ? '\0' : '&';
     while (in < end) {
+        in = ascii_scan::CopyAsciiRun(in, end, out, stop);
+        if (in == end) {
+            break;
+        }
         const char byte = *in;
         if (byte == '&' && content != Content::CData) {
             char32_t code = 0;
@@ -184,11 +201,12 @@ char16_t* DecodeContent(const char* in, const char* end, char16_t* out, Content 
             ++in;
             continue;
         }
-        const char* run = in++;
-        while (in < end && *in != '&' && *in != '\r' && *in != '\t' && *in != '\n') {
+        if (static_cast<unsigned char>(byte) < 0x80) {
+            *out++ = static_cast<unsigned char>(byte);
             ++in;
+        } else {
+            DecodeUtf8Sequence(in, end, out);
         }
-        out = DecodeUtf8(run, in, out);
     }
     return out;
 }
@@ -352,6 +370,10 @@ XmlStreamReader::TokenType XmlStreamReader::ReadText() {
     const char* const begin = m_position;
     const char* position = begin;
     while (position < m_end) {
+        position = ascii_scan::FindControlOr(position, m_end, '<', '&', '<');
+        if (position == m_end) {
+            break;
+        }
         const quint8 byteClass = ClassOf(*position);
         if (byteClass == kPlain) {
             ++position;
@@ -517,6 +539,10 @@ bool XmlStreamReader::ReadAttribute() {
     const char quote = *position++;
     const char* const value = position;
     while (position < m_end && *position != quote) {
+        position = ascii_scan::FindControlOr(position, m_end, quote, '<', '&');
+        if (position == m_end || *position == quote) {
+            break;
+        }
         const quint8 byteClass = ClassOf(*position);
         if (byteClass == kPlain) {
             ++position;
@@ -682,6 +708,12 @@ void XmlStreamReader::skipCurrentElement() {
 
 QString XmlStreamReader::readElementText() {
     QString text;
+    readElementText(text);
+    return text;
+}
+
+void XmlStreamReader::readElementText(QString& text) {
+    text.truncate(0);
     for (;;) {
         switch (readNext()) {
             case Characters:
@@ -691,7 +723,7 @@ QString XmlStreamReader::readElementText() {
                 skipCurrentElement();
                 break;
             default:
-                return text;
+                return;
         }
     }
 }

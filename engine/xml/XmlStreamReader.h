@@ -91,6 +91,8 @@ public:
     // From a start element: reads to its end element and returns the text directly inside it;
     // the text of child elements is left out.
     QString readElementText();
+    // The same into text, which it replaces, keeping text's capacity for the next element.
+    void readElementText(QString& text);
 
 private:
     struct OpenElement {

@@ -121,6 +121,27 @@ TEST(XmlStreamReaderTest, MalformedDocumentsEndInAnError) {
     }
 }
 
+// Text and attribute values are scanned and converted sixteen bytes at a time: what stops a run
+// (a reference, a line end, a byte beyond ASCII, markup, a control byte) reads the same at every
+// position of a block.
+TEST(XmlStreamReaderTest, ReadsTheSameAtEveryPositionOfALongRun) {
+    for (int shift = 0; shift < 17; ++shift) {
+        SCOPED_TRACE(shift);
+        const std::string before(static_cast<size_t>(shift), 'a');
+        const std::string after(20, 'b');
+        const std::string special = "\xC3\xA9&amp;&#x4E2D;\r\n\t\xE4\xB8\xAD\xF0\x9F\x98\x80\xFF";
+        const std::string document = "<r v='" + before + special + after + "'>" + before + special + after +
+                                     "<![CDATA[" + before + "&amp;\xC3\xA9" + after + "]]></r>";
+        const std::string text = before + "\xC3\xA9&\xE4\xB8\xAD\n\t\xE4\xB8\xAD\xF0\x9F\x98\x80\xEF\xBF\xBD" + after;
+        std::string value = text;
+        value.replace(value.find("\n\t"), 2, "  ");
+        EXPECT_EQ(Trace(QByteArray::fromStdString(document)),
+                  "<r v=" + value + ">'" + text + "''" + before + "&amp;\xC3\xA9" + after + "'</r>");
+        EXPECT_EQ(Trace(QByteArray::fromStdString("<r>" + before + "\x01" + after + "</r>")).back(), '!');
+        EXPECT_EQ(Trace(QByteArray::fromStdString("<r v='" + before + "<" + after + "'/>")).back(), '!');
+    }
+}
+
 TEST(XmlStreamReaderTest, ElementTextLeavesChildElementsOutAndSkippingStopsAtTheEnd) {
     XmlStreamReader reader(QByteArray("<r><t>a<b>x<c/>y</b>c&amp;</t><s><d>1</d></s><u/></r>"));
     ASSERT_EQ(reader.readNext(), XmlStreamReader::StartElement);
