@@ -32,11 +32,13 @@ const CCountingContext& CCounter::Context() const {
     return *m_context;
 }
 
-void CCounter::CountText(QStringView text) {
+void CCounter::CountText(QStringView text) { m_entry->mainCounts = MeasureText(text); }
+
+CCounts CCounter::MeasureText(QStringView text) const {
     auto session = Context().TextCounting().Begin(Context());
     CTextChunker chunker(*session);
     chunker.Append(text);
-    m_entry->mainCounts = chunker.Finish();
+    return chunker.Finish();
 }
 
 bool CCounter::AcceptsObjectClass(const std::string&) const { return false; }

@@ -39,6 +39,13 @@ private:
     uint16_t m_errorCode;
 };
 
+// A bound of the whole file was passed (objects opened, text expanded, nesting): the file is
+// left out even when an embedded object passed it, unlike an object that merely cannot be read.
+class CFileLimitExceeded : public CDispatchException {
+public:
+    using CDispatchException::CDispatchException;
+};
+
 // Status codes used across the office layer.
 namespace scode {
 constexpr int32_t kMemberNotFound = static_cast<int32_t>(0x80020003);

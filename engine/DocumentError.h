@@ -11,6 +11,12 @@ public:
     explicit DocumentError(const std::string& reason) : std::runtime_error(reason) {}
 };
 
+// A bound of the whole file was passed; an embedded object that passes it fails its host too.
+class DocumentLimitError : public DocumentError {
+public:
+    using DocumentError::DocumentError;
+};
+
 // Bounds that keep a damaged or hostile file from exhausting memory or the stack.
 namespace limits {
 // One inflated part: ten times the largest part of our real samples (a 12 MB document.xml),

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum ShapeType : int32_t { kAutoShape = 1, kCallout = 2, kComment = 4, kGroup = 6, kTextBox = 17 };
+enum ShapeType : int32_t { kAutoShape = 1, kCallout = 2, kComment = 4, kGroup = 6, kTextBox = 17, kSmartArt = 24 };
 
 constexpr uint16_t kExcelErrorCode = 1004;
 
@@ -70,15 +70,16 @@ void CExcelCounter::CountObject(const std::string&, DispatchPtr object) {
 }
 
 void CExcelCounter::CollectWorkbookText(office::IExcelWorkbook& workbook) {
-    QString text;
+    GatheredText text;
     auto sheets = workbook.Worksheets();
     const int32_t count = sheets->Count();
     for (int32_t index = 1; index <= count; ++index) CollectSheetText(*sheets->Item(index), text);
-    CountText(text);
+    CountText(text.main);
+    m_entry->objectCounts = text.objects.isEmpty() ? CCounts() : MeasureText(text.objects);
 }
 
-void CExcelCounter::CollectSheetText(office::IExcelWorksheet& sheet, QString& text) {
-    CollectCellText(*sheet.Cells(), text);
+void CExcelCounter::CollectSheetText(office::IExcelWorksheet& sheet, GatheredText& text) {
+    CollectCellText(*sheet.Cells(), text.main);
     auto shapes = sheet.Shapes();
     const int32_t count = shapes->Count();
     for (int32_t index = 1; index <= count; ++index) {
@@ -111,13 +112,16 @@ void CExcelCounter::CollectCellText(office::IExcelRange& cells, QString& text) {
     }
 }
 
-void CExcelCounter::CollectShapeText(office::IExcelShape& shape, QString& text) {
+void CExcelCounter::CollectShapeText(office::IExcelShape& shape, GatheredText& text) {
     switch (shape.Type()) {
         case kAutoShape:
         case kCallout:
         case kComment:
         case kTextBox:
-            if (auto characters = shape.TextFrame()->Characters()->Text()) AppendLine(text, *characters);
+            if (auto characters = shape.TextFrame()->Characters()->Text()) AppendLine(text.main, *characters);
+            break;
+        case kSmartArt:
+            if (auto characters = shape.TextFrame()->Characters()->Text()) AppendLine(text.objects, *characters);
             break;
         case kGroup: {
             CNestingGuard nesting;

@@ -26,8 +26,14 @@ protected:
 
     // Gathers the text of all worksheets and counts it into the entry's main-text counts.
     void CollectWorkbookText(office::IExcelWorkbook& workbook);
-    void CollectSheetText(office::IExcelWorksheet& sheet, QString& text);
-    void CollectShapeText(office::IExcelShape& shape, QString& text);
+    // The text gathered from a workbook: the cells' and shapes' text, and the text of SmartArt
+    // diagrams, which is object text as in the word processor.
+    struct GatheredText {
+        QString main;
+        QString objects;
+    };
+    void CollectSheetText(office::IExcelWorksheet& sheet, GatheredText& text);
+    void CollectShapeText(office::IExcelShape& shape, GatheredText& text);
 
 private:
     void CollectCellText(office::IExcelRange& cells, QString& text);

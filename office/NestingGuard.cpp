@@ -10,7 +10,7 @@ thread_local int t_depth = 0;
 
 CNestingGuard::CNestingGuard() {
     if (t_depth >= engine::limits::kMaxNesting)
-        throw CDispatchException(scode::kDispatchException, "Lexitally",
+        throw CFileLimitExceeded(scode::kDispatchException, "Lexitally",
                                  "Groups or embedded objects are nested too deeply");
     ++t_depth;
 }

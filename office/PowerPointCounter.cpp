@@ -80,10 +80,10 @@ void CPowerPointCounter::CountSlideShape(office::IPptShape& shape, QString& text
     switch (shape.Type()) {
         case kEmbeddedOle: {
             auto oleFormat = shape.OLEFormat();
-            const std::string className = oleFormat->ProgID().toStdString();
-            if (auto counts = CountEmbeddedObjectByClass(Context(), *m_entry, className,
-                                                         [&oleFormat] { return oleFormat->Object(); }))
-                objects.Add(*counts);
+            EmbeddedObjectAccess access;
+            access.readClassName = [&oleFormat] { return oleFormat->ProgID().toStdString(); };
+            access.openObject = [&oleFormat] { return oleFormat->Object(); };
+            if (auto counts = CountEmbeddedObjectByClass(Context(), *m_entry, access)) objects.Add(*counts);
             break;
         }
         case kLinkedOle:

@@ -12,8 +12,6 @@ namespace {
 enum ShapeType : int32_t { kGroup = 6, kEmbeddedOle = 7, kLinkedOle = 10 };
 enum InlineShapeType : int32_t { kInlineEmbeddedOle = 1, kInlineLinkedOle = 2 };
 
-const char* const kNoServerClass = "AppNotInstalled";
-
 // Adds a part's counts, computed into a fresh record, to the total.
 template <typename CountPart>
 void AddPart(CCounts& total, CountPart countPart) {
@@ -182,13 +180,9 @@ void CWordCounter::CountNotes(office::IWordNotes& notes, CCounts& record) {
 }
 
 void CWordCounter::CountOleObject(office::IWordOleFormat& oleFormat, CCounts& record) {
-    std::string className;
-    try {
-        className = oleFormat.ProgID().toStdString();
-    } catch (const COleException&) {
-        className = kNoServerClass;  // the object's server is missing; no counter accepts this
-    }
-    auto openObject = [&oleFormat]() -> DispatchPtr {
+    EmbeddedObjectAccess access;
+    access.readClassName = [&oleFormat] { return oleFormat.ProgID().toStdString(); };
+    access.openObject = [&oleFormat]() -> DispatchPtr {
         auto application = oleFormat.Application();
         oleFormat.Activate();
         DispatchPtr object = oleFormat.Object();
@@ -199,5 +193,5 @@ void CWordCounter::CountOleObject(office::IWordOleFormat& oleFormat, CCounts& re
         }
         return object;
     };
-    record = CountEmbeddedObjectByClass(Context(), *m_entry, className, openObject).value_or(CCounts());
+    record = CountEmbeddedObjectByClass(Context(), *m_entry, access).value_or(CCounts());
 }

@@ -15,7 +15,7 @@ CharacterRun RunProperties(const ByteView& grpprl) {
     CharacterRun run;
     ForEachSprm(grpprl, [&run](quint16 code, const ByteView& operand) {
         if (code == sprm::kCFRMarkDel)
-            run.deleted = operand.U8(0) == 1;
+            run.deleted = operand.U8(0);
         else if (code == sprm::kCFVanish)
             run.vanish = operand.U8(0);
         else if (code == sprm::kCIstd)
@@ -65,8 +65,9 @@ const CharacterRun* CharacterRuns::At(qint64 byteOffset) const {
     return run != m_runs.end() && run->byteStart <= byteOffset ? &*run : nullptr;
 }
 
-bool CharacterRuns::HaveHiddenTextProperty() const {
-    return std::any_of(m_runs.begin(), m_runs.end(), [](const CharacterRun& run) { return run.vanish.has_value(); });
+bool CharacterRuns::HaveOperand(std::optional<quint8> CharacterRun::*operand) const {
+    return std::any_of(m_runs.begin(), m_runs.end(),
+                       [operand](const CharacterRun& run) { return (run.*operand).has_value(); });
 }
 
 std::vector<const CharacterRun*> CharacterRuns::Overlapping(qint64 byteStart, qint64 byteEnd) const {

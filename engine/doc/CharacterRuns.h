@@ -13,11 +13,11 @@ namespace engine::doc {
 struct CharacterRun {
     qint64 byteStart = 0;
     qint64 byteEnd = 0;
-    bool deleted = false;          // a deleted revision: not part of the text
-    std::optional<quint8> vanish;  // its own hidden-text operand (0, 1, 0x80 or 0x81)
-    quint16 characterStyle = 0;    // its character style (istd), 0 for the default
-    bool ole2 = false;             // the special character stands for an OLE object
-    quint32 picLocation = 0;       // with ole2: the number of the object's storage in ObjectPool
+    std::optional<quint8> deleted;  // its own deleted-revision operand (0, 1, 0x80 or 0x81)
+    std::optional<quint8> vanish;   // its own hidden-text operand (0, 1, 0x80 or 0x81)
+    quint16 characterStyle = 0;     // its character style (istd), 0 for the default
+    bool ole2 = false;              // the special character stands for an OLE object
+    quint32 picLocation = 0;        // with ole2: the number of the object's storage in ObjectPool
 };
 
 // The character properties of the document, read from the formatted disk pages that the
@@ -28,8 +28,8 @@ public:
     static CharacterRuns Read(const Fib& fib, const QByteArray& wordDocument, const QByteArray& table);
 
     const CharacterRun* At(qint64 byteOffset) const;
-    // True when some run has its own hidden-text property.
-    bool HaveHiddenTextProperty() const;
+    // True when some run has its own operand of a toggle property (vanish, deleted).
+    bool HaveOperand(std::optional<quint8> CharacterRun::*operand) const;
     // The runs that overlap [byteStart, byteEnd), in order.
     std::vector<const CharacterRun*> Overlapping(qint64 byteStart, qint64 byteEnd) const;
 

@@ -8,6 +8,7 @@
 #include "engine/doc/DocumentText.h"
 #include "engine/doc/HeaderFooterReader.h"
 #include "engine/doc/Plc.h"
+#include "engine/doc/Sprm.h"
 #include "engine/doc/StoryReader.h"
 
 namespace engine {
@@ -127,9 +128,12 @@ WordDocumentModel ReadDocDocument(const CompoundFile& file) {
     const QByteArray table = file.ReadStream(fib.TableStreamName());
     doc::PieceTable pieces = doc::PieceTable::Read(fib, table, wordDocument.size());
     doc::CharacterRuns runs = doc::CharacterRuns::Read(fib, wordDocument, table);
-    const doc::HiddenText hidden(doc::StyleSheet::Read(fib, table),
-                                 doc::ParagraphStyles::Read(fib, wordDocument, table), runs);
-    const doc::DocumentText text(fib, std::move(pieces), std::move(runs), hidden, wordDocument);
+    const doc::ParagraphStyles paragraphs = doc::ParagraphStyles::Read(fib, wordDocument, table);
+    const doc::CharacterToggle deleted(doc::StyleSheet::Read(fib, table, doc::sprm::kCFRMarkDel), paragraphs, runs,
+                                       &doc::CharacterRun::deleted);
+    const doc::CharacterToggle hidden(doc::StyleSheet::Read(fib, table, doc::sprm::kCFVanish), paragraphs, runs,
+                                      &doc::CharacterRun::vanish);
+    const doc::DocumentText text(fib, std::move(pieces), std::move(runs), {deleted, hidden}, wordDocument);
     return WordModelReader(file, fib, table, text).Read();
 }
 

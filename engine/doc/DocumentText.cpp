@@ -21,7 +21,7 @@ QChar FromWindows1252(uchar byte) {
 }
 }  // namespace
 
-DocumentText::DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs, const HiddenText& hidden,
+DocumentText::DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs, const LeftOutText& leftOut,
                            const QByteArray& wordDocument)
     : m_pieces(std::move(pieces)), m_runs(std::move(runs)) {
     // The stories end with one more paragraph mark than they count; pieces may stop short of it.
@@ -33,7 +33,7 @@ DocumentText::DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs
         if (piece.cpStart >= length) break;
         const qint64 cpEnd = qMin(piece.cpEnd, length);
         Decode(piece, cpEnd, wordDocument);
-        MarkLeftOut(piece, cpEnd, hidden);
+        MarkLeftOut(piece, cpEnd, leftOut);
     }
 }
 
@@ -50,21 +50,19 @@ void DocumentText::Decode(const Piece& piece, qint64 cpEnd, const QByteArray& wo
     }
 }
 
-void DocumentText::MarkLeftOut(const Piece& piece, qint64 cpEnd, const HiddenText& hidden) {
-    const qint64 byteEnd = piece.ByteOffsetOf(cpEnd);
-    for (const CharacterRun* run : m_runs.Overlapping(piece.byteOffset, byteEnd)) {
-        if (!run->deleted) continue;
-        const qint64 width = piece.BytesPerChar();
-        const qint64 first =
-            piece.cpStart + (qMax(run->byteStart, piece.byteOffset) - piece.byteOffset + width - 1) / width;
-        const qint64 last = piece.cpStart + (qMin(run->byteEnd, byteEnd) - piece.byteOffset + width - 1) / width;
-        for (qint64 cp = first; cp < last; ++cp) m_leftOut[static_cast<size_t>(cp)] = true;
+void DocumentText::MarkLeftOut(const Piece& piece, qint64 cpEnd, const LeftOutText& leftOut) {
+    // A deleted revision goes whole, its marks too: the paragraphs on either side join.
+    if (leftOut.deleted.MayBeOn()) {
+        for (qint64 cp = piece.cpStart; cp < cpEnd; ++cp) {
+            const qint64 byte = piece.ByteOffsetOf(cp);
+            m_leftOut[static_cast<size_t>(cp)] = leftOut.deleted.IsOn(byte, m_runs.At(byte));
+        }
     }
-    if (!hidden.MayHide()) return;
+    if (!leftOut.hidden.MayBeOn()) return;
     for (qint64 cp = piece.cpStart; cp < cpEnd; ++cp) {
         if (m_leftOut[static_cast<size_t>(cp)] || IsStructural(m_chars[cp])) continue;
         const qint64 byte = piece.ByteOffsetOf(cp);
-        m_leftOut[static_cast<size_t>(cp)] = hidden.IsHidden(byte, m_runs.At(byte));
+        m_leftOut[static_cast<size_t>(cp)] = leftOut.hidden.IsOn(byte, m_runs.At(byte));
     }
 }
 

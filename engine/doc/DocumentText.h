@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/doc/CharacterRuns.h"
-#include "engine/doc/HiddenText.h"
+#include "engine/doc/CharacterToggle.h"
 #include "engine/doc/PieceTable.h"
 
 namespace engine::doc {
@@ -16,8 +16,14 @@ namespace engine::doc {
 // structure and hidden text never joins the words around it.
 class DocumentText {
 public:
+    // The properties that leave characters out of the text.
+    struct LeftOutText {
+        const CharacterToggle& deleted;
+        const CharacterToggle& hidden;
+    };
+
     // Throws DocumentError when the stories claim more characters than the pieces hold.
-    DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs, const HiddenText& hidden,
+    DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs, const LeftOutText& leftOut,
                  const QByteArray& wordDocument);
 
     qint64 Length() const { return m_chars.size(); }
@@ -28,7 +34,7 @@ public:
 
 private:
     void Decode(const Piece& piece, qint64 cpEnd, const QByteArray& wordDocument);
-    void MarkLeftOut(const Piece& piece, qint64 cpEnd, const HiddenText& hidden);
+    void MarkLeftOut(const Piece& piece, qint64 cpEnd, const LeftOutText& leftOut);
 
     PieceTable m_pieces;
     CharacterRuns m_runs;

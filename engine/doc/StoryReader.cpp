@@ -1,9 +1,11 @@
 #include "engine/doc/StoryReader.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/FileDamage.h"
+#include "text/EquationField.h"
 
 namespace engine::doc {
 
@@ -56,14 +58,24 @@ StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const {
             if (fields.size() >= static_cast<size_t>(limits::kMaxNesting))
                 ThrowDamaged("its fields are nested too deeply.");
             fields.push_back({});
+            fields.back().resultStart = length;
             ++fieldsInCode;
         } else if (c == kFieldSeparator && !fields.empty() && !fields.back().inResult) {
             fields.back().inResult = true;
             fields.back().separatorCp = cp;
+            fields.back().resultStart = length;
             --fieldsInCode;
         } else if (c == kFieldEnd && !fields.empty()) {
-            fieldsInCode -= fields.back().inResult ? 0 : 1;
+            const OpenField field = std::move(fields.back());
             fields.pop_back();
+            fieldsInCode -= field.inResult ? 0 : 1;
+            // Ruby is stored as an equation field without a result; its base text is shown. The
+            // base comes from the field's own code, so it fits where the code was.
+            if (fieldsInCode == 0 && length == field.resultStart) {
+                const QString base = EquationFieldBaseText(field.code);
+                std::copy(base.begin(), base.end(), out + length);
+                length += base.size();
+            }
         } else if (fieldsInCode > 0) {
             if (!fields.back().inResult && fields.back().code.size() < kMaxFieldCode) fields.back().code.append(c);
         } else if (c == kObjectAnchor) {

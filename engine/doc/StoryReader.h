@@ -35,6 +35,7 @@ private:
         QString code;
         bool inResult = false;
         qint64 separatorCp = -1;
+        qsizetype resultStart = 0;  // the length of the text where its result begins
     };
     InlineObject ObjectAt(qint64 cp, const OpenField* field) const;
 

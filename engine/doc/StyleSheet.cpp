@@ -13,16 +13,16 @@ constexpr quint16 kNoBase = 0x0FFF;
 constexpr quint8 kSameAsStyle = 0x80;
 constexpr quint8 kOppositeOfStyle = 0x81;
 
-std::optional<quint8> VanishOperand(const ByteView& grpprl) {
+std::optional<quint8> ToggleOperand(const ByteView& grpprl, quint16 toggleSprm) {
     std::optional<quint8> operand;
-    ForEachSprm(grpprl, [&operand](quint16 code, const ByteView& data) {
-        if (code == sprm::kCFVanish) operand = data.U8(0);
+    ForEachSprm(grpprl, [&operand, toggleSprm](quint16 code, const ByteView& data) {
+        if (code == toggleSprm) operand = data.U8(0);
     });
     return operand;
 }
 }  // namespace
 
-StyleSheet StyleSheet::Read(const Fib& fib, const QByteArray& table) {
+StyleSheet StyleSheet::Read(const Fib& fib, const QByteArray& table, quint16 toggleSprm) {
     StyleSheet sheet;
     const FcLcb entry = fib.Entry(TableEntry::Stshf);
     const ByteView view(table);
@@ -36,7 +36,7 @@ StyleSheet StyleSheet::Read(const Fib& fib, const QByteArray& table) {
         for (quint16 istd = 0; istd < count; ++istd) {
             const qint64 size = stsh.U16(at);
             Style& style = sheet.m_styles.emplace_back();
-            if (size > 0) style = ReadStyle(stsh.Sub(at + 2, size), baseSize);
+            if (size > 0) style = ReadStyle(stsh.Sub(at + 2, size), baseSize, toggleSprm);
             at += 2 + size;
         }
     } catch (const DocumentError&) {
@@ -50,7 +50,7 @@ StyleSheet StyleSheet::Read(const Fib& fib, const QByteArray& table) {
     return sheet;
 }
 
-StyleSheet::Style StyleSheet::ReadStyle(const ByteView& std, qint64 baseSize) {
+StyleSheet::Style StyleSheet::ReadStyle(const ByteView& std, qint64 baseSize, quint16 toggleSprm) {
     Style style;
     const quint16 kindAndBase = std.U16(2);
     const quint8 kind = kindAndBase & 0x000F;
@@ -66,11 +66,11 @@ StyleSheet::Style StyleSheet::ReadStyle(const ByteView& std, qint64 baseSize) {
         upx += upx % 2;
     }
     const qint64 chpxSize = std.U16(upx);
-    style.operand = VanishOperand(std.Sub(upx + 2, chpxSize));
+    style.operand = ToggleOperand(std.Sub(upx + 2, chpxSize), toggleSprm);
     return style;
 }
 
-bool StyleSheet::CanHide() const {
+bool StyleSheet::CanTurnOn() const {
     return std::any_of(m_styles.begin(), m_styles.end(), [](const Style& style) {
         return style.operand == quint8(1) || style.operand == kOppositeOfStyle;
     });
@@ -88,7 +88,7 @@ bool StyleSheet::Hides(quint16 istd, int depth) const {
     return *style->operand == kOppositeOfStyle ? !base : *style->operand == 1;
 }
 
-bool StyleSheet::ParagraphStyleHides(quint16 istd) const {
+bool StyleSheet::ParagraphStyleTurnsOn(quint16 istd) const {
     const Style* style = Find(istd);
     return style && style->paragraphHides;
 }

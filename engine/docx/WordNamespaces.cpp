@@ -25,6 +25,8 @@ constexpr std::array kVocabularies{
     Entry{u"http://schemas.openxmlformats.org/markup-compatibility/2006", Vocabulary::Compatibility},
     Entry{u"http://schemas.openxmlformats.org/officeDocument/2006/math", Vocabulary::Math},
     Entry{u"http://purl.oclc.org/ooxml/officeDocument/math", Vocabulary::Math},
+    Entry{u"http://schemas.openxmlformats.org/drawingml/2006/diagram", Vocabulary::Diagram},
+    Entry{u"http://purl.oclc.org/ooxml/drawingml/diagram", Vocabulary::Diagram},
 };
 
 // Extensions whose content reads the same as what it replaces, or better: the 2010 shapes,

@@ -20,6 +20,7 @@ enum class Vocabulary {
     VmlOffice,      // o:
     Compatibility,  // mc:
     Math,           // m:
+    Diagram,        // dgm: SmartArt
 };
 
 Vocabulary VocabularyOf(QStringView namespaceUri);

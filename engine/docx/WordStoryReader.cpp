@@ -8,6 +8,7 @@
 #include "engine/docx/OnOff.h"
 #include "engine/docx/OleObjectElement.h"
 #include "engine/docx/VmlStyle.h"
+#include "engine/drawingml/DiagramText.h"
 #include "engine/package/OpcPackage.h"
 #include "engine/xml/XmlReading.h"
 
@@ -142,10 +143,27 @@ void WordStoryReader::OnStartElement() {
                 Push(Frame::Transparent);
             }
             return;
+        case Vocabulary::Diagram:
+            if (name == u"relIds") {
+                ReadDiagram();
+            } else {
+                Skip();
+            }
+            return;
         case Vocabulary::Other:
             Push(Frame::Transparent);
             return;
     }
+}
+
+// A SmartArt diagram is a shape whose text is that of its data model: object text, as the
+// word processor leaves it out of the document's statistics. Without text it is a picture.
+void WordStoryReader::ReadDiagram() {
+    const QString text = drawingml::DiagramTextOf(m_package, m_partName, xml::RelationshipAttribute(m_xml, u"dm"));
+    m_shapes.BeginShape(text.isEmpty() ? kWordShapePicture : kWordShapeSmartArt);
+    m_shapes.Current().text = text;
+    m_shapes.EndShape();
+    Skip();
 }
 
 void WordStoryReader::OnWordElement(QStringView name) {

@@ -93,6 +93,7 @@ private:
     void ReadRunProperties();
     void ReadObject();
     void ReadAltChunk();
+    void ReadDiagram();
     void BeginNote(bool footnote);
     void BeginVmlShape(QStringView name);
     void EndTextBoxContent();

@@ -124,6 +124,9 @@ private:
         } else if (xml::Is(m_reader, u"oleObj")) {
             shape.kind = Kind::OleObject;
             ReadOleObject(shape);
+        } else if (xml::Is(m_reader, u"relIds")) {
+            shape.diagramDataRelationshipId = xml::RelationshipAttribute(m_reader, u"dm");
+            m_reader.skipCurrentElement();
         } else if (xml::Is(m_reader, u"AlternateContent")) {
             xml::ReadAlternateContent(m_reader, kUnderstoodPrefixes, [&] { ReadGraphicContent(shape, depth + 1); });
         } else {

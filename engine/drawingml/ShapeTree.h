@@ -23,6 +23,7 @@ struct DrawingShape {
     QString oleProgId;                                 // of an OLE object
     QString oleRelationshipId;                         // its data, relative to the tree's part
     bool oleLinked = false;
+    QString diagramDataRelationshipId;  // of a SmartArt diagram: its data model (dgm:relIds r:dm)
 };
 
 // Reads the shapes among the children of the element the reader stands on (a shape tree, a

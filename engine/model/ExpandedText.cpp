@@ -58,9 +58,10 @@ qint64 ExpandedTextSize(const PresentationModel& model) {
 }
 
 void ThrowTextTooLarge() {
-    throw DocumentError(QT_TRANSLATE_NOOP("DocumentError",
-                                          "The document is too large to be counted (its text, with repeated parts, "
-                                          "exceeds 128 million characters)."));
+    throw DocumentLimitError(
+        QT_TRANSLATE_NOOP("DocumentError",
+                          "The document is too large to be counted (its text, with repeated parts, "
+                          "exceeds 128 million characters)."));
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ enum WordShapeType : int {
     kWordShapeLinkedOle = 10,
     kWordShapePicture = 13,
     kWordShapeTextBox = 17,
+    kWordShapeSmartArt = 24,
 };
 
 // Inline shape type numbers.

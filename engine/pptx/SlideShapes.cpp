@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/drawingml/DiagramText.h"
 #include "engine/drawingml/OfficeShapeTypes.h"
 #include "engine/drawingml/ShapeTree.h"
 #include "engine/xml/XmlReading.h"
@@ -38,7 +39,7 @@ std::vector<DrawingShape> ReadShapeTreeOf(const QByteArray& xml, const QString& 
 class SlideShapeMapper {
 public:
     SlideShapeMapper(const OpcPackage& package, const QString& partName)
-        : m_package(package), m_relationships(package.Relationships(partName)) {}
+        : m_package(package), m_partName(partName), m_relationships(package.Relationships(partName)) {}
 
     SlideShape Map(const DrawingShape& drawing) const {
         SlideShape shape;
@@ -58,6 +59,11 @@ public:
         if (drawing.kind == DrawingShape::Kind::OleObject) {
             shape.ole = OleObjectOf(drawing);
             shape.type = shape.ole->linked ? kSlideShapeLinkedOle : kSlideShapeEmbeddedOle;
+        }
+        if (drawing.kind == DrawingShape::Kind::Diagram) {
+            // The presentation application counts a diagram's text with the slide's.
+            shape.text = drawingml::DiagramTextOf(m_package, m_partName, drawing.diagramDataRelationshipId);
+            shape.hasTextFrame = !shape.text.isEmpty();
         }
         return shape;
     }
@@ -107,6 +113,7 @@ private:
     }
 
     const OpcPackage& m_package;
+    QString m_partName;
     std::vector<OpcPackage::Relationship> m_relationships;
 };
 

@@ -13,7 +13,9 @@ enum class RtfKeywordKind {
 };
 
 enum class RtfDestinationKind {
-    PassThrough,  // fields, field results, picture containers: their content is read as usual
+    PassThrough,  // field results, picture containers: their content is read as usual
+    Field,        // a field: its result is read as usual
+    FieldCode,    // \fldinst: not text, kept for fields that show text of their code
     FontTable,
     Footnote,
     HeaderPrimary,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/DocumentError.h"
+#include "text/EquationField.h"
 
 namespace engine {
 
@@ -64,6 +65,7 @@ void RtfReader::ReadToken(RtfToken token) {
         return;
     }
     const bool ignorable = std::exchange(m_ignorableNext, false);
+    const bool atGroupStart = std::exchange(m_atGroupStart, token.type == RtfTokenType::GroupStart);
     if (m_groups.empty() && token.type != RtfTokenType::GroupStart) {
         return;
     }
@@ -78,7 +80,12 @@ void RtfReader::ReadToken(RtfToken token) {
             OnControlWord(token, ignorable);
             break;
         case RtfTokenType::ControlSymbol:
-            OnControlSymbol(token.symbol);
+            // Only {\* marks an ignorable destination; a \* anywhere else means nothing.
+            if (token.symbol == '*') {
+                m_ignorableNext = atGroupStart;
+            } else {
+                OnControlSymbol(token.symbol);
+            }
             break;
         case RtfTokenType::HexByte:
             EmitBytes(QByteArrayView(&token.byte, 1));
@@ -148,6 +155,7 @@ void RtfReader::CloseGroup() {
     m_stories.CloseAt(depth, m_model, m_sections, m_shapes);
     m_shapes.CloseAt(depth, m_model);
     CloseObjectAt(depth);
+    CloseFieldAt(depth);
     m_groups.pop_back();
     m_rootClosed = m_groups.empty();
 }
@@ -162,8 +170,10 @@ void RtfReader::OnControlWord(const RtfToken& token, bool ignorable) {
     }
     switch (keyword->kind) {
         case RtfKeywordKind::Destination:
-            if (m_overflowDepth > 0) {
-                StartSkipping();  // too deep to keep track of another story
+            if (m_overflowDepth > 0 || State().sink == Sink::FieldCode) {
+                // Too deep to keep track of another story, or inside a field's code, where
+                // nothing is text (fields, pictures and objects in a code were never counted).
+                StartSkipping();
             } else {
                 OpenDestination(static_cast<RtfDestinationKind>(keyword->code));
             }
@@ -195,9 +205,6 @@ void RtfReader::OnControlWord(const RtfToken& token, bool ignorable) {
 
 void RtfReader::OnControlSymbol(char symbol) {
     switch (symbol) {
-        case '*':
-            m_ignorableNext = true;
-            break;
         case '~':
             EmitCharacter(u'\u00A0');
             break;
@@ -222,6 +229,16 @@ void RtfReader::OpenDestination(RtfDestinationKind kind) {
     GroupState& state = State();
     switch (kind) {
         case RtfDestinationKind::PassThrough:
+            break;
+        case RtfDestinationKind::Field:
+            m_fields.push_back({Depth(), m_shown, RtfStoryText(m_decoder)});
+            break;
+        case RtfDestinationKind::FieldCode:
+            if (!m_fields.empty() && m_fields.back().depth == Depth() - 1) {
+                state.sink = Sink::FieldCode;
+            } else {
+                StartSkipping();
+            }
             break;
         case RtfDestinationKind::FontTable:
             state.sink = Sink::FontTable;
@@ -475,12 +492,32 @@ void RtfReader::CloseObjectAt(int depth) {
     m_object.reset();
 }
 
+// Ruby is written as an equation field without a result; its base text is shown.
+void RtfReader::CloseFieldAt(int depth) {
+    if (m_fields.empty() || m_fields.back().depth != depth) {
+        return;
+    }
+    OpenField field = std::move(m_fields.back());
+    m_fields.pop_back();
+    if (m_shown == field.shownBefore) {
+        for (const QChar character : EquationFieldBaseText(field.code.Take())) {
+            EmitCharacter(character.unicode());
+        }
+    }
+}
+
 void RtfReader::EmitBytes(QByteArrayView bytes) {
     const GroupState& state = State();
     switch (state.sink) {
         case Sink::Story:
             if (state.story != kNoStory && !state.hidden && !state.deleted) {
                 m_stories.Text(state.story).AppendBytes(m_fonts.CodePageOf(state.font), bytes);
+                m_shown += bytes.size();
+            }
+            break;
+        case Sink::FieldCode:
+            if (!m_fields.empty()) {
+                m_fields.back().code.AppendBytes(m_fonts.CodePageOf(state.font), bytes);
             }
             break;
         case Sink::ObjectClass:
@@ -502,6 +539,9 @@ void RtfReader::EmitCharacter(char16_t character) {
     const GroupState& state = State();
     if (state.sink == Sink::Story && state.story != kNoStory && !state.hidden && !state.deleted) {
         m_stories.Text(state.story).Append(QChar(character));
+        ++m_shown;
+    } else if (state.sink == Sink::FieldCode && !m_fields.empty()) {
+        m_fields.back().code.Append(QChar(character));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/rtf/RtfObjectBuilder.h"
 #include "engine/rtf/RtfSectionCollector.h"
 #include "engine/rtf/RtfShapeStack.h"
+#include "engine/rtf/RtfStoryText.h"
 #include "engine/rtf/RtfStoryStack.h"
 #include "engine/rtf/RtfTokenizer.h"
 
@@ -35,7 +36,7 @@ private:
     static constexpr int kNotInUnicodePair = -2;
 
     // Where the text of a group goes.
-    enum class Sink { Story, FontTable, ObjectClass, ObjectData };
+    enum class Sink { Story, FontTable, ObjectClass, ObjectData, FieldCode };
 
     struct GroupState {
         Sink sink = Sink::Story;
@@ -45,6 +46,14 @@ private:
         int unicodeSkip = 1;  // \uc: fallback characters after each \u
         bool hidden = false;
         bool deleted = false;
+    };
+
+    // A field being read: its code, and how much text the stories had been given when it began,
+    // which tells whether it showed any.
+    struct OpenField {
+        int depth = 0;
+        qint64 shownBefore = 0;
+        RtfStoryText code;
     };
 
     struct OpenObject {
@@ -75,6 +84,7 @@ private:
     void StartObject();
     void AddInlinePicture();
     void CloseObjectAt(int depth);
+    void CloseFieldAt(int depth);
 
     void EmitBytes(QByteArrayView bytes);
     void EmitCharacter(char16_t character);
@@ -92,6 +102,8 @@ private:
     RtfSectionCollector m_sections;
     RtfShapeStack m_shapes;
     std::optional<OpenObject> m_object;  // objects do not nest
+    std::vector<OpenField> m_fields;     // at most one per group
+    qint64 m_shown = 0;                  // characters given to the stories as shown text
     std::vector<GroupState> m_groups;    // at most limits::kMaxNesting
     RtfStoryStack m_stories;
     WordDocumentModel m_model;
@@ -99,7 +111,8 @@ private:
     qsizetype m_overflowDepth = 0;  // groups deeper than the limit: their text goes with the deepest kept one
     qsizetype m_skipDepth = 0;      // > 0 while the rest of a group is skipped
     int m_unicodeFallback = 0;      // fallback characters of the last \u still to skip
-    bool m_ignorableNext = false;   // after \*
+    bool m_ignorableNext = false;   // after \* as the first token of a group
+    bool m_atGroupStart = false;    // the token before was '{'
     bool m_rootClosed = false;
     int m_items = 0;  // shapes, objects, pictures and notes
 };

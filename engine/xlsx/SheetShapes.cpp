@@ -1,5 +1,6 @@
 #include "engine/xlsx/SheetShapes.h"
 
+#include "engine/drawingml/DiagramText.h"
 #include "engine/drawingml/OfficeShapeTypes.h"
 #include "engine/drawingml/ShapeTree.h"
 #include "engine/xlsx/RichText.h"
@@ -12,7 +13,13 @@ namespace {
 
 using drawingml::DrawingShape;
 
-SheetShape ToSheetShape(const DrawingShape& drawing) {
+// Where the shapes of a drawing part find the parts they refer to.
+struct DrawingPart {
+    const OpcPackage& package;
+    const QString& name;
+};
+
+SheetShape ToSheetShape(const DrawingShape& drawing, const DrawingPart& part) {
     SheetShape shape;
     if (drawing.legacyMirror) {
         // Form controls keep a caption in their text body; OLE objects have none.
@@ -27,7 +34,7 @@ SheetShape ToSheetShape(const DrawingShape& drawing) {
         case DrawingShape::Kind::Group:
             shape.type = kSheetShapeGroup;
             for (const DrawingShape& child : drawing.children) {
-                shape.groupItems.push_back(ToSheetShape(child));
+                shape.groupItems.push_back(ToSheetShape(child, part));
             }
             break;
         case DrawingShape::Kind::Picture:
@@ -41,6 +48,7 @@ SheetShape ToSheetShape(const DrawingShape& drawing) {
             break;
         case DrawingShape::Kind::Diagram:
             shape.type = drawingml::kOfficeShapeSmartArt;
+            shape.text = drawingml::DiagramTextOf(part.package, part.name, drawing.diagramDataRelationshipId);
             break;
         case DrawingShape::Kind::OleObject:
             shape.type = drawingml::kOfficeShapeEmbeddedOle;
@@ -55,12 +63,12 @@ SheetShape ToSheetShape(const DrawingShape& drawing) {
 
 }  // namespace
 
-std::vector<SheetShape> ReadDrawingShapes(const QByteArray& xml, const QString& partName) {
+std::vector<SheetShape> ReadDrawingShapes(const OpcPackage& package, const QByteArray& xml, const QString& partName) {
     xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, u"wsDr", partName);
     std::vector<SheetShape> shapes;
     for (const DrawingShape& drawing : drawingml::ReadShapeTree(reader)) {
-        shapes.push_back(ToSheetShape(drawing));
+        shapes.push_back(ToSheetShape(drawing, {package, partName}));
     }
     xml::ThrowIfError(reader, partName);
     return shapes;

@@ -65,7 +65,7 @@ std::vector<SheetShape> ReadSheetShapes(const OpcPackage& package, const QString
     const QString drawingPart =
         drawingRelationshipId.isEmpty() ? QString() : package.TargetOfId(sheetPart, drawingRelationshipId);
     if (const auto xml = drawingPart.isEmpty() ? std::nullopt : package.Zip().TryRead(drawingPart)) {
-        shapes = xlsx::ReadDrawingShapes(*xml, drawingPart);
+        shapes = xlsx::ReadDrawingShapes(package, *xml, drawingPart);
     }
     const QString commentsPart = package.TargetOfType(sheetPart, QStringLiteral("/comments"));
     if (const auto xml = commentsPart.isEmpty() ? std::nullopt : package.Zip().TryRead(commentsPart)) {

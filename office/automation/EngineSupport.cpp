@@ -10,13 +10,25 @@ namespace office::automation {
 
 using engine::DocumentError;
 
-void ThrowDispatchError(const std::string& reason) {
+namespace {
+
+std::string DescriptionOf(const std::string& reason) {
     // The reasons of the engine are English; the window's language has them translated (the
     // command line installs no translation, so it keeps them as they are).
     std::string description = QCoreApplication::translate("DocumentError", reason.c_str()).toStdString();
     // The file list ends the reason with its own full stop.
     if (!description.empty() && description.back() == '.') description.pop_back();
-    throw CDispatchException(scode::kDispatchException, kErrorSource, description);
+    return description;
+}
+
+}  // namespace
+
+void ThrowDispatchError(const std::string& reason) {
+    throw CDispatchException(scode::kDispatchException, kErrorSource, DescriptionOf(reason));
+}
+
+void ThrowFileLimitError(const std::string& reason) {
+    throw CFileLimitExceeded(scode::kDispatchException, kErrorSource, DescriptionOf(reason));
 }
 
 QByteArray ReadDocumentFile(const std::string& path, bool anyContent) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Exceptions.h"
+#include "engine/DocumentError.h"
 #include "office/OfficeObjectModel.h"
 
 namespace office::automation {
@@ -50,6 +51,9 @@ private:
 
 // A reader's failure as the dispatch error that the file list reports with the reason.
 [[noreturn]] void ThrowDispatchError(const std::string& reason);
+// A bound of the whole file passed, as the error that leaves the file out even from inside an
+// embedded object.
+[[noreturn]] void ThrowFileLimitError(const std::string& reason);
 
 // Runs a reader and turns DocumentError (and any other failure of the standard library)
 // into a dispatch error; the automation errors themselves pass unchanged.
@@ -63,6 +67,8 @@ auto WithDispatchErrors(Read&& read) -> decltype(read()) {
         throw;
     } catch (const CUserException&) {
         throw;
+    } catch (const engine::DocumentLimitError& error) {
+        ThrowFileLimitError(error.what());
     } catch (const std::exception& error) {
         ThrowDispatchError(error.what());
     }

@@ -96,14 +96,34 @@ TEST(DocReader, FieldCodesAreLeftOutAndResultsKept) {
          "after\r"},
         {"stray\x14 marks\x15\r", "stray marks\r"},
         {"open \x13 field code never closed\r", "open "},
+        // Ruby as an equation field: its base text shows where no result is stored.
+        {"a \x13 EQ \\* jc2 \\* \"MS Mincho\" \\o\\ad(\\s\\up 11(kan ji),Kanji)\x15 b\r", "a Kanji b\r"},
+        {"\x13 EQ \\o\\ac(\\s\\up 9(r),base)\x14\x15\r", "base\r"},
+        {"\x13 EQ \\o(\\s\\up 9(r),base)\x14"
+         "kept\x15\r",
+         "kept\r"},
+        {"\x13 EQ \\f(1,2)\x15"
+         "x\r",
+         "x\r"},
     };
     for (const auto& c : cases) EXPECT_EQ(Read(DocFileBuilder().Body(c.stored)).body, c.text) << c.stored;
 }
 
+// The deletion mark toggles like hidden text: 0x81 is the opposite of the style's value, which
+// no style here turns on, so the text is deleted; 0x80 keeps the style's value.
 TEST(DocReader, DeletedRevisionsAreLeftOut) {
-    const WordDocumentModel model =
-        Read(DocFileBuilder().Body("keep gone keep\r").CharacterProperties(5, 10, DocFileBuilder::DeletedProperties()));
-    EXPECT_EQ(model.body, "keep keep\r");
+    const struct {
+        quint8 operand;
+        const char* text;
+    } cases[] = {{1, "keep keep\r"}, {0x81, "keep keep\r"}, {0x80, "keep gone keep\r"}, {0, "keep gone keep\r"}};
+    for (const auto& c : cases) {
+        const WordDocumentModel model =
+            Read(DocFileBuilder()
+                     .Body("keep gone keep\r")
+                     .Styles({{true, 0x0FFF, {}}})
+                     .CharacterProperties(5, 10, DocFileBuilder::DeletedProperties(c.operand)));
+        EXPECT_EQ(model.body, c.text) << "operand " << int(c.operand);
+    }
 }
 
 TEST(DocReader, HiddenTextIsLeftOutButItsMarksStay) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/Settings.h"
 #include "core/Strings.h"
 #include "document/LexitallyDoc.h"
 #include "office/CountingEnvironment.h"
@@ -9,6 +10,7 @@
 #include "support/OdfPackages.h"
 #include "support/OfficePackages.h"
 #include "support/OpcBuilder.h"
+#include "support/PptBuilder.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -201,6 +203,217 @@ TEST_F(EngineEndToEndTest, PlainTextIsCountedThroughTheWordProcessor) {
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->mainCounts.words, 7u);
     EXPECT_EQ(entry->mainCounts.textLines, 2u);
+}
+
+const QByteArray kRelationships = "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
+const QByteArray kDrawing = "xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main'";
+
+// A word-processing package whose body holds "Body words here" and then the given content.
+test_support::OpcBuilder WordDocumentPackage(const QByteArray& content) {
+    test_support::OpcBuilder builder;
+    builder.Relate("", "rId1", "officeDocument", "word/document.xml")
+        .AddPart("word/document.xml",
+                 "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' " +
+                     kRelationships + " " + kDrawing +
+                     " xmlns:wp='http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing' "
+                     "xmlns:o='urn:schemas-microsoft-com:office:office' xmlns:v='urn:schemas-microsoft-com:vml'>"
+                     "<w:body><w:p><w:r><w:t>Body words here</w:t></w:r></w:p>" +
+                     content + "</w:body></w:document>");
+    return builder;
+}
+
+// A word-processing document with body text and the given embedded objects, each a class name
+// and the data of its part.
+QByteArray WordDocumentWithObjects(const std::vector<std::pair<QByteArray, QByteArray>>& objects) {
+    QByteArray content;
+    for (size_t i = 0; i < objects.size(); ++i)
+        content += "<w:p><w:r><w:object><v:shape/><o:OLEObject Type='Embed' ProgID='" + objects[i].first +
+                   "' r:id='rE" + QByteArray::number(int(i)) + "'/></w:object></w:r></w:p>";
+    test_support::OpcBuilder builder = WordDocumentPackage(content);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const QString part = "embeddings/object" + QString::number(i) + ".bin";
+        builder.AddPart("word/" + part, objects[i].second)
+            .Relate("word/document.xml", "rE" + QString::number(i), "package", part);
+    }
+    return builder.Build();
+}
+
+// A presentation of one slide holding a title, "Slide words here", and the given shapes.
+test_support::OpcBuilder SlidePackage(const QByteArray& shapes) {
+    test_support::OpcBuilder builder;
+    builder.Relate("", "rId1", "officeDocument", "ppt/presentation.xml")
+        .AddPart("ppt/presentation.xml",
+                 "<p:presentation xmlns:p='http://schemas.openxmlformats.org/presentationml/2006/main' " +
+                     kRelationships + "><p:sldIdLst><p:sldId id='256' r:id='rS'/></p:sldIdLst></p:presentation>")
+        .Relate("ppt/presentation.xml", "rS", "slide", "slides/slide1.xml")
+        .AddPart("ppt/slides/slide1.xml",
+                 "<p:sld xmlns:p='http://schemas.openxmlformats.org/presentationml/2006/main' " + kRelationships + " " +
+                     kDrawing +
+                     "><p:cSld><p:spTree><p:sp><p:nvSpPr><p:cNvPr id='2' name='Title'/><p:cNvSpPr/><p:nvPr/>"
+                     "</p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:p><a:r><a:t>Slide words here</a:t></a:r></a:p>"
+                     "</p:txBody></p:sp>" +
+                     shapes + "</p:spTree></p:cSld></p:sld>");
+    return builder;
+}
+
+// A graphic frame of a slide holding the given graphic.
+QByteArray SlideGraphicFrame(const QByteArray& uri, const QByteArray& graphic) {
+    return "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id='3' name='Frame'/><p:cNvGraphicFramePr/><p:nvPr/>"
+           "</p:nvGraphicFramePr><p:xfrm/><a:graphic><a:graphicData uri='" +
+           uri + "'>" + graphic + "</a:graphicData></a:graphic></p:graphicFrame>";
+}
+
+// A presentation of one slide with a title and an embedded object named by its class name.
+QByteArray PresentationWithObject(const QByteArray& className, const QByteArray& data) {
+    return SlidePackage(SlideGraphicFrame("http://schemas.openxmlformats.org/presentationml/2006/ole",
+                                          "<p:oleObj r:id='rE' progId='" + className + "'><p:embed/></p:oleObj>"))
+        .Relate("ppt/slides/slide1.xml", "rE", "package", "../embeddings/object.bin")
+        .AddPart("ppt/embeddings/object.bin", data)
+        .Build();
+}
+
+// A PowerPoint 97-2003 presentation of one slide with a title and an embedded object.
+QByteArray LegacyPresentationWithObject(const QString& className, const QByteArray& storage) {
+    namespace records = test_support::ppt_records;
+    test_support::PresentationBuilder builder;
+    const quint32 object = builder.Persist(records::OleStorage(storage, true));
+    const quint32 slide =
+        builder.Persist(records::Slide({records::TextShape(202, "Slide words here"), records::OleShape(1)}));
+    builder.SetDocument(
+        builder.Persist(records::Document({records::SlideList(0, {{slide, 256, {}}}),
+                                           records::ExObjList({records::OleObject(1, object, className, false)})})));
+    return builder.Build();
+}
+
+// An embedded object that cannot be read is left out with one message naming the file and the
+// object; the rest of the document is counted. With "Include Objects" off it is not even read.
+TEST_F(EngineEndToEndTest, UnreadableEmbeddedObjectsNeverDropTheirDocument) {
+    const QByteArray damagedPackage("PK\x03\x04 damaged", 14);
+    const QByteArray word = test_support::MinimalWordPackage("inner");
+    const struct Case {
+        const char* name;
+        QByteArray content;
+        const char* object;  // as the message names it
+        const char* reason;  // the start of the reason
+    } cases[] = {
+        {"binary-workbook.docx", WordDocumentWithObjects({{"Excel.SheetBinaryMacroEnabled.12", damagedPackage}}),
+         "'Excel.SheetBinaryMacroEnabled.12'", "The document is damaged"},
+        {"unknown-data.docx", WordDocumentWithObjects({{"Word.Document.12", "%PDF-1.4 not a document"}}),
+         "'Word.Document.12'", "The embedded object could not be read"},
+        {"twice.docx",
+         WordDocumentWithObjects({{"Excel.Sheet.12", damagedPackage}, {"Excel.Sheet.12", damagedPackage}}),
+         "'Excel.Sheet.12'", "The document is damaged"},
+        {"no-class.pptx", PresentationWithObject("", word), "without a program name",
+         "Lexitally cannot tell what kind of object it is"},
+        {"damaged.pptx", PresentationWithObject("Word.Document.12", damagedPackage), "'Word.Document.12'",
+         "The document is damaged"},
+        {"excel95.ppt",
+         LegacyPresentationWithObject("Excel.Sheet.5",
+                                      test_support::CompoundFileBuilder().Stream("Book", "damaged").Build()),
+         "'Excel.Sheet.5'", ""},  // too old today; damaged for a reader of Excel 95
+    };
+    for (const bool includeObjects : {true, false}) {
+        OverrideIncludeObjects(includeObjects);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (includeObjects ? " with objects" : " without objects"));
+            test.ui.messages.clear();
+            const CFileEntry* entry = Add(files.Write(c.name, c.content.toStdString()));
+            ASSERT_TRUE(entry);
+            EXPECT_EQ(entry->mainCounts.words, 3u);
+            EXPECT_EQ(entry->objectCounts.words, 0u);
+            if (!includeObjects) {
+                EXPECT_TRUE(test.ui.messages.empty());
+                continue;
+            }
+            ASSERT_EQ(test.ui.messages.size(), 1u);
+            const std::string expected =
+                "The embedded object " + std::string(c.object) + " in the file '" + c.name + "' has not been counted: ";
+            EXPECT_EQ(test.ui.messages[0].text.rfind(expected + c.reason, 0), 0u) << test.ui.messages[0].text;
+            EXPECT_NE(test.ui.messages[0].text.find("The rest of the file has been counted."), std::string::npos);
+        }
+    }
+    OverrideIncludeObjects(std::nullopt);
+}
+
+const QByteArray kDiagramUri = "http://schemas.openxmlformats.org/drawingml/2006/diagram";
+const QByteArray kDiagramIds =
+    "<dgm:relIds xmlns:dgm='http://schemas.openxmlformats.org/drawingml/2006/diagram' "
+    "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' r:dm='rDm' r:lo='rLo'/>";
+
+// A SmartArt data model of five words over two points; the document point and the transitions
+// hold none.
+const QByteArray kDiagramData =
+    "<dgm:dataModel xmlns:dgm='http://schemas.openxmlformats.org/drawingml/2006/diagram' " + kDrawing +
+    "><dgm:ptLst><dgm:pt modelId='0' type='doc'><dgm:prSet/><dgm:t><a:bodyPr/><a:p/></dgm:t></dgm:pt>"
+    "<dgm:pt modelId='1'><dgm:t><a:bodyPr/><a:p><a:r><a:t>Plan the work</a:t></a:r></a:p></dgm:t></dgm:pt>"
+    "<dgm:pt modelId='2'><dgm:t><a:bodyPr/><a:p><a:r><a:t>Check it</a:t></a:r></a:p></dgm:t></dgm:pt>"
+    "<dgm:pt modelId='3' type='parTrans'/></dgm:ptLst><dgm:cxnLst/></dgm:dataModel>";
+// The drawing part keeps a copy of the same text, which must not count again.
+const QByteArray kDiagramDrawing =
+    "<dsp:drawing xmlns:dsp='http://schemas.microsoft.com/office/drawing/2008/diagram' " + kDrawing +
+    "><dsp:spTree><dsp:sp><dsp:txBody><a:p><a:r><a:t>Plan the work</a:t></a:r></a:p></dsp:txBody></dsp:sp>"
+    "</dsp:spTree></dsp:drawing>";
+
+// Relates a diagram's data model and drawing to the part holding its frame; without data, the
+// data model the frame names is missing.
+test_support::OpcBuilder& WithDiagram(test_support::OpcBuilder& builder, const QString& part, bool data = true) {
+    const QString folder = part.section('/', 0, 0) + "/diagrams/";
+    builder
+        .Relate(part, "rDr", "http://schemas.microsoft.com/office/2007/relationships/diagramDrawing",
+                "/" + folder + "drawing1.xml")
+        .AddPart(folder + "drawing1.xml", kDiagramDrawing);
+    if (data)
+        builder.Relate(part, "rDm", "diagramData", "/" + folder + "data1.xml")
+            .AddPart(folder + "data1.xml", kDiagramData);
+    return builder;
+}
+
+// SmartArt text is slide text in a presentation, and object text in documents and workbooks.
+TEST_F(EngineEndToEndTest, SmartArtTextIsCountedOnceFromItsDataModel) {
+    test_support::OpcBuilder slide = SlidePackage(SlideGraphicFrame(kDiagramUri, kDiagramIds));
+    test_support::OpcBuilder slideWithoutData = SlidePackage(SlideGraphicFrame(kDiagramUri, kDiagramIds));
+    test_support::OpcBuilder document = WordDocumentPackage(
+        "<w:p><w:r><w:drawing><wp:inline><wp:extent cx='1' cy='1'/><wp:docPr id='1' name='Diagram'/><a:graphic>"
+        "<a:graphicData uri='" +
+        kDiagramUri + "'>" + kDiagramIds + "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>");
+    const QByteArray main = "xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' " + kRelationships;
+    test_support::OpcBuilder workbook;
+    workbook.Relate("", "rId1", "officeDocument", "xl/workbook.xml")
+        .AddPart("xl/workbook.xml", "<workbook " + main + "><sheets><sheet name='A' r:id='rW'/></sheets></workbook>")
+        .Relate("xl/workbook.xml", "rW", "worksheet", "worksheets/sheet1.xml")
+        .AddPart("xl/worksheets/sheet1.xml",
+                 "<worksheet " + main +
+                     "><sheetData><row r='1'><c r='A1' t='inlineStr'><is><t>Sheet words here</t></is></c></row>"
+                     "</sheetData><drawing r:id='rD'/></worksheet>")
+        .Relate("xl/worksheets/sheet1.xml", "rD", "drawing", "../drawings/drawing1.xml")
+        .AddPart("xl/drawings/drawing1.xml",
+                 "<xdr:wsDr xmlns:xdr='http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing' " +
+                     kDrawing +
+                     "><xdr:twoCellAnchor><xdr:from/><xdr:to/><xdr:graphicFrame><xdr:nvGraphicFramePr/>"
+                     "<a:graphic><a:graphicData uri='" +
+                     kDiagramUri + "'>" + kDiagramIds +
+                     "</a:graphicData></a:graphic></xdr:graphicFrame><xdr:clientData/></xdr:twoCellAnchor>"
+                     "</xdr:wsDr>");
+    const struct {
+        const char* name;
+        QByteArray content;
+        uint32_t mainWords;
+        uint32_t objectWords;
+    } cases[] = {
+        {"smartart.pptx", WithDiagram(slide, "ppt/slides/slide1.xml").Build(), 8, 0},
+        {"no-data.pptx", WithDiagram(slideWithoutData, "ppt/slides/slide1.xml", false).Build(), 3, 0},
+        {"smartart.docx", WithDiagram(document, "word/document.xml").Build(), 3, 5},
+        {"smartart.xlsx", WithDiagram(workbook, "xl/drawings/drawing1.xml").Build(), 3, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test.ui.messages.clear();
+        const CFileEntry* entry = Add(files.Write(c.name, c.content.toStdString()));
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->mainCounts.words, c.mainWords);
+        EXPECT_EQ(entry->objectCounts.words, c.objectWords);
+        EXPECT_TRUE(test.ui.messages.empty());
+    }
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ TEST_F(WordCounterTest, EmbeddedWordAndExcelObjectsGoIntoObjectCounts) {
     inlineSheet->oleFormat->progId = "Excel.Sheet.8";
     inlineSheet->oleFormat->object = workbook;
     document->inlineShapes->items.push_back(inlineSheet);
-    // Not counted: a chart, a presentation and an object whose server is missing.
+    // Not counted: a chart and a presentation, silently; an object whose server is missing,
+    // with a message.
     document->shapes->items.push_back(fake::OleShape(7, "MSGraph.Chart.8", std::make_shared<fake::Document>("x")));
     document->shapes->items.push_back(fake::OleShape(7, "PowerPoint.Show.12"));
     auto missing = fake::OleShape(7, "Word.Document.8", std::make_shared<fake::Document>("lost"));
@@ -148,7 +149,10 @@ TEST_F(WordCounterTest, EmbeddedWordAndExcelObjectsGoIntoObjectCounts) {
     EXPECT_TRUE(inner->closed);
     EXPECT_TRUE(workbook->closed);
     EXPECT_EQ(document->shapes->items[0]->oleFormat->activations, 1);
-    EXPECT_TRUE(environment.test.ui.messages.empty());
+    ASSERT_EQ(environment.test.ui.messages.size(), 1u);
+    EXPECT_EQ(environment.test.ui.messages[0].text,
+              FormatString(IDS_OBJECT_NOT_COUNTED, LoadString(IDS_OBJECT_WITHOUT_CLASS), std::string("outer.docx"),
+                           LoadString(IDS_OBJECT_KIND_UNKNOWN)));
 }
 
 // Text that would not be shown is not read: with "Include Objects" off an embedded object is

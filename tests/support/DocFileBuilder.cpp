@@ -345,10 +345,10 @@ QByteArray DocFileBuilder::OleObjectProperties(quint32 storageNumber) {
     return grpprl;
 }
 
-QByteArray DocFileBuilder::DeletedProperties() {
+QByteArray DocFileBuilder::DeletedProperties(quint8 operand) {
     QByteArray grpprl(3, '\0');
     PutU16(grpprl, 0, 0x0800);
-    grpprl[2] = 1;
+    grpprl[2] = static_cast<char>(operand);
     return grpprl;
 }
 

@@ -76,7 +76,7 @@ public:
 
     static QByteArray CompObj(const QString& progId);
     static QByteArray OleObjectProperties(quint32 storageNumber);  // sprmCFOle2 + sprmCPicLocation
-    static QByteArray DeletedProperties();                         // sprmCFRMarkDel
+    static QByteArray DeletedProperties(quint8 operand = 1);       // sprmCFRMarkDel
     static QByteArray HiddenProperties(quint8 operand = 1);        // sprmCFVanish
     static QByteArray CharacterStyleProperties(quint16 istd);      // sprmCIstd
 

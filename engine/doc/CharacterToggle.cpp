@@ -1,4 +1,4 @@
-#include "engine/doc/HiddenText.h"
+#include "engine/doc/CharacterToggle.h"
 
 namespace engine::doc {
 
@@ -21,20 +21,22 @@ bool Apply(quint8 operand, bool value) {
 }
 }  // namespace
 
-HiddenText::HiddenText(StyleSheet styles, ParagraphStyles paragraphs, const CharacterRuns& runs)
+CharacterToggle::CharacterToggle(StyleSheet styles, ParagraphStyles paragraphs, const CharacterRuns& runs,
+                                 RunOperand operand)
     : m_styles(std::move(styles)),
       m_paragraphs(std::move(paragraphs)),
-      m_mayHide(m_styles.CanHide() || runs.HaveHiddenTextProperty()) {}
+      m_operand(operand),
+      m_mayBeOn(m_styles.CanTurnOn() || runs.HaveOperand(operand)) {}
 
-bool HiddenText::IsHidden(qint64 byteOffset, const CharacterRun* run) const {
-    bool hidden = m_styles.ParagraphStyleHides(m_paragraphs.StyleAt(byteOffset));
+bool CharacterToggle::IsOn(qint64 byteOffset, const CharacterRun* run) const {
+    bool on = m_styles.ParagraphStyleTurnsOn(m_paragraphs.StyleAt(byteOffset));
     if (run && run->characterStyle != 0) {
         if (const std::optional<quint8> operand = m_styles.CharacterStyleOperand(run->characterStyle))
-            hidden = Apply(*operand, hidden);
+            on = Apply(*operand, on);
     }
-    if (run && run->vanish && (m_styles.Known() || *run->vanish != kOppositeOfStyle))
-        hidden = Apply(*run->vanish, hidden);
-    return hidden;
+    const std::optional<quint8> own = run ? run->*m_operand : std::nullopt;
+    if (own && (m_styles.Known() || *own != kOppositeOfStyle)) on = Apply(*own, on);
+    return on;
 }
 
 }  // namespace engine::doc
