@@ -19,7 +19,7 @@ struct FileKind {
 const std::array<FileKind, 6>& Kinds() {
     static const std::array<FileKind, 6> kinds = {{
         {QT_TRANSLATE_NOOP("AddDialogFilters", "Documents"), {"doc", "docx", "dot", "dotx", "rtf", "odt", "ott"}},
-        {QT_TRANSLATE_NOOP("AddDialogFilters", "Spreadsheets"), {"xls", "xlsx", "xlw"}},
+        {QT_TRANSLATE_NOOP("AddDialogFilters", "Spreadsheets"), {"xls", "xlsx", "xlw", "xlsb"}},
         {QT_TRANSLATE_NOOP("AddDialogFilters", "Presentations"), {"ppt", "pps", "pptx"}},
         {QT_TRANSLATE_NOOP("AddDialogFilters", "PDF files"), {"pdf"}},
         {QT_TRANSLATE_NOOP("AddDialogFilters", "Web pages"), {"html", "htm", "shtml", "xml", "php", "asp"}},

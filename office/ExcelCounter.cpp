@@ -22,7 +22,7 @@ void AppendLine(QString& text, const QString& line) {
 bool CExcelCounter::Accepts(const CFileEntry& entry) {
     const std::string& extension = entry.GetExtension();
     if (ExtensionIs(extension, "xls") || ExtensionIs(extension, "xlw")) return true;
-    if (!ExtensionIs(extension, "xlsx")) return false;
+    if (!ExtensionIs(extension, "xlsx") && !ExtensionIs(extension, "xlsb")) return false;
     auto& excel = m_instances.GetExcelApplication();
     return excel && COfficeInstances::IsVersionTwelve(excel->Version());
 }
@@ -32,7 +32,7 @@ bool CExcelCounter::AcceptsObjectClass(const std::string& className) const {
 }
 
 void CExcelCounter::AddExtensions(std::vector<std::string>& extensions) const {
-    extensions.insert(extensions.end(), {"xls", "xlw", "xlsx"});
+    extensions.insert(extensions.end(), {"xls", "xlw", "xlsx", "xlsb"});
 }
 
 void CExcelCounter::CountFile() {

@@ -19,7 +19,7 @@ enum class DocumentFormat {
     Odt,   // odt, ott
     Rtf,
     Doc,
-    Xlsx,  // xlsx, xlsm, xltx
+    Xlsx,  // xlsx, xlsm, xltx, xlsb
     Xls,
     Pptx,  // pptx, ppsx, potx
     Ppt,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <filesystem>
 
 #include "core/Strings.h"
@@ -36,7 +37,7 @@ protected:
 };
 
 TEST_F(EngineEndToEndTest, EverySampleIsCountedOrLeftOutWithAMessageNamingIt) {
-    for (const char* folder : {"doc", "docx", "odt", "ppt", "pptx", "rtf", "xls", "xlsx"}) {
+    for (const char* folder : {"doc", "docx", "odt", "ppt", "pptx", "rtf", "xls", "xlsx", "xlsb"}) {
         for (const auto& file : std::filesystem::directory_iterator(SamplePath(folder))) {
             if (file.path().extension() == ".tsv" || file.path().extension() == ".md") continue;
             const std::string name = file.path().filename().string();
@@ -77,6 +78,37 @@ TEST_F(EngineEndToEndTest, SpreadsheetTextIsCountedAsMainText) {
     ASSERT_TRUE(entry);
     EXPECT_GT(entry->mainCounts.words, 0u);
     EXPECT_EQ(entry->objectCounts.Format(), "0\t0\t0\t0\t0\t0");
+}
+
+// Words of the samples' cells and comments, read off their records by hand.
+TEST_F(EngineEndToEndTest, BinaryWorkbooksAreCountedAloneAndEmbedded) {
+    const CFileEntry* simple = Add(SamplePath("xlsb/poi__Simple.xlsb"));
+    ASSERT_TRUE(simple);
+    EXPECT_EQ(simple->mainCounts.words, 12u);
+    const CFileEntry* comments = Add(SamplePath("xlsb/poi__comments.xlsb"));
+    ASSERT_TRUE(comments);
+    EXPECT_EQ(comments->mainCounts.words, 22u);
+
+    QFile sample(QString::fromStdString(SamplePath("xlsb/poi__Simple.xlsb")));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray object =
+        "<w:p><w:r><w:object><v:shape/><o:OLEObject Type='Embed' ProgID='Excel.SheetBinaryMacroEnabled.12' "
+        "r:id='rIdX'/></w:object></w:r></w:p>";
+    const QByteArray docx =
+        test_support::OpcBuilder()
+            .Relate("", "rId1", "officeDocument", "word/document.xml")
+            .AddPart("word/document.xml",
+                     "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
+                     "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' "
+                     "xmlns:v='urn:schemas-microsoft-com:vml' xmlns:o='urn:schemas-microsoft-com:office:office'>"
+                     "<w:body>" +
+                         object + "</w:body></w:document>")
+            .AddPart("word/embeddings/book.xlsb", sample.readAll())
+            .Relate("word/document.xml", "rIdX", "package", "embeddings/book.xlsb")
+            .Build();
+    const CFileEntry* entry = Add(files.Write("embedding.docx", docx.toStdString()));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->objectCounts.words, 12u);
 }
 
 TEST_F(EngineEndToEndTest, SparseSheetIsCountedFromFilledCellToFilledCell) {

@@ -73,13 +73,15 @@ TEST_F(ExcelCounterTest, SheetsFollowEachOtherAndAnEmptyWorkbookCountsZero) {
     EXPECT_EQ(m_entry->mainCounts.Format(), "0\t0\t0\t0\t0\t0");
 }
 
-TEST_F(ExcelCounterTest, XlsxAcceptedOnlyFromSpreadsheetVersionTwelve) {
+TEST_F(ExcelCounterTest, XlsxAndXlsbAcceptedOnlyFromSpreadsheetVersionTwelve) {
     struct Case {
         const char* version;
         const char* name;
         bool accepted;
     } cases[] = {{"12.0", "a.xlsx", true},
                  {"14.0", "a.xlsx", false},
+                 {"12.0", "a.xlsb", true},
+                 {"14.0", "a.xlsb", false},
                  {"14.0", "a.XLS", true},
                  {"14.0", "a.xlw", true},
                  {"12.0", "a.csv", false}};
