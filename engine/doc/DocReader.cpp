@@ -124,11 +124,14 @@ private:
 WordDocumentModel ReadDocDocument(const CompoundFile& file) {
     const QByteArray wordDocument = file.ReadStream(QStringLiteral("WordDocument"));
     const doc::Fib fib(wordDocument);
-    const QByteArray table = file.ReadStream(fib.TableStreamName());
+    const QByteArray table = fib.IsWord6() ? wordDocument : file.ReadStream(fib.TableStreamName());
     doc::PieceTable pieces = doc::PieceTable::Read(fib, table, wordDocument.size());
     doc::CharacterRuns runs = doc::CharacterRuns::Read(fib, wordDocument, table);
-    const doc::HiddenText hidden(doc::StyleSheet::Read(fib, table),
-                                 doc::ParagraphStyles::Read(fib, wordDocument, table), runs);
+    // Word 6.0/95 styles are of another layout: only the text's own hidden property counts.
+    const doc::HiddenText hidden(fib.IsWord6() ? doc::StyleSheet() : doc::StyleSheet::Read(fib, table),
+                                 fib.IsWord6() ? doc::ParagraphStyles()
+                                               : doc::ParagraphStyles::Read(fib, wordDocument, table),
+                                 runs);
     const doc::DocumentText text(fib, std::move(pieces), std::move(runs), hidden, wordDocument);
     return WordModelReader(file, fib, table, text).Read();
 }

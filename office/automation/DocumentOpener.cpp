@@ -1,6 +1,7 @@
 #include "office/automation/DocumentOpener.h"
 
 #include "engine/DocumentError.h"
+#include "engine/UnsupportedFormat.h"
 #include "engine/cfb/CompoundFile.h"
 #include "engine/doc/DocReader.h"
 #include "engine/docx/DocxReader.h"
@@ -70,9 +71,7 @@ IdentifiedData IdentifyCompoundFile(const QByteArray& data, bool insideContainer
     CompoundFile file(data);
     // PowerPoint 4.0 keeps its slides in a stream no reader of ours knows; whatever other
     // streams it holds, the user is told what the file is.
-    if (file.HasStream(QStringLiteral("PP40")))
-        throw DocumentError(
-            QT_TRANSLATE_NOOP("DocumentError", "This PowerPoint 4.0 presentation is too old to be read."));
+    if (file.HasStream(QStringLiteral("PP40"))) ThrowUnsupported(UnsupportedFormat::PowerPoint4);
     if (file.HasStream(QStringLiteral("WordDocument"))) return {DocumentFormat::Doc, data};
     if (file.HasStream(QStringLiteral("Workbook")) || file.HasStream(QStringLiteral("Book")))
         return {DocumentFormat::Xls, data};

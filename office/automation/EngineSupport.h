@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Exceptions.h"
+#include "engine/UnsupportedFormat.h"
 #include "office/OfficeObjectModel.h"
 
 namespace office::automation {
@@ -50,6 +51,8 @@ private:
 
 // A reader's failure as the dispatch error that the file list reports with the reason.
 [[noreturn]] void ThrowDispatchError(const std::string& reason);
+// A format version that no reader reads, with the numbered text of its kind.
+[[noreturn]] void ThrowUnsupportedFormat(const engine::UnsupportedFormatError& error);
 
 // Runs a reader and turns DocumentError (and any other failure of the standard library)
 // into a dispatch error; the automation errors themselves pass unchanged.
@@ -63,6 +66,8 @@ auto WithDispatchErrors(Read&& read) -> decltype(read()) {
         throw;
     } catch (const CUserException&) {
         throw;
+    } catch (const engine::UnsupportedFormatError& error) {
+        ThrowUnsupportedFormat(error);
     } catch (const std::exception& error) {
         ThrowDispatchError(error.what());
     }
