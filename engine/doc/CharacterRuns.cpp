@@ -13,18 +13,21 @@ constexpr int kMaxRunsPerPage = 0x65;
 
 CharacterRun RunProperties(const ByteView& grpprl, SprmNumbering numbering) {
     CharacterRun run;
-    ForEachSprm(grpprl, [&run](quint16 code, const ByteView& operand) {
-        if (code == sprm::kCFRMarkDel)
-            run.deleted = operand.U8(0) == 1;
-        else if (code == sprm::kCFVanish)
-            run.vanish = operand.U8(0);
-        else if (code == sprm::kCIstd)
-            run.characterStyle = operand.U16(0);
-        else if (code == sprm::kCFOle2)
-            run.ole2 = operand.U8(0) == 1;
-        else if (code == sprm::kCPicLocation)
-            run.picLocation = operand.U32(0);
-    }, numbering);
+    ForEachSprm(
+        grpprl,
+        [&run](quint16 code, const ByteView& operand) {
+            if (code == sprm::kCFRMarkDel)
+                run.deleted = operand.U8(0) == 1;
+            else if (code == sprm::kCFVanish)
+                run.vanish = operand.U8(0);
+            else if (code == sprm::kCIstd)
+                run.characterStyle = operand.U16(0);
+            else if (code == sprm::kCFOle2)
+                run.ole2 = operand.U8(0) == 1;
+            else if (code == sprm::kCPicLocation)
+                run.picLocation = operand.U32(0);
+        },
+        numbering);
     return run;
 }
 }  // namespace

@@ -128,10 +128,9 @@ WordDocumentModel ReadDocDocument(const CompoundFile& file) {
     doc::PieceTable pieces = doc::PieceTable::Read(fib, table, wordDocument.size());
     doc::CharacterRuns runs = doc::CharacterRuns::Read(fib, wordDocument, table);
     // Word 6.0/95 styles are of another layout: only the text's own hidden property counts.
-    const doc::HiddenText hidden(fib.IsWord6() ? doc::StyleSheet() : doc::StyleSheet::Read(fib, table),
-                                 fib.IsWord6() ? doc::ParagraphStyles()
-                                               : doc::ParagraphStyles::Read(fib, wordDocument, table),
-                                 runs);
+    const doc::HiddenText hidden(
+        fib.IsWord6() ? doc::StyleSheet() : doc::StyleSheet::Read(fib, table),
+        fib.IsWord6() ? doc::ParagraphStyles() : doc::ParagraphStyles::Read(fib, wordDocument, table), runs);
     const doc::DocumentText text(fib, std::move(pieces), std::move(runs), hidden, wordDocument);
     return WordModelReader(file, fib, table, text).Read();
 }

@@ -11,7 +11,7 @@ namespace engine::doc {
 namespace {
 constexpr quint16 kWordIdent = 0xA5EC;
 constexpr quint16 kWord6Ident = 0xA5DC;
-constexpr quint16 kFirstWord6Version = 101;   // Word 6.0 writes 101, Word 95 104 and 105
+constexpr quint16 kFirstWord6Version = 101;  // Word 6.0 writes 101, Word 95 104 and 105
 constexpr quint16 kFirstWord97Version = 106;
 constexpr quint16 kEncryptedFlag = 0x0100;
 constexpr quint16 kTable1Flag = 0x0200;

@@ -26,9 +26,8 @@ std::vector<WordSection> HeaderFooterReader::Read() const {
     // Word 6.0/95 lists only the stories that exist, none for separators it does not use:
     // they are taken in their order, so that all their text is there to count.
     const qint64 separators = m_fib.IsWord6() ? 0 : kSeparatorStories;
-    const qint64 sectionCount = m_fib.IsWord6()
-                                    ? qMax(sedCount, (stories.Count() + kStoriesPerSection - 1) / kStoriesPerSection)
-                                    : sedCount;
+    const qint64 sectionCount =
+        m_fib.IsWord6() ? qMax(sedCount, (stories.Count() + kStoriesPerSection - 1) / kStoriesPerSection) : sedCount;
     std::vector<WordSection> sections(static_cast<size_t>(sectionCount));
     for (qint64 s = 0; s < sectionCount; ++s) {
         WordSection& section = sections[static_cast<size_t>(s)];

@@ -17,15 +17,17 @@ qint64 OperandSize(quint16 code, const ByteView& grpprl, qint64 operandAt) {
     return grpprl.Contains(operandAt, 1) ? 1 + grpprl.U8(operandAt) : -1;
 }
 
-
 // Operand sizes of the Word 6.0/95 character sprms (65 to 118), by number.
 constexpr int kVariable = -1, kUnknown = -2;
 constexpr int kFirstOldCharacterSprm = 65;
 constexpr int kOldCharacterSizes[] = {
-    1,        1,        1, kVariable, 2, 4, 1, 2, 3, kVariable, 1, kUnknown, kUnknown, kUnknown, kUnknown,  // 65-79
-    2,        kVariable, 0, 0, kUnknown, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1,                                        // 80-94
-    3,        2,        2, 1, 2, 1, 2, 1, kVariable, 1, kVariable, kVariable, 2, kVariable, 2,                // 95-109
-    2,        kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, 1, 1};                            // 110-118
+    1,         1,         1,         kVariable, 2,         4,        1,        2, 3,
+    kVariable, 1,         kUnknown,  kUnknown,  kUnknown,  kUnknown,  // 65-79
+    2,         kVariable, 0,         0,         kUnknown,  1,        1,        1, 1,
+    1,         1,         1,         1,         2,         1,  // 80-94
+    3,         2,         2,         1,         2,         1,        2,        1, kVariable,
+    1,         kVariable, kVariable, 2,         kVariable, 2,                          // 95-109
+    2,         kUnknown,  kUnknown,  kUnknown,  kUnknown,  kUnknown, kUnknown, 1, 1};  // 110-118
 constexpr quint8 kOldPicLocation = 68;
 
 // The Word 97 number of the Word 6.0/95 sprms that the reader looks at.
@@ -51,7 +53,8 @@ void ForEachWord6Sprm(const ByteView& grpprl, const std::function<void(quint16, 
     while (grpprl.Contains(offset, 1)) {
         const quint8 code = grpprl.U8(offset);
         const int index = code - kFirstOldCharacterSprm;
-        const int fixed = index >= 0 && index < int(std::size(kOldCharacterSizes)) ? kOldCharacterSizes[index] : kUnknown;
+        const int fixed =
+            index >= 0 && index < int(std::size(kOldCharacterSizes)) ? kOldCharacterSizes[index] : kUnknown;
         if (fixed == kUnknown) return;
         qint64 operandAt = offset + 1;
         qint64 size = fixed;
