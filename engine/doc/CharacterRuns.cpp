@@ -35,7 +35,7 @@ CharacterRun RunProperties(const ByteView& grpprl, SprmNumbering numbering) {
 CharacterRuns CharacterRuns::Read(const Fib& fib, const QByteArray& wordDocument, const QByteArray& table) {
     CharacterRuns runs;
     for (const ByteView& page : FormattedDiskPages(fib, TableEntry::PlcfBteChpx, wordDocument, table))
-        runs.ReadPage(page, fib.IsWord6() ? SprmNumbering::Word6 : SprmNumbering::Word97);
+        runs.ReadPage(page, fib.IsBeforeWord97() ? SprmNumbering::Word6 : SprmNumbering::Word97);
     std::sort(runs.m_runs.begin(), runs.m_runs.end(),
               [](const CharacterRun& a, const CharacterRun& b) { return a.byteStart < b.byteStart; });
     // Overlapping runs can only come from a damaged file; keep the first of each.

@@ -24,7 +24,7 @@ QChar FromWindows1252(uchar byte) {
 DocumentText::DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs, const HiddenText& hidden,
                            const QByteArray& wordDocument)
     : m_pieces(std::move(pieces)), m_runs(std::move(runs)) {
-    if (fib.IsWord6() && fib.CodePage() != 1252) m_codePageText.emplace(fib.CodePage());
+    if (fib.IsBeforeWord97() && fib.CodePage() != 1252) m_codePageText.emplace(fib.CodePage());
     // The stories end with one more paragraph mark than they count; pieces may stop short of it.
     const qint64 length = fib.TextLength();
     if (length > m_pieces.Length()) ThrowDamaged("the document's text is longer than the text it stores.");

@@ -11,6 +11,10 @@ namespace engine::doc {
 namespace {
 constexpr quint16 kWordIdent = 0xA5EC;
 constexpr quint16 kWord6Ident = 0xA5DC;
+constexpr quint16 kWord2Ident = 0xA59B;
+constexpr quint16 kWord2Version = 45;
+constexpr quint16 kComplexFlag = 0x0004;
+constexpr int kWord2StoryCount = 5;          // main text, footnotes, headers, macros, annotations
 constexpr quint16 kFirstWord6Version = 101;  // Word 6.0 writes 101, Word 95 104 and 105
 constexpr quint16 kFirstWord97Version = 106;
 constexpr quint16 kEncryptedFlag = 0x0100;
@@ -42,6 +46,10 @@ Fib::Fib(const QByteArray& wordDocument) {
     if (view.Size() < kBaseSize + 2) Damaged();
     const quint16 ident = view.U16(0);
     const quint16 version = view.U16(2);
+    if (ident == kWord2Ident) {
+        ReadWord2(view);
+        return;
+    }
     if (ident != kWord6Ident && ident != kWordIdent)
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file is not a Word document."));
     if (version < kFirstWord6Version) ThrowUnsupported(UnsupportedFormat::WordBefore6);
@@ -70,6 +78,25 @@ Fib::Fib(const QByteArray& wordDocument) {
     const qint64 pairsAt = pairCountAt + 2;
     const qint64 pairBytes = qMin<qint64>(8 * qint64(view.U16(pairCountAt)), view.Size() - pairsAt);
     m_fcLcb = view.Bytes(pairsAt, qMax<qint64>(0, pairBytes));
+}
+
+// Word 2.0: the text in one 8-bit piece from fcMin. Its stories follow each other; without
+// the structures that divide them, they are read as they stand.
+void Fib::ReadWord2(const ByteView& view) {
+    if (view.U16(2) != kWord2Version) ThrowUnsupported(UnsupportedFormat::WordBefore6);
+    const quint16 flags = view.U16(10);
+    if (flags & kEncryptedFlag) throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is encrypted."));
+    // Fast-saved text lies in pieces whose table this reader does not know.
+    if (flags & kComplexFlag) ThrowUnsupported(UnsupportedFormat::WordBefore6);
+    if (view.Size() < kWord6StoryLengthsAt + 4 * kWord2StoryCount) Damaged();
+    m_word6 = m_word2 = true;
+    m_fcMin = view.U32(24);
+    m_codePage = CodePageOfLanguage(view.U16(kWord6LanguageAt));
+    for (int i = 0; i < kWord2StoryCount; ++i) {
+        const qint32 length = view.I32(kWord6StoryLengthsAt + 4 * i);
+        if (length < 0) Damaged();
+        m_storyLengths[static_cast<size_t>(i)] = length;
+    }
 }
 
 void Fib::ReadWord6(const ByteView& view) {

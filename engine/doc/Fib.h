@@ -40,8 +40,10 @@ public:
     explicit Fib(const QByteArray& wordDocument);
 
     // Word 6.0 and 95 keep their structures in the WordDocument stream itself, their text in
-    // 8-bit pieces of the document's code page and their properties in one-byte sprms.
-    bool IsWord6() const { return m_word6; }
+    // 8-bit pieces of the document's code page and their properties in one-byte sprms. Word
+    // 2.0 is read as one of them whose block names no structure: its text in one piece.
+    bool IsBeforeWord97() const { return m_word6; }
+    bool IsWord2() const { return m_word2; }
     QString TableStreamName() const {
         if (m_word6) return QStringLiteral("WordDocument");
         return m_useTable1 ? QStringLiteral("1Table") : QStringLiteral("0Table");
@@ -55,8 +57,10 @@ public:
 
 private:
     void ReadWord6(const ByteView& view);
+    void ReadWord2(const ByteView& view);
 
     bool m_word6 = false;
+    bool m_word2 = false;
     int m_codePage = 1252;
     bool m_useTable1 = false;
     quint32 m_fcMin = 0;

@@ -38,7 +38,7 @@ PieceTable PieceTable::Read(const Fib& fib, const QByteArray& table, qint64 word
         ThrowDamaged("the document has no valid piece table.");
     const qint64 length = view.U32(offset + 1);
     if (!view.Contains(offset + 5, length)) ThrowDamaged("the document's piece table lies outside its stream.");
-    pieces.ReadPlcPcd(view.Bytes(offset + 5, length), wordDocumentSize, fib.IsWord6());
+    pieces.ReadPlcPcd(view.Bytes(offset + 5, length), wordDocumentSize, fib.IsBeforeWord97());
     return pieces;
 }
 

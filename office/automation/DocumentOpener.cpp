@@ -14,6 +14,7 @@
 #include "engine/ppt/PptReader.h"
 #include "engine/pptx/PptxReader.h"
 #include "engine/rtf/RtfReader.h"
+#include "engine/xls/BiffReader.h"
 #include "engine/xls/XlsReader.h"
 #include "engine/xlsx/XlsxReader.h"
 
@@ -83,7 +84,19 @@ IdentifiedData IdentifyCompoundFile(const QByteArray& data, bool insideContainer
     return {DocumentFormat::Unknown, data};
 }
 
+// Word for Windows 1.x and 2.0, and the worksheets of Excel 2.x-4.0, are files of their own
+// that no compound file holds.
+bool LooksLikeWordBefore6(const QByteArray& head) { return head.startsWith("\x9B\xA5"); }
+bool LooksLikeOldWorksheet(const QByteArray& head) {
+    if (head.size() < 4) return false;
+    const quint16 type = quint8(head[0]) | (quint8(head[1]) << 8);
+    const quint16 size = quint8(head[2]) | (quint8(head[3]) << 8);
+    return xls::IsOldBof(type) && size >= 4 && size <= 16;
+}
+
 IdentifiedData Identify(const QByteArray& data, bool insideContainer) {
+    if (LooksLikeOldWorksheet(data)) ThrowUnsupported(UnsupportedFormat::Excel2To4);
+    if (LooksLikeWordBefore6(data)) return {DocumentFormat::Word2, data};
     if (ZipArchive::LooksLikeZip(data)) return {IdentifyPackage(data), data};
     if (data.startsWith("{\\rtf")) return {DocumentFormat::Rtf, data};
     if (CompoundFile::LooksLikeCompoundFile(data)) return IdentifyCompoundFile(data, insideContainer);
@@ -106,7 +119,8 @@ OpcPackage PackageOf(const QByteArray& data) { return OpcPackage(ZipArchive(data
 DocumentFormat IdentifyFormat(const QByteArray& data) { return Identify(data).format; }
 
 bool StartsLikeOurFormat(const QByteArray& head) {
-    return ZipArchive::LooksLikeZip(head) || head.startsWith("{\\rtf") || CompoundFile::LooksLikeCompoundFile(head);
+    return ZipArchive::LooksLikeZip(head) || head.startsWith("{\\rtf") || CompoundFile::LooksLikeCompoundFile(head) ||
+           LooksLikeWordBefore6(head) || LooksLikeOldWorksheet(head);
 }
 
 DocumentKind KindOf(DocumentFormat format) {
@@ -115,6 +129,7 @@ DocumentKind KindOf(DocumentFormat format) {
         case DocumentFormat::Odt:
         case DocumentFormat::Rtf:
         case DocumentFormat::Doc:
+        case DocumentFormat::Word2:
             return DocumentKind::WordProcessing;
         case DocumentFormat::Xlsx:
         case DocumentFormat::Xls:
@@ -139,6 +154,8 @@ WordDocumentModel ReadWordDocument(const IdentifiedData& identified) {
             return ReadRtfDocument(identified.data);
         case DocumentFormat::Doc:
             return ReadDocDocument(CompoundFile(identified.data));
+        case DocumentFormat::Word2:
+            return ReadWord2Document(identified.data);
         default:
             WrongKind(identified.format, "a word-processing document");
     }

@@ -19,7 +19,8 @@ enum class DocumentFormat {
     Odt,   // odt, ott
     Rtf,
     Doc,
-    Xlsx,  // xlsx, xlsm, xltx, xlsb
+    Word2,  // a Word 2.0 document, not in a compound file
+    Xlsx,   // xlsx, xlsm, xltx, xlsb
     Xls,
     Pptx,  // pptx, ppsx, potx
     Ppt,

@@ -18,6 +18,7 @@
 using engine::CompoundFile;
 using engine::DocumentError;
 using engine::ReadDocDocument;
+using engine::ReadWord2Document;
 using engine::WordDocumentModel;
 using test_support::CompoundFileBuilder;
 using test_support::DocFaults;
@@ -403,5 +404,32 @@ TEST(DocReader, CountsTheWord6Samples) {
     for (const auto& sample : samples) {
         const WordDocumentModel model = ReadDocDocument(CompoundFile::FromFile(kRealDocs + "/" + sample.file));
         EXPECT_EQ(ComputeTextStatistics(model.body).words, static_cast<uint32_t>(sample.words)) << sample.file;
+    }
+}
+
+TEST(DocReader, ReadsWord2DocumentsAndRefusesOlderOnes) {
+    using test_support::Word6DocBuilder;
+    const WordDocumentModel model = ReadWord2Document(Word6DocBuilder()
+                                                          .AsWord2("A note.\r")
+                                                          .Body("Gr\xFC\xDF"
+                                                                "e aus Word 2\r")
+                                                          .Build());
+    EXPECT_EQ(model.body, u"Grüße aus Word 2\r"_qs);
+    EXPECT_EQ(model.footnotes, std::vector<QString>{"A note.\r"});
+
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* reason;
+    } refused[] = {
+        {"Word 1.x", Word6DocBuilder().AsWord2().Version(33).Body("x\r").Build(),
+         "Word documents older than Word 6.0 are not supported."},
+        {"fast-saved", Word6DocBuilder().AsWord2().WithPieceTable().Body("x\r").Build(),
+         "Word documents older than Word 6.0 are not supported."},
+        {"text past the end", Word6DocBuilder().AsWord2().Body("x\r").Build().left(0x301), "damaged"},
+    };
+    for (const auto& c : refused) {
+        const std::string error = test_support::DocumentErrorOf([&] { ReadWord2Document(c.file); });
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
     }
 }

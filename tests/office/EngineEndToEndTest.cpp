@@ -111,6 +111,29 @@ TEST_F(EngineEndToEndTest, BinaryWorkbooksAreCountedAloneAndEmbedded) {
     EXPECT_EQ(entry->objectCounts.words, 12u);
 }
 
+// The same words for an embedded object of a version we cannot read as for the file itself.
+TEST_F(EngineEndToEndTest, AnUnsupportedEmbeddedObjectIsNamedAsItsFileIs) {
+    const QByteArray object =
+        "<w:p><w:r><w:t>Text</w:t></w:r><w:r><w:object><v:shape/><o:OLEObject Type='Embed' "
+        "ProgID='Excel.Sheet.8' r:id='rIdX'/></w:object></w:r></w:p>";
+    const QByteArray docx =
+        test_support::OpcBuilder()
+            .Relate("", "rId1", "officeDocument", "word/document.xml")
+            .AddPart("word/document.xml",
+                     "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
+                     "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' "
+                     "xmlns:v='urn:schemas-microsoft-com:vml' xmlns:o='urn:schemas-microsoft-com:office:office'>"
+                     "<w:body>" +
+                         object + "</w:body></w:document>")
+            .AddPart("word/embeddings/old.bin", QByteArray("\x09\x04\x06\x00\x00\x00\x10\x00\x00\x00", 10))
+            .Relate("word/document.xml", "rIdX", "oleObject", "embeddings/old.bin")
+            .Build();
+    Add(files.Write("embedding.docx", docx.toStdString()));
+    std::string texts;
+    for (const auto& message : test.ui.messages) texts += message.text + "|";
+    EXPECT_NE(texts.find("Excel 2.x-4.0 worksheets are not supported"), std::string::npos) << texts;
+}
+
 TEST_F(EngineEndToEndTest, SparseSheetIsCountedFromFilledCellToFilledCell) {
     const QByteArray rows =
         "<row r='1'><c r='A1' t='inlineStr'><is><t>first</t></is></c></row>"
@@ -132,6 +155,13 @@ TEST_F(EngineEndToEndTest, UnreadableDocumentsAreLeftOutWithTheReason) {
          test_support::CompoundFileBuilder().Stream("EncryptionInfo", "x").Stream("EncryptedPackage", "x").Build(),
          "The document is password-protected (encrypted)"},
         {"truncated.xlsx", QByteArray("PK\x03\x04\x14\x00", 6), nullptr},
+        // Versions we cannot read are named for what they are, never called damaged.
+        {"excel4.xls", QByteArray("\x09\x04\x06\x00\x00\x00\x10\x00\x00\x00", 10),
+         "Excel 2.x-4.0 worksheets are not supported"},
+        {"word1.doc", QByteArray("\x9B\xA5\x21\x00", 4) + QByteArray(0x200, '\0'),
+         "Word documents older than Word 6.0 are not supported"},
+        {"pp4.ppt", test_support::CompoundFileBuilder().Stream("PP40", "x").Build(),
+         "PowerPoint 4.0 presentations are not supported"},
     };
     for (const auto& c : cases) {
         test.ui.messages.clear();

@@ -27,6 +27,13 @@ QByteArray U32(quint32 value) {
 }
 }  // namespace
 
+Word6DocBuilder& Word6DocBuilder::AsWord2(const QByteArray& footnoteStory) {
+    m_word2 = true;
+    m_version = 45;
+    m_footnotes = footnoteStory;
+    return *this;
+}
+
 Word6DocBuilder& Word6DocBuilder::Body(const QByteArray& bytes) {
     m_body = bytes;
     return *this;
@@ -55,19 +62,20 @@ Word6DocBuilder& Word6DocBuilder::Version(quint16 nFib) {
 QByteArray Word6DocBuilder::WordDocumentStream() const {
     // With a piece table, the second half of the text is stored first.
     const qint64 half = m_body.size() / 2;
-    const QByteArray stored = m_pieceTable ? m_body.mid(half) + m_body.left(half) : m_body;
+    const QByteArray stored = (m_pieceTable ? m_body.mid(half) + m_body.left(half) : m_body) + m_footnotes;
     const auto byteOf = [&](qint64 cp) {
         if (!m_pieceTable) return kTextAt + cp;
         return cp < half ? kTextAt + (m_body.size() - half) + cp : kTextAt + (cp - half);
     };
     QByteArray stream(kTextAt, '\0');
-    Put16(stream, 0, 0xA5DC);
+    Put16(stream, 0, m_word2 ? 0xA59B : 0xA5DC);
     Put16(stream, 2, m_version);
     Put16(stream, 6, m_language);
     Put16(stream, 0x0A, m_pieceTable ? kComplexFlag : 0);
     Put32(stream, 0x18, kTextAt);
     Put32(stream, 0x1C, static_cast<quint32>(kTextAt + stored.size()));
     Put32(stream, 0x34, static_cast<quint32>(m_body.size()));
+    Put32(stream, 0x38, static_cast<quint32>(m_footnotes.size()));
     stream += stored;
     const auto entry = [&](int index, const QByteArray& structure) {
         Put32(stream, kEntriesAt + 8 * index, static_cast<quint32>(stream.size()));
@@ -106,6 +114,7 @@ QByteArray Word6DocBuilder::WordDocumentStream() const {
 }
 
 QByteArray Word6DocBuilder::Build() const {
+    if (m_word2) return WordDocumentStream();
     return CompoundFileBuilder().Stream("WordDocument", WordDocumentStream()).Build();
 }
 
