@@ -861,11 +861,6 @@
         <translation>Der Klassenname des Objekts ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../engine/doc/Fib.cpp" line="27"/>
-        <source>This Word 6.0/95 document is too old to be read.</source>
-        <translation>Dieses Word-6.0/95-Dokument ist zu alt, um gelesen zu werden.</translation>
-    </message>
-    <message>
         <location filename="../engine/doc/Fib.cpp" line="29"/>
         <source>The file is not a Word document.</source>
         <translation>Die Datei ist kein Word-Dokument.</translation>
@@ -939,11 +934,6 @@
         <translation>Die Präsentation ist verschlüsselt.</translation>
     </message>
     <message>
-        <location filename="../engine/ppt/PersistDirectory.cpp" line="26"/>
-        <source>This PowerPoint 95 presentation is too old to be read.</source>
-        <translation>Diese PowerPoint-95-Präsentation ist zu alt, um gelesen zu werden.</translation>
-    </message>
-    <message>
         <location filename="../engine/pptx/PptxReader.cpp" line="40"/>
         <source>The document is damaged (no presentation part).</source>
         <translation>Das Dokument ist beschädigt (kein Präsentationsteil).</translation>
@@ -969,12 +959,6 @@
         <translation>Das Dokument hat zu viele Abschnitte.</translation>
     </message>
     <message>
-        <location filename="../engine/xls/XlsReader.cpp" line="51"/>
-        <location filename="../engine/xls/XlsReader.cpp" line="68"/>
-        <source>This Excel 5.0/95 workbook is too old to be read.</source>
-        <translation>Diese Excel-5.0/95-Arbeitsmappe ist zu alt, um gelesen zu werden.</translation>
-    </message>
-    <message>
         <location filename="../engine/xls/XlsReader.cpp" line="56"/>
         <source>The workbook is encrypted.</source>
         <translation>Die Arbeitsmappe ist verschlüsselt.</translation>
@@ -989,11 +973,6 @@
         <location filename="../engine/xml/XmlReading.cpp" line="83"/>
         <source>The document is damaged (elements nested too deeply).</source>
         <translation>Das Dokument ist beschädigt (Elemente zu tief verschachtelt).</translation>
-    </message>
-    <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="73"/>
-        <source>This PowerPoint 4.0 presentation is too old to be read.</source>
-        <translation>Diese PowerPoint-4.0-Präsentation ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
         <location filename="../office/automation/DocumentOpener.cpp" line="99"/>
