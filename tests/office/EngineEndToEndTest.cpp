@@ -13,6 +13,26 @@
 
 namespace {
 
+// A word-processing package whose one paragraph embeds an object of this class and data.
+QByteArray DocumentEmbedding(const char* progId, const char* relationshipType, const QString& name,
+                             const QByteArray& data) {
+    const QByteArray object =
+        "<w:p><w:r><w:t>Text</w:t></w:r><w:r><w:object><v:shape/><o:OLEObject Type='Embed' "
+        "ProgID='" +
+        QByteArray(progId) + "' r:id='rIdX'/></w:object></w:r></w:p>";
+    return test_support::OpcBuilder()
+        .Relate("", "rId1", "officeDocument", "word/document.xml")
+        .AddPart("word/document.xml",
+                 "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
+                 "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' "
+                 "xmlns:v='urn:schemas-microsoft-com:vml' xmlns:o='urn:schemas-microsoft-com:office:office'>"
+                 "<w:body>" +
+                     object + "</w:body></w:document>")
+        .AddPart("word/embeddings/" + name, data)
+        .Relate("word/document.xml", "rIdX", relationshipType, "embeddings/" + name)
+        .Build();
+}
+
 // Files counted through the file list by our own office engine, as the programs count them.
 class EngineEndToEndTest : public ::testing::Test {
 protected:
@@ -91,21 +111,8 @@ TEST_F(EngineEndToEndTest, BinaryWorkbooksAreCountedAloneAndEmbedded) {
 
     QFile sample(QString::fromStdString(SamplePath("xlsb/poi__Simple.xlsb")));
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    const QByteArray object =
-        "<w:p><w:r><w:object><v:shape/><o:OLEObject Type='Embed' ProgID='Excel.SheetBinaryMacroEnabled.12' "
-        "r:id='rIdX'/></w:object></w:r></w:p>";
     const QByteArray docx =
-        test_support::OpcBuilder()
-            .Relate("", "rId1", "officeDocument", "word/document.xml")
-            .AddPart("word/document.xml",
-                     "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
-                     "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' "
-                     "xmlns:v='urn:schemas-microsoft-com:vml' xmlns:o='urn:schemas-microsoft-com:office:office'>"
-                     "<w:body>" +
-                         object + "</w:body></w:document>")
-            .AddPart("word/embeddings/book.xlsb", sample.readAll())
-            .Relate("word/document.xml", "rIdX", "package", "embeddings/book.xlsb")
-            .Build();
+        DocumentEmbedding("Excel.SheetBinaryMacroEnabled.12", "package", "book.xlsb", sample.readAll());
     const CFileEntry* entry = Add(files.Write("embedding.docx", docx.toStdString()));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->objectCounts.words, 12u);
@@ -113,21 +120,8 @@ TEST_F(EngineEndToEndTest, BinaryWorkbooksAreCountedAloneAndEmbedded) {
 
 // The same words for an embedded object of a version we cannot read as for the file itself.
 TEST_F(EngineEndToEndTest, AnUnsupportedEmbeddedObjectIsNamedAsItsFileIs) {
-    const QByteArray object =
-        "<w:p><w:r><w:t>Text</w:t></w:r><w:r><w:object><v:shape/><o:OLEObject Type='Embed' "
-        "ProgID='Excel.Sheet.8' r:id='rIdX'/></w:object></w:r></w:p>";
-    const QByteArray docx =
-        test_support::OpcBuilder()
-            .Relate("", "rId1", "officeDocument", "word/document.xml")
-            .AddPart("word/document.xml",
-                     "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
-                     "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' "
-                     "xmlns:v='urn:schemas-microsoft-com:vml' xmlns:o='urn:schemas-microsoft-com:office:office'>"
-                     "<w:body>" +
-                         object + "</w:body></w:document>")
-            .AddPart("word/embeddings/old.bin", QByteArray("\x09\x04\x06\x00\x00\x00\x10\x00\x00\x00", 10))
-            .Relate("word/document.xml", "rIdX", "oleObject", "embeddings/old.bin")
-            .Build();
+    const QByteArray docx = DocumentEmbedding("Excel.Sheet.8", "oleObject", "old.bin",
+                                              QByteArray("\x09\x04\x06\x00\x00\x00\x10\x00\x00\x00", 10));
     Add(files.Write("embedding.docx", docx.toStdString()));
     std::string texts;
     for (const auto& message : test.ui.messages) texts += message.text + "|";

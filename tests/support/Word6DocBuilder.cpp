@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include "support/BiffBuilder.h"
 #include "support/CompoundFileBuilder.h"
 
 namespace test_support {
@@ -15,16 +16,8 @@ constexpr quint16 kComplexFlag = 0x0004;
 
 void Put16(QByteArray& bytes, qint64 at, quint16 value) { qToLittleEndian(value, bytes.data() + at); }
 void Put32(QByteArray& bytes, qint64 at, quint32 value) { qToLittleEndian(value, bytes.data() + at); }
-QByteArray U16(quint16 value) {
-    QByteArray bytes(2, '\0');
-    Put16(bytes, 0, value);
-    return bytes;
-}
-QByteArray U32(quint32 value) {
-    QByteArray bytes(4, '\0');
-    Put32(bytes, 0, value);
-    return bytes;
-}
+QByteArray U16(quint16 value) { return BiffRecords::U16(value); }
+QByteArray U32(quint32 value) { return BiffRecords::U32(value); }
 }  // namespace
 
 Word6DocBuilder& Word6DocBuilder::AsWord2(const QByteArray& footnoteStory) {
