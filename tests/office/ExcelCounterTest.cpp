@@ -78,12 +78,8 @@ TEST_F(ExcelCounterTest, XlsxAndXlsbAcceptedOnlyFromSpreadsheetVersionTwelve) {
         const char* version;
         const char* name;
         bool accepted;
-    } cases[] = {{"12.0", "a.xlsx", true},
-                 {"14.0", "a.xlsx", false},
-                 {"12.0", "a.xlsb", true},
-                 {"14.0", "a.xlsb", false},
-                 {"14.0", "a.XLS", true},
-                 {"14.0", "a.xlw", true},
+    } cases[] = {{"12.0", "a.xlsx", true},  {"14.0", "a.xlsx", false}, {"12.0", "a.xlsb", true},
+                 {"14.0", "a.xlsb", false}, {"14.0", "a.XLS", true},   {"14.0", "a.xlw", true},
                  {"12.0", "a.csv", false}};
     for (const auto& c : cases) {
         environment.servers.excel->version = c.version;
