@@ -20,7 +20,7 @@ const std::array<FileKind, 6>& Kinds() {
     static const std::array<FileKind, 6> kinds = {{
         {QT_TRANSLATE_NOOP("AddDialogFilters", "Documents"), {"doc", "docx", "dot", "dotx", "rtf", "odt", "ott"}},
         {QT_TRANSLATE_NOOP("AddDialogFilters", "Spreadsheets"),
-         {"xls", "xlsx", "xlw", "xlsm", "xltx", "xltm", "ods", "ots"}},
+         {"xls", "xlsx", "xlsb", "xlw", "xlsm", "xltx", "xltm", "ods", "ots"}},
         {QT_TRANSLATE_NOOP("AddDialogFilters", "Presentations"),
          {"ppt", "pps", "pptx", "pptm", "ppsx", "ppsm", "potx", "potm", "odp", "otp"}},
         {QT_TRANSLATE_NOOP("AddDialogFilters", "PDF files"), {"pdf"}},

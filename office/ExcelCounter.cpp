@@ -22,7 +22,7 @@ void AppendLine(QString& text, const QString& line) {
 
 // Formats that the spreadsheet application reads as it reads xlsx: its templates and
 // macro-enabled workbooks, and OpenDocument spreadsheets and their templates.
-constexpr std::array<const char*, 6> kVersionTwelveExtensions{"xlsx", "xlsm", "xltx", "xltm", "ods", "ots"};
+constexpr std::array<const char*, 7> kVersionTwelveExtensions{"xlsx", "xlsm", "xltx", "xltm", "xlsb", "ods", "ots"};
 
 }  // namespace
 

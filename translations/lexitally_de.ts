@@ -14,27 +14,27 @@
         <translation>Tabellen</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="24"/>
+        <location filename="../app/AddDialogFilters.cpp" line="23"/>
         <source>Presentations</source>
         <translation>Präsentationen</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="26"/>
+        <location filename="../app/AddDialogFilters.cpp" line="24"/>
         <source>PDF files</source>
         <translation>PDF-Dateien</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="27"/>
+        <location filename="../app/AddDialogFilters.cpp" line="25"/>
         <source>Web pages</source>
         <translation>Webseiten</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="28"/>
+        <location filename="../app/AddDialogFilters.cpp" line="26"/>
         <source>Text files</source>
         <translation>Textdateien</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="66"/>
+        <location filename="../app/AddDialogFilters.cpp" line="64"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -183,7 +183,7 @@
 <context>
     <name>CCostsDlg</name>
     <message>
-        <location filename="../app/dialogs/CostsDlg.cpp" line="71"/>
+        <location filename="../app/dialogs/CostsDlg.cpp" line="75"/>
         <source>Calculate costs</source>
         <translation>Kosten berechnen</translation>
     </message>
@@ -235,7 +235,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/ReportPrompts.cpp" line="59"/>
+        <location filename="../app/ReportPrompts.cpp" line="60"/>
         <source>Some entries of the address book could not be read and are left out:</source>
         <translation>Einige Einträge des Adressbuchs konnten nicht gelesen werden und werden ausgelassen:</translation>
     </message>
@@ -251,12 +251,12 @@
 <context>
     <name>CDocumentLauncher</name>
     <message>
-        <location filename="../app/DocumentLauncher.cpp" line="76"/>
+        <location filename="../app/DocumentLauncher.cpp" line="66"/>
         <source>The desktop has no application for this kind of file, or it could not be started.</source>
         <translation>Die Arbeitsumgebung kennt kein Programm für diese Art von Datei, oder es ließ sich nicht starten.</translation>
     </message>
     <message>
-        <location filename="../app/DocumentLauncher.cpp" line="78"/>
+        <location filename="../app/DocumentLauncher.cpp" line="68"/>
         <source>&apos;%1&apos; could not be opened.
 %2</source>
         <translation>„%1“ konnte nicht geöffnet werden.
@@ -370,7 +370,7 @@
 <context>
     <name>CFrameStatusBar</name>
     <message>
-        <location filename="../app/FrameStatusBar.cpp" line="19"/>
+        <location filename="../app/FrameStatusBar.cpp" line="18"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -449,12 +449,12 @@
         <translation>%1 von %2 Dateien gezählt</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="227"/>
+        <location filename="../app/MainFrame.cpp" line="229"/>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="249"/>
+        <location filename="../app/MainFrame.cpp" line="251"/>
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -595,31 +595,36 @@
 <context>
     <name>CReportCommand</name>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="57"/>
+        <location filename="../app/ReportCommand.cpp" line="39"/>
+        <source>The report &apos;%1&apos; was saved but could not be opened: %2</source>
+        <translation>Der Bericht &apos;%1&apos; wurde gespeichert, konnte aber nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/ReportCommand.cpp" line="59"/>
         <source>The report could not be made from the template &apos;%1&apos;.
 %2</source>
         <translation>Aus der Vorlage &apos;%1&apos; konnte kein Bericht erstellt werden.
 %2</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="61"/>
+        <location filename="../app/ReportCommand.cpp" line="63"/>
         <source>The report could not be made from the template &apos;%1&apos; (error %2).</source>
         <translation>Aus der Vorlage &apos;%1&apos; konnte kein Bericht erstellt werden (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="73"/>
+        <location filename="../app/ReportCommand.cpp" line="75"/>
         <source>The report could not be saved as &apos;%1&apos;.
 %2</source>
         <translation>Der Bericht konnte nicht als &apos;%1&apos; gespeichert werden.
 %2</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="80"/>
+        <location filename="../app/ReportCommand.cpp" line="82"/>
         <source>Save Report</source>
         <translation>Bericht speichern</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="82"/>
+        <location filename="../app/ReportCommand.cpp" line="84"/>
         <source>Word documents (*.docx)</source>
         <translation>Word-Dokumente (*.docx)</translation>
     </message>
@@ -975,8 +980,8 @@
     </message>
     <message>
         <location filename="../engine/doc/Fib.cpp" line="32"/>
-        <location filename="../engine/odt/OdfPackage.cpp" line="11"/>
-        <location filename="../engine/package/ZipArchive.cpp" line="312"/>
+        <location filename="../engine/odt/OdtReader.cpp" line="69"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="283"/>
         <source>The document is encrypted.</source>
         <translation>Das Dokument ist verschlüsselt.</translation>
     </message>
@@ -996,12 +1001,12 @@
         <translation>Das Dokument ist zu tief verschachtelt (Tabellen oder Formen ineinander).</translation>
     </message>
     <message>
-        <location filename="../engine/odt/OdtReader.cpp" line="22"/>
+        <location filename="../engine/odt/OdtReader.cpp" line="57"/>
         <source>The document is not an OpenDocument text.</source>
         <translation>Das Dokument ist kein OpenDocument-Text.</translation>
     </message>
     <message>
-        <location filename="../engine/odt/OdfContent.cpp" line="51"/>
+        <location filename="../engine/odt/OdtReader.cpp" line="76"/>
         <source>The document is damaged (part content.xml is missing).</source>
         <translation>Das Dokument ist beschädigt (der Teil content.xml fehlt).</translation>
     </message>
@@ -1016,23 +1021,22 @@
         <translation>Beim Entpacken des Dokuments reichte der Speicher nicht.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="274"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="245"/>
         <source>The document cannot be opened.</source>
         <translation>Das Dokument kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="277"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="248"/>
         <source>The document is too large.</source>
         <translation>Das Dokument ist zu groß.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="326"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="297"/>
         <source>The document uses an unsupported compression method.</source>
         <translation>Das Dokument verwendet ein nicht unterstütztes Kompressionsverfahren.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="153"/>
-        <location filename="../engine/package/ZipArchive.cpp" line="351"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="310"/>
         <source>The document is too large to unpack.</source>
         <translation>Das Dokument ist zu groß zum Entpacken.</translation>
     </message>
@@ -1048,7 +1052,7 @@
         <translation>Diese PowerPoint-95-Präsentation ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../engine/pptx/PptxReader.cpp" line="42"/>
+        <location filename="../engine/pptx/PptxReader.cpp" line="40"/>
         <source>The document is damaged (no presentation part).</source>
         <translation>Das Dokument ist beschädigt (kein Präsentationsteil).</translation>
     </message>
@@ -1100,33 +1104,32 @@
         <translation>Diese PowerPoint-4.0-Präsentation ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="108"/>
-        <location filename="../office/automation/EngineSupport.cpp" line="30"/>
+        <location filename="../office/automation/DocumentOpener.cpp" line="99"/>
         <source>The file&apos;s content is not a document format that Lexitally can read.</source>
         <translation>Der Inhalt der Datei ist kein Dokumentformat, das Lexitally lesen kann.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="58"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="14"/>
         <source>The embedded object holds no data.</source>
         <translation>Das eingebettete Objekt enthält keine Daten.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="49"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="21"/>
         <source>The embedded object could not be read.</source>
         <translation>Das eingebettete Objekt konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="25"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="24"/>
         <source>The file could not be opened.</source>
         <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="32"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="26"/>
         <source>The file is too large to be read.</source>
         <translation>Die Datei ist zu groß, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="35"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="29"/>
         <source>The file could not be read.</source>
         <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
@@ -1271,22 +1274,22 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="193"/>
+        <location filename="../app/MainFrame.cpp" line="194"/>
         <source>Counting stopped.</source>
         <translation>Zählen angehalten.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="194"/>
+        <location filename="../app/MainFrame.cpp" line="195"/>
         <source> 1 file found was not counted.</source>
         <translation> 1 gefundene Datei wurde nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="195"/>
+        <location filename="../app/MainFrame.cpp" line="197"/>
         <source> %1 files found were not counted.</source>
         <translation> %1 gefundene Dateien wurden nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="196"/>
+        <location filename="../app/MainFrame.cpp" line="198"/>
         <source> The rest of the files and folders were not looked at.</source>
         <translation> Die übrigen Dateien und Ordner wurden nicht durchsucht.</translation>
     </message>

@@ -11,20 +11,23 @@ namespace engine::doc {
 namespace {
 constexpr int kMaxRunsPerPage = 0x65;
 
-CharacterRun RunProperties(const ByteView& grpprl) {
+CharacterRun RunProperties(const ByteView& grpprl, SprmNumbering numbering) {
     CharacterRun run;
-    ForEachSprm(grpprl, [&run](quint16 code, const ByteView& operand) {
-        if (code == sprm::kCFRMarkDel)
-            run.deleted = operand.U8(0);
-        else if (code == sprm::kCFVanish)
-            run.vanish = operand.U8(0);
-        else if (code == sprm::kCIstd)
-            run.characterStyle = operand.U16(0);
-        else if (code == sprm::kCFOle2)
-            run.ole2 = operand.U8(0) == 1;
-        else if (code == sprm::kCPicLocation)
-            run.picLocation = operand.U32(0);
-    });
+    ForEachSprm(
+        grpprl,
+        [&run](quint16 code, const ByteView& operand) {
+            if (code == sprm::kCFRMarkDel)
+                run.deleted = operand.U8(0);
+            else if (code == sprm::kCFVanish)
+                run.vanish = operand.U8(0);
+            else if (code == sprm::kCIstd)
+                run.characterStyle = operand.U16(0);
+            else if (code == sprm::kCFOle2)
+                run.ole2 = operand.U8(0) == 1;
+            else if (code == sprm::kCPicLocation)
+                run.picLocation = operand.U32(0);
+        },
+        numbering);
     return run;
 }
 }  // namespace
@@ -32,7 +35,7 @@ CharacterRun RunProperties(const ByteView& grpprl) {
 CharacterRuns CharacterRuns::Read(const Fib& fib, const QByteArray& wordDocument, const QByteArray& table) {
     CharacterRuns runs;
     for (const ByteView& page : FormattedDiskPages(fib, TableEntry::PlcfBteChpx, wordDocument, table))
-        runs.ReadPage(page);
+        runs.ReadPage(page, fib.IsBeforeWord97() ? SprmNumbering::Word6 : SprmNumbering::Word97);
     std::sort(runs.m_runs.begin(), runs.m_runs.end(),
               [](const CharacterRun& a, const CharacterRun& b) { return a.byteStart < b.byteStart; });
     // Overlapping runs can only come from a damaged file; keep the first of each.
@@ -42,7 +45,7 @@ CharacterRuns CharacterRuns::Read(const Fib& fib, const QByteArray& wordDocument
     return runs;
 }
 
-void CharacterRuns::ReadPage(const ByteView& page) {
+void CharacterRuns::ReadPage(const ByteView& page, SprmNumbering numbering) {
     const int runCount = page.U8(kFormattedDiskPageSize - 1);
     if (runCount > kMaxRunsPerPage) return;
     const qint64 offsetsAt = 4 * (runCount + 1);
@@ -51,7 +54,7 @@ void CharacterRuns::ReadPage(const ByteView& page) {
         if (propertiesAt == 0 || propertiesAt >= kFormattedDiskPageSize - 1) continue;  // no properties of interest
         const qint64 size = page.U8(propertiesAt);
         if (!page.Contains(propertiesAt + 1, size)) continue;
-        CharacterRun run = RunProperties(page.Sub(propertiesAt + 1, size));
+        CharacterRun run = RunProperties(page.Sub(propertiesAt + 1, size), numbering);
         run.byteStart = page.U32(4 * i);
         run.byteEnd = page.U32(4 * (i + 1));
         const bool ofInterest = run.deleted || run.vanish || run.characterStyle != 0 || run.ole2;

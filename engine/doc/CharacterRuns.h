@@ -5,6 +5,7 @@
 
 #include "engine/cfb/ByteView.h"
 #include "engine/doc/Fib.h"
+#include "engine/doc/Sprm.h"
 
 namespace engine::doc {
 
@@ -34,7 +35,7 @@ public:
     std::vector<const CharacterRun*> Overlapping(qint64 byteStart, qint64 byteEnd) const;
 
 private:
-    void ReadPage(const ByteView& page);
+    void ReadPage(const ByteView& page, SprmNumbering numbering);
 
     std::vector<CharacterRun> m_runs;  // sorted by byteStart, without overlaps
 };

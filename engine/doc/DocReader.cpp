@@ -34,7 +34,7 @@ bool HasVisibleText(const QString& text) {
 // Builds the model from the decoded text and the table stream's structures.
 class WordModelReader {
 public:
-    WordModelReader(const CompoundFile& file, const doc::Fib& fib, const QByteArray& table,
+    WordModelReader(const CompoundFile* file, const doc::Fib& fib, const QByteArray& table,
                     const doc::DocumentText& text)
         : m_file(file), m_fib(fib), m_table(table), m_stories(text) {}
 
@@ -48,6 +48,7 @@ public:
         model.endnotes = ReadNotes(TableEntry::PlcfendTxt, Story::Endnotes);
         model.shapes = ReadTextBoxes(TableEntry::PlcftxbxTxt, Story::TextBoxes);
         model.headerFooterShapes = ReadTextBoxes(TableEntry::PlcfHdrtxbxTxt, Story::HeaderTextBoxes);
+        if (m_fib.IsWord2()) ReadWord2Stories(model);
         ReadStoredCounts(model);
         return model;
     }
@@ -56,6 +57,15 @@ private:
     doc::StoryContent ReadStory(Story story) const {
         const qint64 start = m_fib.StoryStart(story);
         return m_stories.Read(start, start + m_fib.StoryLength(story));
+    }
+
+    // Word 2.0's notes and headers, undivided: one note, and one header in the first section.
+    void ReadWord2Stories(WordDocumentModel& model) const {
+        if (const QString notes = ReadStory(Story::Footnotes).text; HasVisibleText(notes)) model.footnotes = {notes};
+        if (const QString headers = ReadStory(Story::Headers).text; HasVisibleText(headers)) {
+            model.sections.front().headers[0].exists = true;
+            model.sections.front().headers[0].text = headers;
+        }
     }
 
     // Notes follow each other in their story; the last part is the story's closing mark.
@@ -91,22 +101,23 @@ private:
         if (object.kind == doc::InlineObject::Kind::Picture) return shape;
         const QString storagePath =
             object.poolStorage ? QStringLiteral("ObjectPool/_%1").arg(*object.poolStorage) : QString();
-        const bool stored = !storagePath.isEmpty() && m_file.HasStorage(storagePath);
+        const bool stored = m_file && !storagePath.isEmpty() && m_file->HasStorage(storagePath);
         if (object.kind == doc::InlineObject::Kind::Embedded) {
             shape.type = kInlineEmbeddedOle;
-            shape.ole = stored ? EmbeddedObjectFromStorage(m_file.Storage(storagePath), object.fieldClass)
+            shape.ole = stored ? EmbeddedObjectFromStorage(m_file->Storage(storagePath), object.fieldClass)
                                : ObjectWithoutData(object.fieldClass, false);
             return shape;
         }
         shape.type = kInlineLinkedOle;
-        const QString storedClass = stored ? CompObjProgId(m_file.Storage(storagePath)) : QString();
+        const QString storedClass = stored ? CompObjProgId(m_file->Storage(storagePath)) : QString();
         shape.ole = ObjectWithoutData(storedClass.isEmpty() ? object.fieldClass : storedClass, true);
         return shape;
     }
 
     void ReadStoredCounts(WordDocumentModel& model) const {
+        if (!m_file) return;
         const auto properties = [this](const char* stream) {
-            return PropertySet::Read(m_file.TryReadStream(QString::fromLatin1(stream)).value_or(QByteArray()));
+            return PropertySet::Read(m_file->TryReadStream(QString::fromLatin1(stream)).value_or(QByteArray()));
         };
         const PropertySet summary = properties("\005SummaryInformation");
         const PropertySet documentSummary = properties("\005DocumentSummaryInformation");
@@ -115,26 +126,40 @@ private:
         model.storedParagraphs = documentSummary.Integer(piddsi::kParagraphCount);
     }
 
-    const CompoundFile& m_file;
+    const CompoundFile* m_file;  // none for Word 2.0
     const doc::Fib& m_fib;
     const QByteArray& m_table;
     const doc::StoryReader m_stories;
 };
 }  // namespace
 
-WordDocumentModel ReadDocDocument(const CompoundFile& file) {
-    const QByteArray wordDocument = file.ReadStream(QStringLiteral("WordDocument"));
+namespace {
+WordDocumentModel ReadWordDocumentStream(const QByteArray& wordDocument, const CompoundFile* file) {
     const doc::Fib fib(wordDocument);
-    const QByteArray table = file.ReadStream(fib.TableStreamName());
+    if (fib.IsWord2() != !file)
+        throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file is not a Word document."));
+    const QByteArray table = fib.IsBeforeWord97() ? wordDocument : file->ReadStream(fib.TableStreamName());
     doc::PieceTable pieces = doc::PieceTable::Read(fib, table, wordDocument.size());
     doc::CharacterRuns runs = doc::CharacterRuns::Read(fib, wordDocument, table);
-    const doc::ParagraphStyles paragraphs = doc::ParagraphStyles::Read(fib, wordDocument, table);
-    const doc::CharacterToggle deleted(doc::StyleSheet::Read(fib, table, doc::sprm::kCFRMarkDel), paragraphs, runs,
+    // Word 6.0/95 styles are of another layout: only the text's own properties count there.
+    const bool olderStyles = fib.IsBeforeWord97();
+    const doc::ParagraphStyles paragraphs =
+        olderStyles ? doc::ParagraphStyles() : doc::ParagraphStyles::Read(fib, wordDocument, table);
+    const auto styleSheet = [&](quint16 toggleSprm) {
+        return olderStyles ? doc::StyleSheet() : doc::StyleSheet::Read(fib, table, toggleSprm);
+    };
+    const doc::CharacterToggle deleted(styleSheet(doc::sprm::kCFRMarkDel), paragraphs, runs,
                                        &doc::CharacterRun::deleted);
-    const doc::CharacterToggle hidden(doc::StyleSheet::Read(fib, table, doc::sprm::kCFVanish), paragraphs, runs,
-                                      &doc::CharacterRun::vanish);
+    const doc::CharacterToggle hidden(styleSheet(doc::sprm::kCFVanish), paragraphs, runs, &doc::CharacterRun::vanish);
     const doc::DocumentText text(fib, std::move(pieces), std::move(runs), {deleted, hidden}, wordDocument);
     return WordModelReader(file, fib, table, text).Read();
 }
+}  // namespace
+
+WordDocumentModel ReadDocDocument(const CompoundFile& file) {
+    return ReadWordDocumentStream(file.ReadStream(QStringLiteral("WordDocument")), &file);
+}
+
+WordDocumentModel ReadWord2Document(const QByteArray& data) { return ReadWordDocumentStream(data, nullptr); }
 
 }  // namespace engine

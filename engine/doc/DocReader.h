@@ -9,7 +9,13 @@ namespace engine {
 // footers per section; notes; text boxes; inline objects with the OLE objects of the
 // ObjectPool storage; the statistics stored in the summary information.
 //
-// Throws DocumentError for Word 6.0/95 and encrypted documents and for damaged files.
+// Word 6.0/95 documents are read the same way, from their own layout.
+//
+// Throws DocumentError for older and encrypted documents and for damaged files.
 WordDocumentModel ReadDocDocument(const CompoundFile& file);
+
+// Reads a Word 2.0 document, a WordDocument stream of its own that no compound file holds:
+// its stories' text in the document's code page, without formatting.
+WordDocumentModel ReadWord2Document(const QByteArray& data);
 
 }  // namespace engine

@@ -24,6 +24,7 @@ QChar FromWindows1252(uchar byte) {
 DocumentText::DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs, const LeftOutText& leftOut,
                            const QByteArray& wordDocument)
     : m_pieces(std::move(pieces)), m_runs(std::move(runs)) {
+    if (fib.IsBeforeWord97() && fib.CodePage() != 1252) m_codePageText.emplace(fib.CodePage());
     // The stories end with one more paragraph mark than they count; pieces may stop short of it.
     const qint64 length = fib.TextLength();
     if (length > m_pieces.Length()) ThrowDamaged("the document's text is longer than the text it stores.");
@@ -45,6 +46,10 @@ void DocumentText::Decode(const Piece& piece, qint64 cpEnd, const QByteArray& wo
     const qsizetype start = m_chars.size();
     m_chars.resize(start + count);
     QChar* out = m_chars.data() + start;
+    if (m_codePageText) {
+        m_codePageText->Decode(bytes, count, out, m_leftOut, piece.cpStart);
+        return;
+    }
     for (qint64 i = 0; i < count; ++i) {
         out[i] = piece.compressed ? FromWindows1252(bytes[i]) : QChar(char16_t(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
     }

@@ -1,10 +1,12 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "engine/doc/CharacterRuns.h"
 #include "engine/doc/CharacterToggle.h"
+#include "engine/doc/CodePageText.h"
 #include "engine/doc/PieceTable.h"
 
 namespace engine::doc {
@@ -36,6 +38,7 @@ private:
     void Decode(const Piece& piece, qint64 cpEnd, const QByteArray& wordDocument);
     void MarkLeftOut(const Piece& piece, qint64 cpEnd, const LeftOutText& leftOut);
 
+    std::optional<CodePageText> m_codePageText;  // for 8-bit text of another code page than 1252
     PieceTable m_pieces;
     CharacterRuns m_runs;
     QString m_chars;

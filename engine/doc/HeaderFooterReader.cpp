@@ -20,22 +20,28 @@ constexpr Slot kSlots[kStoriesPerSection] = {{true, 2}, {true, 0}, {false, 2}, {
 }  // namespace
 
 std::vector<WordSection> HeaderFooterReader::Read() const {
-    const qint64 sectionCount =
+    const qint64 sedCount =
         qMax<qint64>(1, Plc(m_table, m_fib.Entry(TableEntry::PlcfSed), kSectionDescriptorSize).Count());
     const Plc stories(m_table, m_fib.Entry(TableEntry::PlcfHdd), 0);
+    // Word 6.0/95 lists only the stories that exist, none for separators it does not use:
+    // they are taken in their order, so that all their text is there to count.
+    const qint64 separators = m_fib.IsBeforeWord97() ? 0 : kSeparatorStories;
+    const qint64 sectionCount = m_fib.IsBeforeWord97()
+                                    ? qMax(sedCount, (stories.Count() + kStoriesPerSection - 1) / kStoriesPerSection)
+                                    : sedCount;
     std::vector<WordSection> sections(static_cast<size_t>(sectionCount));
     for (qint64 s = 0; s < sectionCount; ++s) {
         WordSection& section = sections[static_cast<size_t>(s)];
         for (int k = 0; k < kStoriesPerSection; ++k) {
             const Slot slot = kSlots[k];
             WordHeaderFooter& item = slot.header ? section.headers[slot.index] : section.footers[slot.index];
-            const qint64 story = kSeparatorStories + kStoriesPerSection * s + k;
+            const qint64 story = separators + kStoriesPerSection * s + k;
             const CpRange range =
                 story < stories.Count() ? StoryPart(m_fib, Story::Headers, stories, story) : CpRange{};
             if (!range.IsEmpty()) {
                 item.exists = true;
                 item.text = m_stories.Read(range.start, range.end).text;
-            } else if (s > 0) {
+            } else if (s > 0 && !m_fib.IsBeforeWord97()) {
                 // An empty story continues the previous section's header or footer.
                 const WordSection& previous = sections[static_cast<size_t>(s - 1)];
                 item = slot.header ? previous.headers[slot.index] : previous.footers[slot.index];

@@ -38,11 +38,11 @@ PieceTable PieceTable::Read(const Fib& fib, const QByteArray& table, qint64 word
         ThrowDamaged("the document has no valid piece table.");
     const qint64 length = view.U32(offset + 1);
     if (!view.Contains(offset + 5, length)) ThrowDamaged("the document's piece table lies outside its stream.");
-    pieces.ReadPlcPcd(view.Bytes(offset + 5, length), wordDocumentSize);
+    pieces.ReadPlcPcd(view.Bytes(offset + 5, length), wordDocumentSize, fib.IsBeforeWord97());
     return pieces;
 }
 
-void PieceTable::ReadPlcPcd(const QByteArray& plcPcd, qint64 wordDocumentSize) {
+void PieceTable::ReadPlcPcd(const QByteArray& plcPcd, qint64 wordDocumentSize, bool word6) {
     const ByteView view(plcPcd);
     const qint64 count = (view.Size() - 4) / (4 + kPcdSize);
     if (count <= 0) ThrowDamaged("the document has no valid piece table.");
@@ -51,8 +51,9 @@ void PieceTable::ReadPlcPcd(const QByteArray& plcPcd, qint64 wordDocumentSize) {
         const qint64 cpStart = view.U32(4 * i);
         const qint64 cpEnd = view.U32(4 * (i + 1));
         const quint32 fc = view.U32(descriptorsAt + kPcdSize * i + 2);
-        const bool compressed = fc & kCompressedFlag;
-        const qint64 byteOffset = compressed ? (fc & kFcMask) / 2 : (fc & kFcMask);
+        // Word 6.0/95 text is all 8-bit, at the offset as it stands.
+        const bool compressed = word6 || (fc & kCompressedFlag);
+        const qint64 byteOffset = word6 ? fc : compressed ? (fc & kFcMask) / 2 : (fc & kFcMask);
         Add({cpStart, cpEnd, byteOffset, compressed}, wordDocumentSize);
     }
 }

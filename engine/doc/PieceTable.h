@@ -32,7 +32,7 @@ public:
 
 private:
     void Add(const Piece& piece, qint64 wordDocumentSize);
-    void ReadPlcPcd(const QByteArray& plcPcd, qint64 wordDocumentSize);
+    void ReadPlcPcd(const QByteArray& plcPcd, qint64 wordDocumentSize, bool word6);
 
     std::vector<Piece> m_pieces;  // in CP order, without gaps
     qint64 m_storedBytes = 0;

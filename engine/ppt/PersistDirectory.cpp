@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/DocumentError.h"
+#include "engine/UnsupportedFormat.h"
 #include "engine/cfb/FileDamage.h"
 #include "engine/ppt/PptRecords.h"
 
@@ -21,9 +22,7 @@ PersistDirectory::PersistDirectory(const QByteArray& currentUser, const ByteView
     if (user.type != rt::kCurrentUserAtom) Damaged();
     if (user.data.U32(4) == kEncryptedToken)
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The presentation is encrypted."));
-    if (user.data.U16(14) != kPowerPoint97Version)
-        throw DocumentError(
-            QT_TRANSLATE_NOOP("DocumentError", "This PowerPoint 95 presentation is too old to be read."));
+    if (user.data.U16(14) != kPowerPoint97Version) ThrowUnsupported(UnsupportedFormat::PowerPoint95);
 
     // Newest edit first; the chain ends at offset 0 and may not come back to an edit.
     std::set<qint64> visited;

@@ -6,12 +6,13 @@
 
 namespace engine::xls {
 
-// Record types of the BIFF8 workbook stream that the reader looks at.
+// Record types of the BIFF8 (and BIFF5) workbook stream that the reader looks at.
 namespace record {
 constexpr quint16 kFormula = 0x0006;
 constexpr quint16 kEof = 0x000A;
 constexpr quint16 kNote = 0x001C;
 constexpr quint16 kFilePass = 0x002F;
+constexpr quint16 kCodePage = 0x0042;
 constexpr quint16 kContinue = 0x003C;
 constexpr quint16 kObj = 0x005D;
 constexpr quint16 kBoundSheet = 0x0085;
@@ -27,6 +28,9 @@ constexpr quint16 kString = 0x0207;
 constexpr quint16 kRk = 0x027E;
 constexpr quint16 kBof = 0x0809;
 }  // namespace record
+
+// The BOF records of BIFF2, BIFF3 and BIFF4 (Excel 2.x to 4.0), whose streams no reader reads.
+constexpr bool IsOldBof(quint16 type) { return type == 0x0009 || type == 0x0209 || type == 0x0409; }
 
 struct BiffRecord {
     quint16 type = 0;

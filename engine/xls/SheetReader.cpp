@@ -1,10 +1,10 @@
 #include "engine/xls/SheetReader.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/FileDamage.h"
+#include "engine/xls/CellValues.h"
 #include "engine/xls/ContinuedData.h"
 
 namespace engine::xls {
@@ -45,36 +45,6 @@ int ShapeTypeOfObject(quint16 objectType) {
     }
 }
 
-// An RK value: a 30-bit integer or the top 30 bits of a double, optionally divided by 100.
-double RkValue(quint32 rk) {
-    double value = 0;
-    if (rk & 0x02) {
-        value = static_cast<qint32>(rk) >> 2;
-    } else {
-        const quint64 bits = quint64(rk & 0xFFFFFFFC) << 32;
-        std::memcpy(&value, &bits, sizeof value);
-    }
-    return (rk & 0x01) ? value / 100 : value;
-}
-
-QString ErrorText(quint8 code) {
-    switch (code) {
-        case 0x00:
-            return QStringLiteral("#NULL!");
-        case 0x07:
-            return QStringLiteral("#DIV/0!");
-        case 0x0F:
-            return QStringLiteral("#VALUE!");
-        case 0x17:
-            return QStringLiteral("#REF!");
-        case 0x1D:
-            return QStringLiteral("#NAME?");
-        case 0x24:
-            return QStringLiteral("#NUM!");
-        default:
-            return QStringLiteral("#N/A");
-    }
-}
 }  // namespace
 
 Worksheet SheetReader::Read(const QString& name, qint64 offset) {
@@ -115,8 +85,7 @@ void SheetReader::ReadRecord(BiffReader& reader) {
         }
         case record::kLabel:
         case record::kRString:
-            AddCell(current, CellKind::String, 0,
-                    ContinuedData({data.Sub(kCellHeaderSize, data.Size() - kCellHeaderSize)}).RichString());
+            AddCell(current, CellKind::String, 0, CellString(reader, kCellHeaderSize));
             break;
         case record::kNumber:
             AddCell(current, CellKind::Number, data.F64(kCellHeaderSize));
@@ -134,8 +103,7 @@ void SheetReader::ReadRecord(BiffReader& reader) {
             ReadFormula(current);
             break;
         case record::kString:
-            if (m_formulaWaitingForString)
-                m_sheet.cells[m_formulaWaitingForString - 1].text = ContinuedData(reader.TakeContinued()).RichString();
+            if (m_formulaWaitingForString) m_sheet.cells[m_formulaWaitingForString - 1].text = CellString(reader, 0);
             m_formulaWaitingForString = 0;
             break;
         case record::kObj:
@@ -144,9 +112,29 @@ void SheetReader::ReadRecord(BiffReader& reader) {
         case record::kTxo:
             ReadTextObject(reader);
             break;
+        case record::kNote:
+            if (m_byteStrings) ReadNote(current);  // BIFF8 keeps a comment's text in its TXO
+            break;
         default:
             break;
     }
+}
+
+QString SheetReader::CellString(BiffReader& reader, qint64 offset) {
+    const ByteView& data = reader.Current().data;
+    if (m_byteStrings) return m_byteStrings->Decode(data, offset, 2);
+    if (offset == 0) return ContinuedData(reader.TakeContinued()).RichString();
+    return ContinuedData({data.Sub(offset, data.Size() - offset)}).RichString();
+}
+
+// A BIFF5 comment: its text follows the cell's position, and goes on in further NOTE records
+// that have no row (0xFFFF).
+void SheetReader::ReadNote(const BiffRecord& record) {
+    constexpr quint16 kContinuedNote = 0xFFFF;
+    const QString text = m_byteStrings->Decode(record.data, 4, 2);
+    if (record.data.U16(0) != kContinuedNote || m_objects.empty() || m_objects.back().type != kSheetShapeComment)
+        m_objects.push_back({kSheetShapeComment, QString()});
+    m_objects.back().text += text;
 }
 
 void SheetReader::AddCell(const BiffRecord& record, CellKind kind, double number, const QString& text) {
@@ -217,7 +205,14 @@ void SheetReader::ReadTextObject(BiffReader& reader) {
     const quint16 length = parts.front().U16(10);
     parts.erase(parts.begin());
     if (m_objects.empty() || length == 0) return;
-    // The characters come in the CONTINUE records, the first starting with their flags byte.
+    // The characters come in the CONTINUE records, the first starting with their flags byte;
+    // BIFF5 has no flags byte and 8-bit characters of the workbook's code page.
+    if (m_byteStrings) {
+        if (!parts.empty())
+            m_objects.back().text =
+                m_byteStrings->Characters(parts.front(), 0, qMin<qint64>(length, parts.front().Size()));
+        return;
+    }
     ContinuedData text(parts);
     const bool highByte = text.U8() & 0x01;
     m_objects.back().text = text.Characters(length, highByte);

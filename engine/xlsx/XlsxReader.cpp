@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/DocumentError.h"
+#include "engine/xlsb/BinaryParts.h"
 #include "engine/xlsx/RichText.h"
 #include "engine/xlsx/SheetShapes.h"
+#include "engine/xlsx/WorkbookPartFormat.h"
 #include "engine/xlsx/WorksheetReader.h"
 #include "engine/xml/XmlReading.h"
 #include "engine/xml/XmlStreamReader.h"
@@ -13,10 +15,7 @@ namespace engine {
 
 namespace {
 
-struct SheetEntry {
-    QString name;
-    QString relationshipId;
-};
+using xlsx::SheetEntry;
 
 std::vector<SheetEntry> ReadSheetList(const QByteArray& xml, const QString& partName) {
     xml::XmlStreamReader reader(xml);
@@ -38,14 +37,9 @@ std::vector<SheetEntry> ReadSheetList(const QByteArray& xml, const QString& part
     return sheets;
 }
 
-std::vector<QString> ReadSharedStrings(const OpcPackage& package, const QString& workbookPart) {
+std::vector<QString> ReadSharedStrings(const QByteArray& xml, const QString& partName) {
     std::vector<QString> strings;
-    const QString partName = package.TargetOfType(workbookPart, QStringLiteral("/sharedStrings"));
-    const std::optional<QByteArray> xml = partName.isEmpty() ? std::nullopt : package.Zip().TryRead(partName);
-    if (!xml) {
-        return strings;
-    }
-    xml::XmlStreamReader reader(*xml);
+    xml::XmlStreamReader reader(xml);
     xml::EnterRoot(reader, u"sst", partName);
     while (xml::NextChild(reader)) {
         if (xml::Is(reader, u"si")) {
@@ -58,9 +52,24 @@ std::vector<QString> ReadSharedStrings(const OpcPackage& package, const QString&
     return strings;
 }
 
+const xlsx::WorkbookPartFormat kXmlParts{ReadSheetList, ReadSharedStrings, xlsx::ReadWorksheetPart,
+                                         xlsx::ReadCommentShapes};
+
+// A binary workbook's main part is a .bin part of records.
+const xlsx::WorkbookPartFormat& PartFormatOf(const QString& workbookPart) {
+    return workbookPart.endsWith(u".bin", Qt::CaseInsensitive) ? xlsb::BinaryPartFormat() : kXmlParts;
+}
+
+std::vector<QString> ReadSharedStrings(const OpcPackage& package, const QString& workbookPart,
+                                       const xlsx::WorkbookPartFormat& format) {
+    const QString partName = package.TargetOfType(workbookPart, QStringLiteral("/sharedStrings"));
+    const std::optional<QByteArray> part = partName.isEmpty() ? std::nullopt : package.Zip().TryRead(partName);
+    return part ? format.sharedStrings(*part, partName) : std::vector<QString>();
+}
+
 // Drawing shapes first, then comments, as the sheet's shape collection lists them.
 std::vector<SheetShape> ReadSheetShapes(const OpcPackage& package, const QString& sheetPart,
-                                        const QString& drawingRelationshipId) {
+                                        const QString& drawingRelationshipId, const xlsx::WorkbookPartFormat& format) {
     std::vector<SheetShape> shapes;
     const QString drawingPart =
         drawingRelationshipId.isEmpty() ? QString() : package.TargetOfId(sheetPart, drawingRelationshipId);
@@ -68,8 +77,8 @@ std::vector<SheetShape> ReadSheetShapes(const OpcPackage& package, const QString
         shapes = xlsx::ReadDrawingShapes(package, *xml, drawingPart);
     }
     const QString commentsPart = package.TargetOfType(sheetPart, QStringLiteral("/comments"));
-    if (const auto xml = commentsPart.isEmpty() ? std::nullopt : package.Zip().TryRead(commentsPart)) {
-        for (SheetShape& comment : xlsx::ReadCommentShapes(*xml, commentsPart)) {
+    if (const auto part = commentsPart.isEmpty() ? std::nullopt : package.Zip().TryRead(commentsPart)) {
+        for (SheetShape& comment : format.comments(*part, commentsPart)) {
             shapes.push_back(std::move(comment));
         }
     }
@@ -80,15 +89,16 @@ std::vector<SheetShape> ReadSheetShapes(const OpcPackage& package, const QString
 
 WorkbookModel ReadXlsxWorkbook(const OpcPackage& package) {
     const QString workbookPart = package.MainPart();
-    const std::optional<QByteArray> workbookXml =
+    const std::optional<QByteArray> workbookData =
         workbookPart.isEmpty() ? std::nullopt : package.Zip().TryRead(workbookPart);
-    if (!workbookXml) {
+    if (!workbookData) {
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is damaged (no workbook part)."));
     }
-    const std::vector<QString> sharedStrings = ReadSharedStrings(package, workbookPart);
+    const xlsx::WorkbookPartFormat& format = PartFormatOf(workbookPart);
+    const std::vector<QString> sharedStrings = ReadSharedStrings(package, workbookPart, format);
     const std::vector<OpcPackage::Relationship> relationships = package.Relationships(workbookPart);
     WorkbookModel workbook;
-    for (const SheetEntry& entry : ReadSheetList(*workbookXml, workbookPart)) {
+    for (const SheetEntry& entry : format.sheetList(*workbookData, workbookPart)) {
         // Chart sheets, dialog sheets and macro sheets are not worksheets.
         const auto relationship = std::find_if(relationships.begin(), relationships.end(),
                                                [&](const auto& r) { return r.id == entry.relationshipId; });
@@ -97,12 +107,11 @@ WorkbookModel ReadXlsxWorkbook(const OpcPackage& package) {
             continue;
         }
         const QString& sheetPart = relationship->target;
-        xlsx::WorksheetContent content =
-            xlsx::ReadWorksheetPart(package.Zip().Read(sheetPart), sheetPart, sharedStrings);
+        xlsx::WorksheetContent content = format.worksheet(package.Zip().Read(sheetPart), sheetPart, sharedStrings);
         Worksheet& sheet = workbook.sheets.emplace_back();
         sheet.name = entry.name;
         sheet.cells = std::move(content.cells);
-        sheet.shapes = ReadSheetShapes(package, sheetPart, content.drawingRelationshipId);
+        sheet.shapes = ReadSheetShapes(package, sheetPart, content.drawingRelationshipId, format);
     }
     return workbook;
 }

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Reads a spreadsheet package (xlsx, xlsm, xltx) into the workbook model: its worksheets in
+// Reads a spreadsheet package (xlsx, xlsm, xltx, and the binary xlsb) into the workbook model: its worksheets in
 // workbook order with the cells they store, their drawing shapes and their comments. Throws
 // DocumentError when the package is not a readable workbook.
 WorkbookModel ReadXlsxWorkbook(const OpcPackage& package);

@@ -1,6 +1,7 @@
 #include "office/automation/DocumentOpener.h"
 
 #include "engine/DocumentError.h"
+#include "engine/UnsupportedFormat.h"
 #include "engine/cfb/CompoundFile.h"
 #include "engine/doc/DocReader.h"
 #include "engine/docx/DocxReader.h"
@@ -16,6 +17,7 @@
 #include "engine/ppt/PptReader.h"
 #include "engine/pptx/PptxReader.h"
 #include "engine/rtf/RtfReader.h"
+#include "engine/xls/BiffReader.h"
 #include "engine/xls/XlsReader.h"
 #include "engine/xlsx/XlsxReader.h"
 
@@ -77,9 +79,7 @@ IdentifiedData IdentifyCompoundFile(const QByteArray& data, bool insideContainer
     CompoundFile file(data);
     // PowerPoint 4.0 keeps its slides in a stream no reader of ours knows; whatever other
     // streams it holds, the user is told what the file is.
-    if (file.HasStream(QStringLiteral("PP40")))
-        throw DocumentError(
-            QT_TRANSLATE_NOOP("DocumentError", "This PowerPoint 4.0 presentation is too old to be read."));
+    if (file.HasStream(QStringLiteral("PP40"))) ThrowUnsupported(UnsupportedFormat::PowerPoint4);
     if (file.HasStream(QStringLiteral("WordDocument"))) return {DocumentFormat::Doc, data};
     if (file.HasStream(QStringLiteral("Workbook")) || file.HasStream(QStringLiteral("Book")))
         return {DocumentFormat::Xls, data};
@@ -91,7 +91,19 @@ IdentifiedData IdentifyCompoundFile(const QByteArray& data, bool insideContainer
     return {DocumentFormat::Unknown, data};
 }
 
+// Word for Windows 1.x and 2.0, and the worksheets of Excel 2.x-4.0, are files of their own
+// that no compound file holds.
+bool LooksLikeWordBefore6(const QByteArray& head) { return head.startsWith("\x9B\xA5"); }
+bool LooksLikeOldWorksheet(const QByteArray& head) {
+    if (head.size() < 4) return false;
+    const quint16 type = quint8(head[0]) | (quint8(head[1]) << 8);
+    const quint16 size = quint8(head[2]) | (quint8(head[3]) << 8);
+    return xls::IsOldBof(type) && size >= 4 && size <= 16;
+}
+
 IdentifiedData Identify(const QByteArray& data, bool insideContainer) {
+    if (LooksLikeOldWorksheet(data)) ThrowUnsupported(UnsupportedFormat::Excel2To4);
+    if (LooksLikeWordBefore6(data)) return {DocumentFormat::Word2, data};
     if (ZipArchive::LooksLikeZip(data)) return {IdentifyPackage(data), data};
     if (data.startsWith("{\\rtf")) return {DocumentFormat::Rtf, data};
     if (CompoundFile::LooksLikeCompoundFile(data)) return IdentifyCompoundFile(data, insideContainer);
@@ -131,7 +143,8 @@ DocumentFormat IdentifyFormat(const QByteArray& data, const QString& packageFold
 }
 
 bool StartsLikeOurFormat(const QByteArray& head) {
-    return ZipArchive::LooksLikeZip(head) || head.startsWith("{\\rtf") || CompoundFile::LooksLikeCompoundFile(head);
+    return ZipArchive::LooksLikeZip(head) || head.startsWith("{\\rtf") || CompoundFile::LooksLikeCompoundFile(head) ||
+           LooksLikeWordBefore6(head) || LooksLikeOldWorksheet(head);
 }
 
 DocumentKind KindOf(DocumentFormat format) {
@@ -140,6 +153,7 @@ DocumentKind KindOf(DocumentFormat format) {
         case DocumentFormat::Odt:
         case DocumentFormat::Rtf:
         case DocumentFormat::Doc:
+        case DocumentFormat::Word2:
             return DocumentKind::WordProcessing;
         case DocumentFormat::Xlsx:
         case DocumentFormat::Xls:
@@ -167,6 +181,8 @@ WordDocumentModel ReadWordDocument(const IdentifiedData& identified) {
             return ReadRtfDocument(identified.data);
         case DocumentFormat::Doc:
             return ReadDocDocument(CompoundFile(identified.data));
+        case DocumentFormat::Word2:
+            return ReadWord2Document(identified.data);
         default:
             WrongKind(identified.format, "a word-processing document");
     }

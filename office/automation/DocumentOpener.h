@@ -21,7 +21,8 @@ enum class DocumentFormat {
     Odp,   // odp, otp
     Rtf,
     Doc,
-    Xlsx,  // xlsx, xlsm, xltx, xltm
+    Word2,  // a Word 2.0 document, not in a compound file
+    Xlsx,   // xlsx, xlsm, xltx, xltm, xlsb
     Xls,
     Pptx,  // pptx, pptm, ppsx, ppsm, potx, potm
     Ppt,

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "core/Strings.h"
 #include "engine/DocumentError.h"
 #include "office/automation/DocumentOpener.h"
 
@@ -12,13 +13,30 @@ using engine::DocumentError;
 
 namespace {
 
+// The file list ends the reason with its own full stop.
+std::string WithoutFullStop(std::string description) {
+    if (!description.empty() && description.back() == '.') description.pop_back();
+    return description;
+}
+
 std::string DescriptionOf(const std::string& reason) {
     // The reasons of the engine are English; the window's language has them translated (the
     // command line installs no translation, so it keeps them as they are).
-    std::string description = QCoreApplication::translate("DocumentError", reason.c_str()).toStdString();
-    // The file list ends the reason with its own full stop.
-    if (!description.empty() && description.back() == '.') description.pop_back();
-    return description;
+    return WithoutFullStop(QCoreApplication::translate("DocumentError", reason.c_str()).toStdString());
+}
+
+int StringOf(engine::UnsupportedFormat format) {
+    switch (format) {
+        case engine::UnsupportedFormat::WordBefore6:
+            return IDS_UNSUPPORTED_WORD_BEFORE_6;
+        case engine::UnsupportedFormat::Excel2To4:
+            return IDS_UNSUPPORTED_EXCEL_2_TO_4;
+        case engine::UnsupportedFormat::PowerPoint4:
+            return IDS_UNSUPPORTED_POWERPOINT_4;
+        case engine::UnsupportedFormat::PowerPoint95:
+            return IDS_UNSUPPORTED_POWERPOINT_95;
+    }
+    return IDS_UNSUPPORTED_WORD_BEFORE_6;
 }
 
 }  // namespace
@@ -29,6 +47,11 @@ void ThrowDispatchError(const std::string& reason) {
 
 void ThrowFileLimitError(const std::string& reason) {
     throw CFileLimitExceeded(scode::kDispatchException, kErrorSource, DescriptionOf(reason));
+}
+
+void ThrowUnsupportedFormat(const engine::UnsupportedFormatError& error) {
+    throw CDispatchException(scode::kDispatchException, kErrorSource,
+                             WithoutFullStop(LoadString(StringOf(error.Format()))));
 }
 
 QByteArray ReadDocumentFile(const std::string& path, bool anyContent) {

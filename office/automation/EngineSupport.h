@@ -11,6 +11,7 @@
 
 #include "core/Exceptions.h"
 #include "engine/DocumentError.h"
+#include "engine/UnsupportedFormat.h"
 #include "office/OfficeObjectModel.h"
 
 namespace office::automation {
@@ -54,6 +55,8 @@ private:
 // A bound of the whole file passed, as the error that leaves the file out even from inside an
 // embedded object.
 [[noreturn]] void ThrowFileLimitError(const std::string& reason);
+// A format version that no reader reads, with the numbered text of its kind.
+[[noreturn]] void ThrowUnsupportedFormat(const engine::UnsupportedFormatError& error);
 
 // Runs a reader and turns DocumentError (and any other failure of the standard library)
 // into a dispatch error; the automation errors themselves pass unchanged.
@@ -69,6 +72,8 @@ auto WithDispatchErrors(Read&& read) -> decltype(read()) {
         throw;
     } catch (const engine::DocumentLimitError& error) {
         ThrowFileLimitError(error.what());
+    } catch (const engine::UnsupportedFormatError& error) {
+        ThrowUnsupportedFormat(error);
     } catch (const std::exception& error) {
         ThrowDispatchError(error.what());
     }

@@ -10,12 +10,15 @@
 #include "engine/DocumentError.h"
 #include "engine/cfb/CompoundFile.h"
 #include "engine/doc/DocReader.h"
+#include "text/TextStatistics.h"
 #include "support/DocFileBuilder.h"
+#include "support/Word6DocBuilder.h"
 #include "support/DocumentErrorOf.h"
 
 using engine::CompoundFile;
 using engine::DocumentError;
 using engine::ReadDocDocument;
+using engine::ReadWord2Document;
 using engine::WordDocumentModel;
 using test_support::CompoundFileBuilder;
 using test_support::DocFaults;
@@ -27,6 +30,7 @@ namespace {
 WordDocumentModel Read(const DocFileBuilder& builder) { return ReadDocDocument(CompoundFile(builder.Build())); }
 
 const QString kRealDocs = QStringLiteral(LEXITALLY_FIXTURES_DIR "/samples/real/doc");
+const QStringList kWord6Samples = {"poi__Word6_sections.doc", "poi__TestMickey.doc", "poi__Bug49933.doc"};
 
 }  // namespace
 
@@ -276,10 +280,15 @@ TEST(DocReader, UnsupportedAndDamagedDocumentsEndInAClearError) {
         std::function<QByteArray()> file;
         const char* reason;
     } cases[] = {
-        {"Word 95", [] { return DocFileBuilder().Body("x\r").Version(104).Build(); },
-         "This Word 6.0/95 document is too old to be read."},
-        {"Word 6", [] { return DocFileBuilder().Body("x\r").Version(101).Build(); },
-         "This Word 6.0/95 document is too old to be read."},
+        {"before Word 6", [] { return DocFileBuilder().Body("x\r").Version(100).Build(); },
+         "Word documents older than Word 6.0 are not supported."},
+        {"Word 6 block cut short",
+         [] {
+             return CompoundFileBuilder()
+                 .Stream("WordDocument", test_support::Word6DocBuilder().Body("x\r").WordDocumentStream().left(0x200))
+                 .Build();
+         },
+         "its Word document header is invalid"},
         {"encrypted", [] { return DocFileBuilder().Body("x\r").Flags(0x0100).Build(); }, "The document is encrypted."},
         {"obfuscated", [] { return DocFileBuilder().Body("x\r").Flags(0x8100).Build(); }, "The document is encrypted."},
         {"empty file", [] { return QByteArray(); }, "The file is empty."},
@@ -358,15 +367,10 @@ TEST(DocReader, BodyWordsAgreeWithAntiwordForRealDocuments) {
     int compared = 0;
     int agreeing = 0;
     for (const QString& name : QDir(kRealDocs).entryList({"*.doc"}, QDir::Files)) {
+        if (kWord6Samples.contains(name)) continue;  // antiword does not read them; compared below
         const QString path = kRealDocs + "/" + name;
         WordDocumentModel model;
-        try {
-            model = ReadDocDocument(CompoundFile::FromFile(path));
-        } catch (const DocumentError& error) {
-            // Word 6.0/95 documents are refused by design; nothing else may fail.
-            EXPECT_STREQ(error.what(), "This Word 6.0/95 document is too old to be read.") << name.toStdString();
-            continue;
-        }
+        model = ReadDocDocument(CompoundFile::FromFile(path));
         // antiword shows the text that a paragraph style hides: poi__53379 keeps 408 words of
         // template instructions in its "Hidden Text" style (LibreOffice hides the same words).
         const int hiddenByStyle = name == "poi__53379.doc" ? 408 : 0;
@@ -380,4 +384,72 @@ TEST(DocReader, BodyWordsAgreeWithAntiwordForRealDocuments) {
     }
     ASSERT_GT(compared, 0);
     EXPECT_GE(agreeing, 0.9 * compared) << agreeing << " of " << compared << " agree";
+}
+
+TEST(DocReader, ReadsWord6TextInItsCodePageWithoutDeletedAndHiddenText) {
+    using test_support::Word6DocBuilder;
+    const QByteArray bold = "\x55\x01", deleted = "\x41\x01", hidden = "\x5C\x01";
+    const QByteArray picture("\x44\x04\x01\x00\x00\x00", 6);  // of variable size
+    const struct {
+        const char* name;
+        Word6DocBuilder document;
+        QString body;
+    } cases[] = {
+        {"Western",
+         Word6DocBuilder().Body("Gr\xFC\xDF"
+                                "e \x93x\x94\r"),
+         u"Grüße “x”\r"_qs},
+        {"Cyrillic", Word6DocBuilder().Language(0x0419).Body("\xCF\xF0\xE8\xE2\xE5\xF2\r"), u"Привет\r"_qs},
+        {"Japanese", Word6DocBuilder().Language(0x0411).Body("\x93\xFA\x96\x7B go\r"), u"日本 go\r"_qs},
+        {"piece table", Word6DocBuilder().WithPieceTable().Version(101).Body("first half, second half\r"),
+         "first half, second half\r"},
+        {"deleted",
+         Word6DocBuilder().Body("kept gone\r").CharacterProperties(0, 5, bold).CharacterProperties(5, 9, deleted),
+         "kept \r"},
+        {"hidden after other sprms",
+         Word6DocBuilder().Body("shown hidden\r").CharacterProperties(6, 12, bold + picture + hidden), "shown \r"},
+    };
+    for (const auto& c : cases) {
+        const WordDocumentModel model = ReadDocDocument(CompoundFile(c.document.Build()));
+        EXPECT_EQ(model.body, c.body) << c.name;
+    }
+}
+
+// Word counts of the Word 6.0/95 samples as LibreOffice's text export gives them (wc -w).
+TEST(DocReader, CountsTheWord6Samples) {
+    const struct {
+        const char* file;
+        int words;
+    } samples[] = {{"poi__Word6_sections.doc", 9}, {"poi__TestMickey.doc", 92}, {"poi__Bug49933.doc", 443}};
+    for (const auto& sample : samples) {
+        const WordDocumentModel model = ReadDocDocument(CompoundFile::FromFile(kRealDocs + "/" + sample.file));
+        EXPECT_EQ(ComputeTextStatistics(model.body).words, static_cast<uint32_t>(sample.words)) << sample.file;
+    }
+}
+
+TEST(DocReader, ReadsWord2DocumentsAndRefusesOlderOnes) {
+    using test_support::Word6DocBuilder;
+    const WordDocumentModel model = ReadWord2Document(Word6DocBuilder()
+                                                          .AsWord2("A note.\r")
+                                                          .Body("Gr\xFC\xDF"
+                                                                "e aus Word 2\r")
+                                                          .Build());
+    EXPECT_EQ(model.body, u"Grüße aus Word 2\r"_qs);
+    EXPECT_EQ(model.footnotes, std::vector<QString>{"A note.\r"});
+
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* reason;
+    } refused[] = {
+        {"Word 1.x", Word6DocBuilder().AsWord2().Version(33).Body("x\r").Build(),
+         "Word documents older than Word 6.0 are not supported."},
+        {"fast-saved", Word6DocBuilder().AsWord2().WithPieceTable().Body("x\r").Build(),
+         "Word documents older than Word 6.0 are not supported."},
+        {"text past the end", Word6DocBuilder().AsWord2().Body("x\r").Build().left(0x301), "damaged"},
+    };
+    for (const auto& c : refused) {
+        const std::string error = test_support::DocumentErrorOf([&] { ReadWord2Document(c.file); });
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
 }

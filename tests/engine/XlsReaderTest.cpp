@@ -27,7 +27,7 @@ namespace {
 
 constexpr quint16 kFormula = 0x0006, kNote = 0x001C, kFilePass = 0x002F, kObj = 0x005D, kMulRk = 0x00BD, kSst = 0x00FC,
                   kLabelSst = 0x00FD, kTxo = 0x01B6, kNumber = 0x0203, kLabel = 0x0204, kBoolErr = 0x0205,
-                  kString = 0x0207, kRk = 0x027E, kBof = 0x0809, kEof = 0x000A;
+                  kString = 0x0207, kRk = 0x027E, kBof = 0x0809, kEof = 0x000A, kRString = 0x00D6;
 
 WorkbookModel Read(const WorkbookBuilder& builder) { return ReadXlsWorkbook(CompoundFile(builder.Build())); }
 
@@ -146,9 +146,16 @@ TEST(XlsReader, UnsupportedAndDamagedWorkbooksEndInAClearError) {
         const char* reason;
     } cases[] = {
         {"Excel 95 stream", [] { return test_support::CompoundFileBuilder().Stream("Book", "x").Build(); },
-         "This Excel 5.0/95 workbook is too old to be read."},
-        {"BIFF5 version", [] { return WorkbookBuilder().Version(0x0500).Build(); },
-         "This Excel 5.0/95 workbook is too old to be read."},
+         "does not begin like one"},
+        {"BIFF4 version", [] { return WorkbookBuilder().Version(0x0400).Build(); },
+         "Excel 2.x-4.0 worksheets are not supported."},
+        {"BIFF4 record",
+         [] {
+             return test_support::CompoundFileBuilder()
+                 .Stream("Book", BiffRecords().Add(0x0409, BiffRecords::U16(0x0400) + BiffRecords::U16(0x10)).Bytes())
+                 .Build();
+         },
+         "Excel 2.x-4.0 worksheets are not supported."},
         {"encrypted", [] { return WorkbookBuilder().Global(kFilePass, QByteArray(6, '\0')).Build(); },
          "The workbook is encrypted."},
         {"record past the end",
@@ -180,6 +187,39 @@ TEST(XlsReader, UnsupportedAndDamagedWorkbooksEndInAClearError) {
     for (const auto& c : cases)
         EXPECT_NE(DocumentErrorOf([&] { ReadXlsWorkbook(CompoundFile(c.file())); }).find(c.reason), std::string::npos)
             << c.name;
+}
+
+// Excel 5.0/95: 8-bit strings of the workbook's code page in sheet names, LABEL and RSTRING
+// cells, formula results, text boxes and notes (a note's text going on in a further record).
+TEST(XlsReader, ReadsExcel95WorkbooksInTheirCodePage) {
+    const auto bytes = [](const QByteArray& text) {
+        return BiffRecords::U16(static_cast<quint16>(text.size())) + text;
+    };
+    const QByteArray formulaString =
+        BiffRecords::CellHeader(2, 0) + QByteArray::fromHex("000000000000ffff") + QByteArray(8, '\0');
+    const BiffRecords records = BiffRecords()
+                                    .Add(kLabel, BiffRecords::CellHeader(0, 0) + bytes("\xCF\xF0\xE8\xE2\xE5\xF2"))
+                                    .Add(kRString, BiffRecords::CellHeader(1, 1) + bytes("rich") + QByteArray(1, '\0'))
+                                    .Add(kFormula, formulaString)
+                                    .Add(kString, bytes("result"))
+                                    .Add(kObj, BiffRecords::U32(1) + BiffRecords::U16(6) + QByteArray(10, '\0'))
+                                    .AddContinued(kTxo, {BiffRecords::TextObject(3), "box"})
+                                    .Add(kNote, BiffRecords::U16(0) + BiffRecords::U16(0) + bytes("note "))
+                                    .Add(kNote, BiffRecords::U16(0xFFFF) + BiffRecords::U16(0) + bytes("goes on"));
+    const WorkbookModel model = Read(WorkbookBuilder()
+                                         .Version(0x0500)
+                                         .Global(0x0042, BiffRecords::U16(1251))
+                                         .Sheet(QString::fromLatin1("\xC4"), records));
+    ASSERT_EQ(model.sheets.size(), 1u);
+    EXPECT_EQ(model.sheets[0].name, QString::fromUtf8("Д"));
+    QStringList texts;
+    for (const auto& cell : model.sheets[0].cells) texts << cell.text;
+    EXPECT_EQ(texts, QStringList({QString::fromUtf8("Привет"), "rich", "result"}));
+    EXPECT_TRUE(model.sheets[0].cells[2].hasFormula);
+    ASSERT_EQ(model.sheets[0].shapes.size(), 2u);
+    EXPECT_EQ(model.sheets[0].shapes[0].text, "box");
+    EXPECT_EQ(model.sheets[0].shapes[1].type, engine::kSheetShapeComment);
+    EXPECT_EQ(model.sheets[0].shapes[1].text, "note goes on");
 }
 
 TEST(XlsReader, RealWorkbooksHoldTheStringsThatXls2csvFinds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <filesystem>
 
 #include "core/Settings.h"
@@ -14,6 +15,26 @@
 #include "support/TestEnvironment.h"
 
 namespace {
+
+// A word-processing package whose one paragraph embeds an object of this class and data.
+QByteArray DocumentEmbedding(const char* progId, const char* relationshipType, const QString& name,
+                             const QByteArray& data) {
+    const QByteArray object =
+        "<w:p><w:r><w:t>Text</w:t></w:r><w:r><w:object><v:shape/><o:OLEObject Type='Embed' "
+        "ProgID='" +
+        QByteArray(progId) + "' r:id='rIdX'/></w:object></w:r></w:p>";
+    return test_support::OpcBuilder()
+        .Relate("", "rId1", "officeDocument", "word/document.xml")
+        .AddPart("word/document.xml",
+                 "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
+                 "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' "
+                 "xmlns:v='urn:schemas-microsoft-com:vml' xmlns:o='urn:schemas-microsoft-com:office:office'>"
+                 "<w:body>" +
+                     object + "</w:body></w:document>")
+        .AddPart("word/embeddings/" + name, data)
+        .Relate("word/document.xml", "rIdX", relationshipType, "embeddings/" + name)
+        .Build();
+}
 
 // Files counted through the file list by our own office engine, as the programs count them.
 class EngineEndToEndTest : public ::testing::Test {
@@ -40,7 +61,7 @@ protected:
 
 TEST_F(EngineEndToEndTest, EverySampleIsCountedOrLeftOutWithAMessageNamingIt) {
     for (const char* folder :
-         {"doc", "docx", "odp", "ods", "odt", "potx", "ppsx", "ppt", "pptm", "pptx", "rtf", "xls", "xlsx", "xltx"}) {
+         {"doc", "docx", "odp", "ods", "odt", "potx", "ppsx", "ppt", "pptm", "pptx", "rtf", "xls", "xlsb", "xlsx", "xltx"}) {
         for (const auto& file : std::filesystem::directory_iterator(SamplePath(folder))) {
             if (file.path().extension() == ".tsv" || file.path().extension() == ".md") continue;
             const std::string name = file.path().filename().string();
@@ -145,6 +166,34 @@ TEST_F(EngineEndToEndTest, OpenDocumentSubDocumentsAreCountedAsEmbeddedObjects) 
     EXPECT_TRUE(test.ui.messages.empty());
 }
 
+// Words of the samples' cells and comments, read off their records by hand.
+TEST_F(EngineEndToEndTest, BinaryWorkbooksAreCountedAloneAndEmbedded) {
+    const CFileEntry* simple = Add(SamplePath("xlsb/poi__Simple.xlsb"));
+    ASSERT_TRUE(simple);
+    EXPECT_EQ(simple->mainCounts.words, 12u);
+    const CFileEntry* comments = Add(SamplePath("xlsb/poi__comments.xlsb"));
+    ASSERT_TRUE(comments);
+    EXPECT_EQ(comments->mainCounts.words, 22u);
+
+    QFile sample(QString::fromStdString(SamplePath("xlsb/poi__Simple.xlsb")));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray docx =
+        DocumentEmbedding("Excel.SheetBinaryMacroEnabled.12", "package", "book.xlsb", sample.readAll());
+    const CFileEntry* entry = Add(files.Write("embedding.docx", docx.toStdString()));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->objectCounts.words, 12u);
+}
+
+// The same words for an embedded object of a version we cannot read as for the file itself.
+TEST_F(EngineEndToEndTest, AnUnsupportedEmbeddedObjectIsNamedAsItsFileIs) {
+    const QByteArray docx = DocumentEmbedding("Excel.Sheet.8", "oleObject", "old.bin",
+                                              QByteArray("\x09\x04\x06\x00\x00\x00\x10\x00\x00\x00", 10));
+    Add(files.Write("embedding.docx", docx.toStdString()));
+    std::string texts;
+    for (const auto& message : test.ui.messages) texts += message.text + "|";
+    EXPECT_NE(texts.find("Excel 2.x-4.0 worksheets are not supported"), std::string::npos) << texts;
+}
+
 TEST_F(EngineEndToEndTest, SparseSheetIsCountedFromFilledCellToFilledCell) {
     const QByteArray rows =
         "<row r='1'><c r='A1' t='inlineStr'><is><t>first</t></is></c></row>"
@@ -166,6 +215,13 @@ TEST_F(EngineEndToEndTest, UnreadableDocumentsAreLeftOutWithTheReason) {
          test_support::CompoundFileBuilder().Stream("EncryptionInfo", "x").Stream("EncryptedPackage", "x").Build(),
          "The document is password-protected (encrypted)"},
         {"truncated.xlsx", QByteArray("PK\x03\x04\x14\x00", 6), nullptr},
+        // Versions we cannot read are named for what they are, never called damaged.
+        {"excel4.xls", QByteArray("\x09\x04\x06\x00\x00\x00\x10\x00\x00\x00", 10),
+         "Excel 2.x-4.0 worksheets are not supported"},
+        {"word1.doc", QByteArray("\x9B\xA5\x21\x00", 4) + QByteArray(0x200, '\0'),
+         "Word documents older than Word 6.0 are not supported"},
+        {"pp4.ppt", test_support::CompoundFileBuilder().Stream("PP40", "x").Build(),
+         "PowerPoint 4.0 presentations are not supported"},
     };
     for (const auto& c : cases) {
         test.ui.messages.clear();

@@ -78,8 +78,8 @@ TEST_F(ExcelCounterTest, XlsxAndItsSiblingsAcceptedOnlyFromSpreadsheetVersionTwe
         const char* version;
         const char* name;
         bool accepted;
-    } cases[] = {{"12.0", "a.xlsx", true}, {"14.0", "a.xlsx", false}, {"14.0", "a.XLS", true},
-                 {"14.0", "a.xlw", true},  {"12.0", "a.csv", false},  {"12.0", "a.XLTM", true},
+    } cases[] = {{"12.0", "a.xlsx", true}, {"14.0", "a.xlsx", false}, {"12.0", "a.xlsb", true}, {"14.0", "a.xlsb", false},
+                 {"14.0", "a.XLS", true},  {"14.0", "a.xlw", true},   {"12.0", "a.csv", false}, {"12.0", "a.XLTM", true},
                  {"12.0", "a.ods", true},  {"14.0", "a.ots", false},  {"12.0", "a.odp", false}};
     for (const auto& c : cases) {
         environment.servers.excel->version = c.version;

@@ -96,7 +96,7 @@ TEST(DocumentOpenerTest, DataOfAnotherKindOrFormatFailsWithAReason) {
     const QByteArray powerPoint4 = test_support::CompoundFileBuilder().Stream("PP40", "x").Stream("Book", "x").Build();
     for (const auto& read : std::vector<std::function<void()>>{[&] { ReadPresentationModel(powerPoint4); },
                                                                [&] { ReadWorkbookModel(powerPoint4); }})
-        EXPECT_EQ(DocumentErrorOf(read), "This PowerPoint 4.0 presentation is too old to be read.");
+        EXPECT_EQ(DocumentErrorOf(read), "PowerPoint 4.0 presentations are not supported.");
     EXPECT_NE(DocumentErrorOf([] { ReadWordDocumentModel(QByteArray("PK\x03\x04", 4) + "broken"); }), "no error");
 }
 

@@ -14,9 +14,13 @@ QByteArray Bof(quint16 version, quint16 substreamType) {
     return BiffRecords::U16(version) + BiffRecords::U16(substreamType) + QByteArray(12, '\0');
 }
 
-QByteArray BoundSheet(quint32 offset, const QString& name, quint8 type) {
-    return BiffRecords::U32(offset) + QByteArray(1, '\0') + QByteArray(1, static_cast<char>(type)) +
-           QByteArray(1, static_cast<char>(name.size())) + BiffRecords::UnicodeString(name, true).mid(2);
+constexpr quint16 kBiff5 = 0x0500;
+
+// BIFF5 names the sheet in 8-bit characters of the workbook's code page (Latin-1 here).
+QByteArray BoundSheet(quint32 offset, const QString& name, quint8 type, quint16 version) {
+    const QByteArray head = BiffRecords::U32(offset) + QByteArray(1, '\0') + QByteArray(1, static_cast<char>(type)) +
+                            QByteArray(1, static_cast<char>(name.size()));
+    return head + (version == kBiff5 ? name.toLatin1() : BiffRecords::UnicodeString(name, true).mid(2));
 }
 }  // namespace
 
@@ -93,8 +97,8 @@ QByteArray WorkbookBuilder::Stream() const {
         BiffRecords globals;
         globals.Add(kBof, Bof(m_version, 0x0005));
         for (size_t i = 0; i < m_sheets.size(); ++i)
-            globals.Add(kBoundSheet,
-                        BoundSheet(static_cast<quint32>(pass ? offsets[i] : 0), m_sheets[i].name, m_sheets[i].type));
+            globals.Add(kBoundSheet, BoundSheet(static_cast<quint32>(pass ? offsets[i] : 0), m_sheets[i].name,
+                                                m_sheets[i].type, m_version));
         QByteArray stream = globals.Bytes() + m_globals.Bytes() + BiffRecords().Add(kEof, {}).Bytes();
         offsets.clear();
         for (const SheetPart& sheet : m_sheets) {
@@ -107,6 +111,8 @@ QByteArray WorkbookBuilder::Stream() const {
     return {};
 }
 
-QByteArray WorkbookBuilder::Build() const { return CompoundFileBuilder().Stream("Workbook", Stream()).Build(); }
+QByteArray WorkbookBuilder::Build() const {
+    return CompoundFileBuilder().Stream(m_version == kBiff5 ? "Book" : "Workbook", Stream()).Build();
+}
 
 }  // namespace test_support

@@ -34,10 +34,10 @@ public:
     WorkbookBuilder& Global(quint16 type, const QByteArray& data);
     WorkbookBuilder& GlobalContinued(quint16 type, const std::vector<QByteArray>& parts);
     WorkbookBuilder& Sheet(const QString& name, const BiffRecords& records, quint8 sheetType = 0);
-    WorkbookBuilder& Version(quint16 version);
+    WorkbookBuilder& Version(quint16 version);  // 0x0500: BIFF5 sheet names, in a "Book" stream
 
     QByteArray Stream() const;
-    QByteArray Build() const;  // a compound file with the stream as "Workbook"
+    QByteArray Build() const;  // a compound file with the stream as "Workbook" (BIFF5: "Book")
 
 private:
     struct SheetPart {
