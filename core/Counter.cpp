@@ -12,6 +12,7 @@
 #include "core/Exceptions.h"
 #include "core/Strings.h"
 #include "core/TextCountService.h"
+#include "core/TextSink.h"
 #include "core/UserInterface.h"
 
 void CCounter::Count(const CCountingContext& context) {
@@ -33,10 +34,18 @@ const CCountingContext& CCounter::Context() const {
 }
 
 void CCounter::CountText(QStringView text) {
+    TapStory(text);
     auto session = Context().TextCounting().Begin(Context());
     CTextChunker chunker(*session);
     chunker.Append(text);
     m_entry->mainCounts = chunker.Finish();
+}
+
+void CCounter::TapStory(QStringView text) const {
+    ITextSink* sink = Context().TextSink();
+    if (!sink) return;
+    sink->AddText(text);
+    sink->EndStory();
 }
 
 bool CCounter::AcceptsObjectClass(const std::string&) const { return false; }

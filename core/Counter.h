@@ -40,6 +40,8 @@ protected:
     // Counts a text held in memory into the entry's main-text counts through the word
     // processor (lines, paragraphs and pages become 0).
     void CountText(QStringView text);
+    // Hands one whole story to the context's text sink, if the count has one.
+    void TapStory(QStringView text) const;
     // Refuses a file in use (message 59400 + 59406, CUserException) and records its size.
     void CheckFileAccess();
     // CheckFileAccess for a document format, where a file of 0 bytes holds no document and is
