@@ -1,3 +1,4 @@
+#include "app/dialogs/AnalysisDlg.h"
 #include "app/ScriptedRun.h"
 
 #include <QApplication>
@@ -104,6 +105,8 @@ void CScriptedRun::TakeScreenshots() {
     if (!suffix.isEmpty()) return;
     Shoot(QStringLiteral("options"), [this] { m_frame.ShowOptions(); });
     Shoot(QStringLiteral("costs"), [this] { m_frame.Commands().ShowCosts(); });
+    Shoot(QStringLiteral("match-weights"), [this] { m_frame.ShowMatchWeights(); });
+    ShootAnalysis();
     Shoot(QStringLiteral("tip-of-the-day"), [this] { m_frame.ShowTipOfTheDay(); });
     Shoot(QStringLiteral("print-preview"), [this] { m_frame.PrintPreview(); });
     const std::string folder =
@@ -111,6 +114,17 @@ void CScriptedRun::TakeScreenshots() {
     Shoot(QStringLiteral("folder-question"), [this, &folder] {
         m_frame.AskAddFolder(FormatString(IDS_ADD_FOLDER_QUESTION, folder), m_document.GetApplicationName());
     });
+}
+
+// The analysis window is not modal: it is found once the list has been counted again.
+void CScriptedRun::ShootAnalysis() {
+    m_frame.StartAnalysis();
+    m_frame.Counting().WaitUntilFinished();
+    auto* dialog = m_frame.findChild<CAnalysisDlg*>();
+    if (!dialog) return;
+    Settle();
+    Save(*dialog, QStringLiteral("analysis"));
+    dialog->close();
 }
 
 void CScriptedRun::Shoot(const QString& name, const std::function<void()>& openDialog) {
