@@ -48,14 +48,44 @@ void CFuzzyIndex::CollectCandidates(std::span<const SegmentToken> tokens) {
     m_candidates.resize(kept);
 }
 
+void CFuzzyIndex::SortDistinctWords(std::span<const SegmentToken> tokens) {
+    m_distinct.clear();
+    for (const SegmentToken& token : tokens)
+        if (token.isWord) m_distinct.push_back(token.folded);
+    std::sort(m_distinct.begin(), m_distinct.end());
+    m_distinct.erase(std::unique(m_distinct.begin(), m_distinct.end()), m_distinct.end());
+}
+
+// Each distinct word of either segment that the other lacks is deleted, inserted or replaced
+// at a cost of at least 2, the weight of a word.
+int CFuzzyIndex::SharedWordBound(const Stored& stored, uint32_t weight) const {
+    const uint64_t* other = m_storedWords.data() + stored.firstWord;
+    size_t shared = 0;
+    for (size_t i = 0, j = 0; i < m_distinct.size() && j < stored.wordCount;) {
+        if (m_distinct[i] == other[j]) {
+            ++shared, ++i, ++j;
+        } else if (m_distinct[i] < other[j]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    const size_t unmatched = std::max(m_distinct.size(), static_cast<size_t>(stored.wordCount)) - shared;
+    const uint64_t longer = std::max(weight, stored.weight);
+    const uint64_t distance = std::min<uint64_t>(2 * unmatched, longer);
+    return static_cast<int>(100 * (longer - distance) / longer);
+}
+
 int CFuzzyIndex::BestMatch(std::span<const SegmentToken> tokens) {
     if (!Matchable(tokens)) return 0;
     CollectCandidates(tokens);
+    SortDistinctWords(tokens);
     const uint32_t weight = TokenWeight(tokens);
     int best = 0;
     for (const auto& [hits, number] : m_candidates) {
         const Stored& stored = m_segments[number];
-        if (SimilarityBound(weight, stored.weight) <= std::max(best, kLowestMatch - 1)) continue;
+        const int floor = std::max(best, kLowestMatch - 1);
+        if (SimilarityBound(weight, stored.weight) <= floor || SharedWordBound(stored, weight) <= floor) continue;
         const std::span<const SegmentToken> other(m_tokens.data() + stored.firstToken, stored.tokenCount);
         best = std::max(best, SimilarityPercent(tokens, other));
     }
@@ -66,14 +96,12 @@ int CFuzzyIndex::BestMatch(std::span<const SegmentToken> tokens) {
 void CFuzzyIndex::Add(std::span<const SegmentToken> tokens) {
     if (!Matchable(tokens)) return;
     const auto number = static_cast<uint32_t>(m_segments.size());
-    m_segments.push_back(
-        {static_cast<uint32_t>(m_tokens.size()), static_cast<uint32_t>(tokens.size()), TokenWeight(tokens)});
+    SortDistinctWords(tokens);
+    m_segments.push_back({static_cast<uint32_t>(m_tokens.size()), static_cast<uint32_t>(tokens.size()),
+                          TokenWeight(tokens), static_cast<uint32_t>(m_storedWords.size()),
+                          static_cast<uint32_t>(m_distinct.size())});
     m_tokens.insert(m_tokens.end(), tokens.begin(), tokens.end());
-    m_distinct.clear();
-    for (const SegmentToken& token : tokens)
-        if (token.isWord) m_distinct.push_back(token.folded);
-    std::sort(m_distinct.begin(), m_distinct.end());
-    m_distinct.erase(std::unique(m_distinct.begin(), m_distinct.end()), m_distinct.end());
+    m_storedWords.insert(m_storedWords.end(), m_distinct.begin(), m_distinct.end());
     for (const uint64_t word : m_distinct) {
         Postings& postings = m_postings[word];
         if (postings.latest.size() < kPostingsPerWord)

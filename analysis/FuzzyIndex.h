@@ -29,7 +29,15 @@ private:
         uint32_t firstToken;
         uint32_t tokenCount;
         uint32_t weight;
+        uint32_t firstWord;  // its distinct words, sorted, in m_words
+        uint32_t wordCount;
     };
+
+    // The distinct words of the tokens, sorted, into m_distinct.
+    void SortDistinctWords(std::span<const SegmentToken> tokens);
+    // A bound on the similarity from the words the two segments share, which costs a merge of
+    // two short lists where the edit distance costs their product.
+    int SharedWordBound(const Stored& stored, uint32_t weight) const;
     struct Postings {
         uint32_t segmentsWithWord = 0;
         std::vector<uint32_t> latest;  // a ring of segment numbers, kPostingsPerWord at most
@@ -38,6 +46,7 @@ private:
     void CollectCandidates(std::span<const SegmentToken> tokens);
 
     std::vector<SegmentToken> m_tokens;
+    std::vector<uint64_t> m_storedWords;
     std::vector<Stored> m_segments;
     std::unordered_map<uint64_t, Postings> m_postings;
     // Scratch space of a lookup, kept to spare allocations.

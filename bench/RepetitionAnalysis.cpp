@@ -5,13 +5,13 @@
 // Usage: bench_RepetitionAnalysis
 #include <QString>
 #include <QStringList>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <vector>
 
 #include "analysis/RepetitionAnalyzer.h"
 #include "analysis/SegmentCollector.h"
+#include "bench/ProcessorTime.h"
 
 namespace {
 
@@ -77,12 +77,12 @@ void Measure(int totalWords) {
         CSegmentCollector::SplitStory(job.File(500), segments);
         files.push_back(std::move(segments));
     }
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessorSeconds();
     CRepetitionAnalyzer analyzer;
     for (const FileSegments& file : files) analyzer.AddFile("file", file);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = ProcessorSeconds() - start;
     const BandTotals total = analyzer.Result().total.Total();
-    std::printf("%8llu words %7llu segments: matching %.3f s, %.2f us per segment\n",
+    std::printf("%8llu words %7llu segments: matching %.3f s processor time, %.2f us per segment\n",
                 static_cast<unsigned long long>(total.words), static_cast<unsigned long long>(total.segments), seconds,
                 seconds * 1e6 / static_cast<double>(total.segments));
     for (size_t band = 0; band < kMatchBandCount; ++band)

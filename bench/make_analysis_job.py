@@ -8,6 +8,7 @@ sentence of a shared pool (boilerplate, exact repetitions within and across file
 pool sentence with one to six words changed (fuzzy matches of every band), and the rest are
 new. Paragraphs hold one to four sentences. The same arguments write the same files.
 """
+import itertools
 import os
 import random
 import sys
@@ -17,11 +18,11 @@ words_per_file = int(sys.argv[3]) if len(sys.argv) > 3 else 500
 rng = random.Random(1)
 letters = "abcdefghijklmnopqrstuvwxyz"
 vocabulary = ["".join(rng.choice(letters) for _ in range(rng.randint(2, 10))) for _ in range(20000)]
-weights = [1.0 / (rank + 10) for rank in range(len(vocabulary))]
+cumulative = list(itertools.accumulate(1.0 / (rank + 10) for rank in range(len(vocabulary))))
 
 
 def sentence():
-    words = rng.choices(vocabulary, weights, k=rng.randint(6, 24))
+    words = rng.choices(vocabulary, cum_weights=cumulative, k=rng.randint(6, 24))
     words[0] = words[0].capitalize()
     return " ".join(words) + rng.choice(".....?!")
 
