@@ -32,6 +32,8 @@ const std::unordered_map<int, const char*>& BuiltInTexts() {
         {32791, "Check details and validity of a previous quote\nCheck previous quote"},
         {32792, "Upload files associated with quote\nUpload Files"},
         {32794, "Create a new report template\nNew Template"},
+        {32900, "Analyse the list for repetitions and fuzzy matches\nAnalysis"},
+        {32901, "Set what each match band is billed at\nMatch Weights"},
         {57600, "Remove all files from the file list\nRemoves all files"},
         {57607, "Print the file list\nPrint"},
         {57609, "Display full pages\nPrint Preview"},

@@ -46,6 +46,15 @@ bool CBackgroundCount::Recount(const std::vector<CFileEntry*>& entries) {
     return Start([entries](CCountJob& job) { job.Recount(entries); }, entries.size() > 1);
 }
 
+bool CBackgroundCount::CollectText(const std::vector<CFileEntry*>& entries, ITextCollector& collector) {
+    return Start(
+        [entries, &collector](CCountJob& job) {
+            job.SetTextCollector(&collector);
+            job.Recount(entries);
+        },
+        true);
+}
+
 // The settings and the listed paths are taken here, on the user-interface thread.
 template <typename Work>
 bool CBackgroundCount::Start(Work work, bool listProblems) {

@@ -12,6 +12,7 @@
 class CCountingPool;
 class CFileEntry;
 class CLexitallyDoc;
+class ITextCollector;
 
 // Runs the window's counts off the user-interface thread: one count at a time, its walk on
 // a thread of its own and its files on the pool's workers. Whatever the count hands on
@@ -31,6 +32,8 @@ public:
     // are asked about, the folder itself is not.
     bool AddChosenFolder(const std::string& folder);
     bool Recount(const std::vector<CFileEntry*>& entries);
+    // Counts the entries again, in the order given, handing their text to the collector.
+    bool CollectText(const std::vector<CFileEntry*>& entries, ITextCollector& collector);
 
     bool IsRunning() const { return m_thread.joinable(); }
     // Asks the count to stop; it ends soon after, keeping the files counted.

@@ -29,6 +29,8 @@ constexpr CommandLook kLooks[] = {
     {Command::CheckPreviousQuote, QT_TRANSLATE_NOOP("Commands", "Check &previous quote"), "document-properties",
      "check-quote"},
     {Command::Upload, QT_TRANSLATE_NOOP("Commands", "&Upload Files"), "go-up", "upload"},
+    {Command::Analysis, QT_TRANSLATE_NOOP("Commands", "&Analysis..."), "view-statistics", ""},
+    {Command::MatchWeights, QT_TRANSLATE_NOOP("Commands", "&Match Weights..."), "", ""},
     {Command::NewTemplate, QT_TRANSLATE_NOOP("Commands", "New &Template..."), "document-new", ""},
     {Command::RemoveAll, QT_TRANSLATE_NOOP("Commands", "&Remove All"), "edit-clear-all", "remove-all"},
     {Command::Print, QT_TRANSLATE_NOOP("Commands", "&Print..."), "document-print", "print"},

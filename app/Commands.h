@@ -17,6 +17,8 @@ enum class Command : int {
     CheckPreviousQuote = 32791,
     Upload = 32792,
     NewTemplate = 32794,
+    Analysis = 32900,
+    MatchWeights = 32901,
     RemoveAll = 57600,
     Print = 57607,
     PrintPreview = 57609,

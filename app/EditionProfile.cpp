@@ -80,7 +80,9 @@ void CEditionProfile::SetUpCountingEdition(const QString& name, bool withReports
         {tr("&Edit"), {Command::Undo, kSeparator, Command::CutFileList, Command::CopyFileList, Command::PasteFiles}},
         {tr("&View"), {Command::ViewToolbar, Command::ViewStatusBar}}};
     if (withReports) m_menus.push_back(ReportsMenu());
-    m_menus.push_back({tr("&Tools"), {Command::Explorer, Command::Costs, Command::Options}});
+    m_menus.push_back(
+        {tr("&Tools"),
+         {Command::Explorer, Command::Costs, Command::Analysis, Command::MatchWeights, Command::Options}});
     m_menus.push_back({tr("&Help"), {Command::HelpTopics, Command::TipOfTheDay, kSeparator, Command::About}});
     m_toolBar = {Command::Add,         Command::AddFolder,    Command::RemoveAll,  kSeparator,
                  Command::CutFileList, Command::CopyFileList, Command::PasteFiles, kSeparator,

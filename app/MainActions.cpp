@@ -16,7 +16,8 @@ constexpr Command kAllCommands[] = {
     Command::PasteFiles,   Command::ViewToolbar, Command::ViewStatusBar, Command::NewTemplate,
     Command::Explorer,     Command::Costs,       Command::Options,       Command::HelpTopics,
     Command::TipOfTheDay,  Command::About,       Command::RequestQuote,  Command::CheckPreviousQuote,
-    Command::Upload,       Command::FtpServer,   Command::Undo,
+    Command::Upload,       Command::FtpServer,   Command::Undo,          Command::Analysis,
+    Command::MatchWeights,
 };
 
 QIcon CommandIcon(const CommandInfo& info) {

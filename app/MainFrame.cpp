@@ -38,6 +38,9 @@
 #include "app/dialogs/OptionsDlg.h"
 #include "app/dialogs/TipDlg.h"
 #include "app/dialogs/YesNoAllDlg.h"
+#include "app/dialogs/AnalysisDlg.h"
+#include "app/dialogs/MatchWeightsDlg.h"
+#include "analysis/AnalysisCollection.h"
 #include "core/FileEntry.h"
 #include "core/NumberFormat.h"
 #include "core/Settings.h"
@@ -169,6 +172,32 @@ void CMainFrame::CountFinished(qulonglong notCounted, bool walkCut) {
                                                                           : stopped + QLatin1Char(' ') + problems);
     if (!problems.isEmpty()) ShowProblemsNotice(problems);
     RefreshTotals();
+    if (!m_analysisCollection) return;
+    const auto collection = std::move(m_analysisCollection);
+    // A stopped analysis would band only part of the list: nothing is shown.
+    if (notCounted > 0 || walkCut) return;
+    std::vector<std::string> listOrder;
+    for (const auto& entry : m_document.GetList()) listOrder.push_back(entry->GetPath());
+    auto* dialog = new CAnalysisDlg(collection->Analyze(listOrder), this);
+    dialog->show();
+}
+
+void CMainFrame::StartAnalysis() {
+    if (!m_counting || m_counting->IsRunning()) return;
+    std::vector<CFileEntry*> entries;
+    for (const auto& entry : m_document.GetList()) entries.push_back(entry.get());
+    if (entries.empty()) {
+        QMessageBox::information(this, m_context.profile.ApplicationName(),
+                                 tr("The file list is empty: add the files to analyse first."));
+        return;
+    }
+    m_analysisCollection = std::make_unique<CAnalysisCollection>();
+    if (!m_counting->CollectText(entries, *m_analysisCollection)) m_analysisCollection.reset();
+}
+
+void CMainFrame::ShowMatchWeights() {
+    CMatchWeightsDlg dialog(this);
+    m_runDialog(dialog);
 }
 
 void CMainFrame::ProblemFound(const CountProblem& problem) {
@@ -202,7 +231,7 @@ QString StoppedCountText(qulonglong notCounted, bool walkCut) {
 
 void CMainFrame::EnableListCommands(bool enable) {
     for (Command command : {Command::Add, Command::AddFolder, Command::RemoveAll, Command::CutFileList,
-                            Command::PasteFiles, Command::Options})
+                            Command::PasteFiles, Command::Options, Command::Analysis})
         if (QAction* action = m_actions->Get(command)) action->setEnabled(enable);
     m_view->SetListCommandsAllowed(enable);
     if (m_referenceView) m_referenceView->SetDropsAllowed(enable);
@@ -281,6 +310,8 @@ void CMainFrame::ConnectCommands() {
     on(Command::PasteFiles, [this] { m_commands.PasteFiles(); });
     on(Command::Undo, [this] { m_view->SelectEntries(m_document.UndoRemoval()); });
     on(Command::Costs, [this] { m_commands.ShowCosts(); });
+    on(Command::Analysis, &CMainFrame::StartAnalysis);
+    on(Command::MatchWeights, &CMainFrame::ShowMatchWeights);
     on(Command::Print, &CMainFrame::Print);
     on(Command::PrintPreview, &CMainFrame::PrintPreview);
     on(Command::Exit, &QWidget::close);

@@ -13,6 +13,7 @@
 #include "core/UserInterface.h"
 #include "document/DocumentObserver.h"
 
+class CAnalysisCollection;
 class CBackgroundCount;
 class CCounterRegistry;
 class CCountingPool;
@@ -83,6 +84,9 @@ public:
     void Update(UpdateHint hint) override;
 
     void ShowOptions();
+    // Counts the list again, collecting its text, and shows its analysis when the count ends.
+    void StartAnalysis();
+    void ShowMatchWeights();
     void OpenFolderInFileManager();
     void Print();
     void PrintPreview();
@@ -135,6 +139,7 @@ private:
     CReportTemplateCommands* m_templateCommands = nullptr;
     CReportsMenu* m_reportsMenu = nullptr;
     std::unique_ptr<CReportCommand> m_reportCommand;
+    std::unique_ptr<CAnalysisCollection> m_analysisCollection;  // while an analysis counts
     QAction* m_stopCount;
     CProcessingSpinner m_spinner;
     QElapsedTimer m_clock;

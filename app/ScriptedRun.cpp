@@ -1,3 +1,4 @@
+#include "app/dialogs/AnalysisDlg.h"
 #include "app/ScriptedRun.h"
 
 #include <QApplication>
@@ -115,6 +116,8 @@ void CScriptedRun::TakeScreenshots() {
     if (!suffix.isEmpty()) return;
     Shoot(QStringLiteral("options"), [this] { m_frame.ShowOptions(); });
     Shoot(QStringLiteral("costs"), [this] { m_frame.Commands().ShowCosts(); });
+    Shoot(QStringLiteral("match-weights"), [this] { m_frame.ShowMatchWeights(); });
+    ShootAnalysis();
     Shoot(QStringLiteral("tip-of-the-day"), [this] { m_frame.ShowTipOfTheDay(); });
     Shoot(QStringLiteral("print-preview"), [this] { m_frame.PrintPreview(); });
     const std::string folder =
@@ -130,6 +133,17 @@ void CScriptedRun::ListReferenceFiles() {
     const CFileEntryList& list = m_document.GetList();
     if (!references || list.Size() < 2) return;
     references->AddPaths({list.At(list.Size() - 2).GetPath(), list.At(list.Size() - 1).GetPath()});
+}
+
+// The analysis window is not modal: it is found once the list has been counted again.
+void CScriptedRun::ShootAnalysis() {
+    m_frame.StartAnalysis();
+    m_frame.Counting().WaitUntilFinished();
+    auto* dialog = m_frame.findChild<CAnalysisDlg*>();
+    if (!dialog) return;
+    Settle();
+    Save(*dialog, QStringLiteral("analysis"));
+    dialog->close();
 }
 
 void CScriptedRun::Shoot(const QString& name, const std::function<void()>& openDialog) {

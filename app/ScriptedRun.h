@@ -28,6 +28,7 @@ private:
     // Shows a dialog, saves its picture under the name of the shot taken, and closes it.
     int ShootDialog(QDialog& dialog);
     void Shoot(const QString& name, const std::function<void()>& openDialog);
+    void ShootAnalysis();
     void Save(QWidget& widget, const QString& name) const;
 
     StartOptions m_options;

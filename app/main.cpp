@@ -46,6 +46,7 @@ int RunDesktopModule(int argc, char** argv) {
 int main(int argc, char** argv) {
     CTerminationCleanup::Instance().Install();
     if (IsCountCommand(argc, argv)) return RunCountCommand(argc, argv);
+    if (IsAnalyzeCommand(argc, argv)) return RunAnalyzeCommand(argc, argv);
     if (IsReportCommand(argc, argv)) return RunReportCommand(argc, argv);
     if (IsHelpCommand(argc, argv)) return RunHelpCommand();
     return RunDesktopModule(argc, argv);

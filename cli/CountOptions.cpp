@@ -86,6 +86,16 @@ constexpr ValueOption kCountValueOptions[] = {
     kJobsOption,
 };
 
+bool ApplyAnalysisFormat(CountOptions& options, const QString& value) {
+    return value != QLatin1String("clipboard") && ApplyFormat(options, value);
+}
+
+constexpr ValueOption kAnalyzeValueOptions[] = {
+    {"format", "FORMAT", ApplyAnalysisFormat, "--format takes table, csv or json"},
+    kLineLengthOption,
+    kJobsOption,
+};
+
 constexpr ValueOption kReportValueOptions[] = {
     kLineLengthOption,
     kJobsOption,
@@ -97,6 +107,7 @@ constexpr ValueOption kReportValueOptions[] = {
 
 std::span<const ValueOption> ValueOptionsOf(CommandKind kind) {
     if (kind == CommandKind::Report) return kReportValueOptions;
+    if (kind == CommandKind::Analyze) return kAnalyzeValueOptions;
     return kCountValueOptions;
 }
 
@@ -181,6 +192,22 @@ const char* CountUsage() {
            "\n"
            "Options not given take the stored settings of the desktop program; nothing is stored.\n"
            "Exit status: 0 when every file was counted, 1 when any was left out, 2 for bad usage.\n";
+}
+
+const char* AnalyzeUsage() {
+    return "Usage: lexitally analyze [options] PATH...\n"
+           "Counts files and folders as \"count\" does and sorts their sentences into repetitions, fuzzy matches\n"
+           "with earlier sentences of the list (95-99%, 85-94%, 75-84%, 50-74%) and new words; the words are\n"
+           "weighted by the stored match weights and priced at the stored rate per 1000 words.\n"
+           "\n"
+           "Options:\n"
+           "  --format FORMAT                     table (default), csv or json\n"
+           "  --with-spaces, --without-spaces, --objects, --no-objects, --line-length N, --jobs N\n"
+           "                                      as for \"count\"\n"
+           "  --help                              show this help\n"
+           "\n"
+           "Exit status: 0 when every file was counted, 1 when any was left out, 2 for bad usage,\n"
+           "3 when the analysis could not be written.\n";
 }
 
 const char* ReportUsage() {

@@ -14,9 +14,9 @@ struct ReportRequest {
     std::string output;
 };
 
-enum class CommandKind { Count, Report };
+enum class CommandKind { Count, Report, Analyze };
 
-// The options of "lexitally count" and "lexitally report". Unset options keep the stored
+// The options of "lexitally count", "lexitally report" and "lexitally analyze". Unset options keep the stored
 // settings.
 struct CountOptions {
     OutputFormat format = OutputFormat::Table;
@@ -34,3 +34,4 @@ std::optional<CountOptions> ParseCountOptions(const std::vector<std::string>& ar
                                               CommandKind kind = CommandKind::Count);
 const char* CountUsage();
 const char* ReportUsage();
+const char* AnalyzeUsage();

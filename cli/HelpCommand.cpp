@@ -21,12 +21,15 @@ std::string ProgramUsage() {
     return std::string(
                "Usage: lexitally\n"
                "       lexitally count [options] PATH...\n"
-               "       lexitally report --template NAME [--contact FILE | --customer TEXT] --output FILE [options] PATH...\n"
+               "       lexitally analyze [options] PATH...\n"
+               "       lexitally report --template NAME [--contact FILE | --customer TEXT] --output FILE [options] "
+               "PATH...\n"
                "       lexitally --help\n"
                "\n"
                "Without a command the window starts. The name the program is started by chooses its\n"
                "edition: lexitally, lexitallypro (Pro) or quotera (the quote-service edition).\n"
-               "\"lexitally report --help\" explains the reports of the Pro edition.\n"
+               "\"lexitally report --help\" explains the reports of the Pro edition, \"lexitally analyze --help\"\n"
+               "the analysis of repetitions and fuzzy matches.\n"
                "\n") +
            CountUsage();
 }

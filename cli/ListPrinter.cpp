@@ -21,15 +21,7 @@ QString Text(const std::string& bytes) { return output_text::Lossless(bytes); }
 // and a name must not steer the terminal.
 QString Printable(const QString& text) { return output_text::ForTerminal(text, false); }
 
-QString CsvField(const QString& cell) {
-    const QString field = output_text::NeutralisedCell(cell);
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')) &&
-        !field.contains(QLatin1Char('\r')))
-        return field;
-    QString quoted = field;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
+using output_text::CsvField;
 
 QString YesNo(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
 

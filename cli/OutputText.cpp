@@ -82,4 +82,14 @@ QString NeutralisedCell(const QString& cell) {
     return cell;
 }
 
+QString CsvField(const QString& cell) {
+    const QString field = NeutralisedCell(cell);
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n')) &&
+        !field.contains(QLatin1Char('\r')))
+        return field;
+    QString quoted = field;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 }  // namespace output_text

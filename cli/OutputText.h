@@ -18,5 +18,7 @@ QString Lossless(const std::string& bytes);
 // A CSV cell that a spreadsheet would take for a formula (=, +, -, @ first) starts with an
 // apostrophe, as spreadsheet programs expect of text.
 QString NeutralisedCell(const QString& cell);
+// A neutralised cell, quoted when it holds a comma, a quote or a line end.
+QString CsvField(const QString& cell);
 
 }  // namespace output_text

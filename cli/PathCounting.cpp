@@ -54,7 +54,7 @@ bool CheckPathsExist(const std::vector<std::string>& paths) {
 }  // namespace
 
 CountOutcome CountPaths(const CountOptions& options, CConsoleUserInterface& console, CLexitallyDoc& document,
-                        CountingSettings& settings) {
+                        CountingSettings& settings, ITextCollector* textCollector) {
     ApplyCountingSettings(options);
     bool allFound = CheckPathsExist(options.paths);
     CCountingEnvironment environment(console, false);
@@ -67,7 +67,9 @@ CountOutcome CountPaths(const CountOptions& options, CConsoleUserInterface& cons
     for (const auto& path : options.paths) paths.push_back(Absolute(path));
     const CStopToken neverStopped;
     settings = CountingSettings::Current();
-    CCountJob(pool, console, document, settings, neverStopped).AddPaths(paths);
+    CCountJob job(pool, console, document, settings, neverStopped);
+    job.SetTextCollector(textCollector);
+    job.AddPaths(paths);
     console.ClearProgress();
     document.RemoveObserver(&console);
     return allFound && document.GetFailureCount() == 0 ? CountOutcome::AllCounted : CountOutcome::SomeLeftOut;

@@ -5,6 +5,8 @@
 #include "core/Settings.h"
 #include "document/LexitallyDoc.h"
 
+class ITextCollector;
+
 namespace exit_status {
 constexpr int kDone = 0;
 constexpr int kLeftOut = 1;  // a file was left out, or the work could not be done
@@ -26,5 +28,6 @@ enum class CountOutcome { AllCounted, SomeLeftOut, NotStarted };
 // Counts the options' paths into the document with the stored settings as the options change
 // them for this run; settings receives what the count used. A path that does not exist is
 // reported and makes the outcome SomeLeftOut.
+// The text of each file counted goes to textCollector when one is given.
 CountOutcome CountPaths(const CountOptions& options, CConsoleUserInterface& console, CLexitallyDoc& document,
-                        CountingSettings& settings);
+                        CountingSettings& settings, ITextCollector* textCollector = nullptr);

@@ -12,6 +12,7 @@
 #include "core/Exceptions.h"
 #include "core/Strings.h"
 #include "core/TextCountService.h"
+#include "core/TextSink.h"
 #include "core/UserInterface.h"
 
 void CCounter::Count(const CCountingContext& context) {
@@ -32,13 +33,23 @@ const CCountingContext& CCounter::Context() const {
     return *m_context;
 }
 
-void CCounter::CountText(QStringView text) { m_entry->mainCounts = MeasureText(text); }
+void CCounter::CountText(QStringView text) {
+    TapStory(text);
+    m_entry->mainCounts = MeasureText(text);
+}
 
 CCounts CCounter::MeasureText(QStringView text) const {
     auto session = Context().TextCounting().Begin(Context());
     CTextChunker chunker(*session);
     chunker.Append(text);
     return chunker.Finish();
+}
+
+void CCounter::TapStory(QStringView text) const {
+    ITextSink* sink = Context().TextSink();
+    if (!sink) return;
+    sink->AddText(text);
+    sink->EndStory();
 }
 
 bool CCounter::AcceptsObjectClass(const std::string&) const { return false; }

@@ -42,6 +42,8 @@ protected:
     void CountText(QStringView text);
     // The counts of a text by the same rules, for a record other than the main text.
     CCounts MeasureText(QStringView text) const;
+    // Hands one whole story to the context's text sink, if the count has one.
+    void TapStory(QStringView text) const;
     // Refuses a file in use (message 59400 + 59406, CUserException) and records its size.
     void CheckFileAccess();
     // CheckFileAccess for a document format, where a file of 0 bytes holds no document and is

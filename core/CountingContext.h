@@ -6,6 +6,7 @@
 
 class CCounterRegistry;
 class ITextCountService;
+class ITextSink;
 class IUserInterface;
 
 // The counting settings as they stood when a count began.
@@ -51,6 +52,9 @@ public:
     ITextCountService& TextCounting() const { return m_textCounting; }
     const CountingSettings& Settings() const { return m_settings; }
     bool StopRequested() const { return m_stopToken.StopRequested(); }
+    // Where the counted stories' text goes, or nullptr when nothing wants it.
+    ITextSink* TextSink() const { return m_textSink; }
+    void SetTextSink(ITextSink* sink) { m_textSink = sink; }
     // Throws CCountStopped when a stop was requested.
     void ThrowIfStopped() const {
         if (StopRequested()) throw CCountStopped();
@@ -58,7 +62,9 @@ public:
 
     // The same settings and stop token for another thread's user interface and services.
     CCountingContext For(IUserInterface& ui, const CCounterRegistry& registry, ITextCountService& textCounting) const {
-        return CCountingContext(ui, registry, textCounting, m_settings, m_stopToken);
+        CCountingContext context(ui, registry, textCounting, m_settings, m_stopToken);
+        context.m_textSink = m_textSink;
+        return context;
     }
 
 private:
@@ -67,4 +73,5 @@ private:
     ITextCountService& m_textCounting;
     CountingSettings m_settings;
     const CStopToken& m_stopToken;
+    ITextSink* m_textSink = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "core/LineBreakCounter.h"
 #include "core/Strings.h"
 #include "core/TextCountService.h"
+#include "core/TextSink.h"
 #include "text/TextDecoder.h"
 #include "core/FileReading.h"
 
@@ -45,6 +46,7 @@ void CTextCounter::CountFile() {
 
     auto session = Context().TextCounting().Begin(Context());
     CTextChunker chunker(*session);
+    ITextSink* sink = Context().TextSink();
     CTextDecoder decoder;
     CLineBreakCounter lineBreaks([this] { ActivityTick(); });
     QString text;
@@ -53,6 +55,7 @@ void CTextCounter::CountFile() {
         decoder.Decode(block, text);
         lineBreaks.Scan(text);
         chunker.Append(text);
+        if (sink) sink->AddText(text);
     } while (reader.ReadBlock(block, kReadBlock));
     if (reader.Failed()) Reject(reader.ErrorText());
     text.clear();
@@ -60,6 +63,10 @@ void CTextCounter::CountFile() {
     lineBreaks.Scan(text);
     chunker.Append(text);
     lineBreaks.Finish();
+    if (sink) {
+        sink->AddText(text);
+        sink->EndStory();
+    }
 
     m_entry->mainCounts = chunker.Finish();
     m_entry->mainCounts.SetLinesParagraphsPages(lineBreaks.Lines(), lineBreaks.Paragraphs(), lineBreaks.Pages());

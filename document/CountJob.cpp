@@ -13,6 +13,7 @@
 #include "core/FileEntry.h"
 #include "core/Strings.h"
 #include "document/CountingPool.h"
+#include "document/TextCollector.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ struct CCountJob::PendingFile {
     std::string leftOutPath;            // without an entry: what the walk could not take
     bool leftOutIsFolder = false;
     std::vector<UserMessage> messages;
+    std::unique_ptr<ITextSink> text;  // what the file's count handed to the text collector
     Outcome outcome = Outcome::LeftOut;
     bool done = false;
 };
@@ -240,6 +242,10 @@ void CCountJob::Submit(std::unique_ptr<CFileEntry> entry, CFileEntry* recounted)
 
 void CCountJob::CountOnWorker(PendingFile& pending, ICountingServices& services, CCollectingUserInterface& ui) const {
     CCountingContext context(ui, services.Registry(), services.TextCounting(), m_settings, m_stopToken);
+    if (m_textCollector) {
+        pending.text = m_textCollector->MakeSink();
+        context.SetTextSink(pending.text.get());
+    }
     CFileEntry& entry = *pending.entry;
     try {
         const bool selected = pending.recounted
@@ -288,6 +294,7 @@ void CCountJob::Hand(PendingFile& pending) {
     if (isFile) ++m_done;
     switch (pending.outcome) {
         case Outcome::Counted:
+            if (pending.text) m_textCollector->FileCollected(pending.entry->GetPath(), std::move(pending.text));
             if (pending.recounted)
                 m_receiver.FileRecounted(*pending.recounted, *pending.entry);
             else

@@ -17,6 +17,7 @@
 class CCountingPool;
 class CFileEntry;
 class ICountingServices;
+class ITextCollector;
 class IUserInterface;
 
 // One count: the files and folders of an Add, Add Folder, drop, paste or recount. The
@@ -40,6 +41,8 @@ public:
     // The folders given to AddPaths were chosen by the user for adding: their contents are
     // added without the question, which is asked for their subfolders.
     void TakeGivenFolders() { m_takeGivenFolders = true; }
+    // The text of every file counted goes to the collector too.
+    void SetTextCollector(ITextCollector* collector) { m_textCollector = collector; }
 
     void AddPaths(const std::vector<std::string>& paths);
     void Recount(const std::vector<CFileEntry*>& entries);
@@ -73,6 +76,7 @@ private:
     std::string m_applicationName;
     FolderAnswerState m_folderAnswer = kAsk;
     bool m_takeGivenFolders = false;
+    ITextCollector* m_textCollector = nullptr;
     std::unordered_set<std::string> m_seenPaths;
     std::set<std::pair<uint64_t, uint64_t>> m_visitedFolders;  // device and inode
     int m_walkDepth = 0;

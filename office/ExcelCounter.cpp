@@ -75,7 +75,12 @@ void CExcelCounter::CollectWorkbookText(office::IExcelWorkbook& workbook) {
     const int32_t count = sheets->Count();
     for (int32_t index = 1; index <= count; ++index) CollectSheetText(*sheets->Item(index), text);
     CountText(text.main);
-    m_entry->objectCounts = text.objects.isEmpty() ? CCounts() : MeasureText(text.objects);
+    if (text.objects.isEmpty()) {
+        m_entry->objectCounts = CCounts();
+        return;
+    }
+    if (Context().Settings().includeObjects) TapStory(text.objects);
+    m_entry->objectCounts = MeasureText(text.objects);
 }
 
 void CExcelCounter::CollectSheetText(office::IExcelWorksheet& sheet, GatheredText& text) {

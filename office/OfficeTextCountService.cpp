@@ -11,7 +11,7 @@ class COfficeTextCountSession : public ITextCountSession {
 public:
     COfficeTextCountSession(const CCountingContext& context, COfficeInstances& instances,
                             office::Ref<office::IWordDocument> document)
-        : m_context(context),
+        : m_context(WithoutTextSink(context)),
           m_instances(instances),
           m_document(std::move(document)),
           m_content(m_document->Content()) {}
@@ -31,7 +31,13 @@ public:
     }
 
 private:
-    const CCountingContext& m_context;
+    // The caller hands the text to the sink itself; the chunks' documents must not again.
+    static CCountingContext WithoutTextSink(CCountingContext context) {
+        context.SetTextSink(nullptr);
+        return context;
+    }
+
+    const CCountingContext m_context;
     COfficeInstances& m_instances;
     office::Ref<office::IWordDocument> m_document;
     office::Ref<office::IWordRange> m_content;

@@ -75,6 +75,7 @@ void CWordCounter::CountDocumentStatistics(office::IWordDocument& document) {
     uint32_t charactersWithSpaces = ReadProperty(document, office::kPropertyCharactersWithSpaces);
     if (charactersWithSpaces == static_cast<uint32_t>(-1)) charactersWithSpaces = 0;
     m_entry->mainCounts.Set(words, characters, charactersWithSpaces, 0, 0, 0);
+    TapRange(*document.Content(), false);
 
     CCounts& objects = m_entry->objectCounts;
     objects = CCounts();
@@ -105,6 +106,17 @@ void CWordCounter::AddRangeStatistics(office::IWordRange& range, CCounts& record
     const auto characters = static_cast<uint32_t>(range.ComputeStatistics(office::kStatisticCharacters));
     const auto words = static_cast<uint32_t>(range.ComputeStatistics(office::kStatisticWords));
     record.AddWordsCharacters(words, characters, charactersWithSpaces);
+    TapRange(range, true);
+}
+
+void CWordCounter::TapRange(office::IWordRange& range, bool isObjectText) {
+    if (!Context().TextSink() || (isObjectText && !Context().Settings().includeObjects)) return;
+    try {
+        TapStory(range.Text());
+    } catch (const COleException& error) {
+        // A server without the text of its ranges has nothing to analyse.
+        if (error.Scode() != scode::kMemberNotFound) throw;
+    }
 }
 
 void CWordCounter::CountShapes(office::IWordShapes& shapes, CCounts& record) {

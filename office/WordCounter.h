@@ -26,6 +26,8 @@ protected:
 
     void CountDocumentStatistics(office::IWordDocument& document);
     void AddRangeStatistics(office::IWordRange& range, CCounts& record);
+    // Hands the range's text to the text sink; text of objects only when the counts include it.
+    void TapRange(office::IWordRange& range, bool isObjectText);
     void CountShapes(office::IWordShapes& shapes, CCounts& record);
     void CountShape(office::IWordShape& shape, CCounts& record);
     void CountInlineShapes(office::IWordInlineShapes& shapes, CCounts& record);

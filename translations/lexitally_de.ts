@@ -183,7 +183,7 @@
 <context>
     <name>CCostsDlg</name>
     <message>
-        <location filename="../app/dialogs/CostsDlg.cpp" line="75"/>
+        <location filename="../app/dialogs/CostsDlg.cpp" line="71"/>
         <source>Calculate costs</source>
         <translation>Kosten berechnen</translation>
     </message>
@@ -235,7 +235,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/ReportPrompts.cpp" line="60"/>
+        <location filename="../app/ReportPrompts.cpp" line="59"/>
         <source>Some entries of the address book could not be read and are left out:</source>
         <translation>Einige Einträge des Adressbuchs konnten nicht gelesen werden und werden ausgelassen:</translation>
     </message>
@@ -251,12 +251,12 @@
 <context>
     <name>CDocumentLauncher</name>
     <message>
-        <location filename="../app/DocumentLauncher.cpp" line="66"/>
+        <location filename="../app/DocumentLauncher.cpp" line="76"/>
         <source>The desktop has no application for this kind of file, or it could not be started.</source>
         <translation>Die Arbeitsumgebung kennt kein Programm für diese Art von Datei, oder es ließ sich nicht starten.</translation>
     </message>
     <message>
-        <location filename="../app/DocumentLauncher.cpp" line="68"/>
+        <location filename="../app/DocumentLauncher.cpp" line="78"/>
         <source>&apos;%1&apos; could not be opened.
 %2</source>
         <translation>„%1“ konnte nicht geöffnet werden.
@@ -307,7 +307,7 @@
     </message>
     <message>
         <location filename="../app/EditionProfile.cpp" line="81"/>
-        <location filename="../app/EditionProfile.cpp" line="102"/>
+        <location filename="../app/EditionProfile.cpp" line="104"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -322,34 +322,34 @@
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="87"/>
-        <location filename="../app/EditionProfile.cpp" line="103"/>
+        <location filename="../app/EditionProfile.cpp" line="88"/>
+        <location filename="../app/EditionProfile.cpp" line="105"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="88"/>
-        <location filename="../app/EditionProfile.cpp" line="104"/>
+        <location filename="../app/EditionProfile.cpp" line="90"/>
+        <location filename="../app/EditionProfile.cpp" line="106"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="93"/>
+        <location filename="../app/EditionProfile.cpp" line="95"/>
         <source>Drop files or folders here, paste them (Ctrl+V), or use Add (Ctrl+O).</source>
         <translation>Dateien oder Ordner hierher ziehen, einfügen (Strg+V) oder Hinzufügen verwenden (Strg+O).</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="94"/>
+        <location filename="../app/EditionProfile.cpp" line="96"/>
         <source>&amp;About Lexitally...</source>
         <translation>&amp;Über Lexitally...</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="113"/>
+        <location filename="../app/EditionProfile.cpp" line="115"/>
         <source>Drop files or folders here, or use Add.</source>
         <translation>Dateien oder Ordner hierher ziehen oder Hinzufügen verwenden.</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="116"/>
+        <location filename="../app/EditionProfile.cpp" line="118"/>
         <source>&amp;About Verbalis...</source>
         <translation>&amp;Über Verbalis...</translation>
     </message>
@@ -370,7 +370,7 @@
 <context>
     <name>CFrameStatusBar</name>
     <message>
-        <location filename="../app/FrameStatusBar.cpp" line="18"/>
+        <location filename="../app/FrameStatusBar.cpp" line="19"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -429,32 +429,37 @@
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="91"/>
+        <location filename="../app/MainFrame.cpp" line="94"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="106"/>
+        <location filename="../app/MainFrame.cpp" line="109"/>
         <source>Stop counting (Esc)</source>
         <translation>Zählen anhalten (Esc)</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="151"/>
+        <location filename="../app/MainFrame.cpp" line="154"/>
         <source>Counting...</source>
         <translation>Zählen...</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="155"/>
+        <location filename="../app/MainFrame.cpp" line="158"/>
         <source>Counted %1 of %2 files</source>
         <translation>%1 von %2 Dateien gezählt</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="229"/>
+        <location filename="../app/MainFrame.cpp" line="188"/>
+        <source>The file list is empty: add the files to analyse first.</source>
+        <translation>Die Dateiliste ist leer: Fügen Sie zuerst die zu analysierenden Dateien hinzu.</translation>
+    </message>
+    <message>
+        <location filename="../app/MainFrame.cpp" line="256"/>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="251"/>
+        <location filename="../app/MainFrame.cpp" line="278"/>
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -600,31 +605,31 @@
         <translation>Der Bericht &apos;%1&apos; wurde gespeichert, konnte aber nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="59"/>
+        <location filename="../app/ReportCommand.cpp" line="57"/>
         <source>The report could not be made from the template &apos;%1&apos;.
 %2</source>
         <translation>Aus der Vorlage &apos;%1&apos; konnte kein Bericht erstellt werden.
 %2</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="63"/>
+        <location filename="../app/ReportCommand.cpp" line="61"/>
         <source>The report could not be made from the template &apos;%1&apos; (error %2).</source>
         <translation>Aus der Vorlage &apos;%1&apos; konnte kein Bericht erstellt werden (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="75"/>
+        <location filename="../app/ReportCommand.cpp" line="73"/>
         <source>The report could not be saved as &apos;%1&apos;.
 %2</source>
         <translation>Der Bericht konnte nicht als &apos;%1&apos; gespeichert werden.
 %2</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="82"/>
+        <location filename="../app/ReportCommand.cpp" line="80"/>
         <source>Save Report</source>
         <translation>Bericht speichern</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="84"/>
+        <location filename="../app/ReportCommand.cpp" line="82"/>
         <source>Word documents (*.docx)</source>
         <translation>Word-Dokumente (*.docx)</translation>
     </message>
@@ -876,62 +881,72 @@
         <translation>Dateien &amp;hochladen</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="32"/>
+        <location filename="../app/Commands.cpp" line="34"/>
         <source>New &amp;Template...</source>
         <translation>Neue &amp;Vorlage...</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="33"/>
+        <location filename="../app/Commands.cpp" line="32"/>
+        <source>&amp;Analysis...</source>
+        <translation>&amp;Analyse...</translation>
+    </message>
+    <message>
+        <location filename="../app/Commands.cpp" line="35"/>
         <source>&amp;Remove All</source>
         <translation>&amp;Alle entfernen</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="34"/>
+        <location filename="../app/Commands.cpp" line="33"/>
+        <source>&amp;Match Weights...</source>
+        <translation>&amp;Trefferwertung...</translation>
+    </message>
+    <message>
+        <location filename="../app/Commands.cpp" line="36"/>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="35"/>
+        <location filename="../app/Commands.cpp" line="37"/>
         <source>Print Pre&amp;view...</source>
         <translation>Druck&amp;vorschau...</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="36"/>
+        <location filename="../app/Commands.cpp" line="38"/>
         <source>&amp;Copy File List</source>
         <translation>Dateiliste &amp;kopieren</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="37"/>
+        <location filename="../app/Commands.cpp" line="39"/>
         <source>Cu&amp;t File List</source>
         <translation>Dateiliste &amp;ausschneiden</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="38"/>
+        <location filename="../app/Commands.cpp" line="40"/>
         <source>&amp;Paste Files</source>
         <translation>Dateien &amp;einfügen</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="39"/>
+        <location filename="../app/Commands.cpp" line="41"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="41"/>
+        <location filename="../app/Commands.cpp" line="43"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="42"/>
+        <location filename="../app/Commands.cpp" line="44"/>
         <source>&amp;Help Topics</source>
         <translation>&amp;Hilfethemen</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="43"/>
+        <location filename="../app/Commands.cpp" line="45"/>
         <source>&amp;Toolbar</source>
         <translation>&amp;Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../app/Commands.cpp" line="44"/>
+        <location filename="../app/Commands.cpp" line="46"/>
         <source>&amp;Status Bar</source>
         <translation>&amp;Statusleiste</translation>
     </message>
@@ -981,7 +996,7 @@
     <message>
         <location filename="../engine/doc/Fib.cpp" line="32"/>
         <location filename="../engine/odt/OdtReader.cpp" line="69"/>
-        <location filename="../engine/package/ZipArchive.cpp" line="283"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="312"/>
         <source>The document is encrypted.</source>
         <translation>Das Dokument ist verschlüsselt.</translation>
     </message>
@@ -1021,22 +1036,23 @@
         <translation>Beim Entpacken des Dokuments reichte der Speicher nicht.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="245"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="274"/>
         <source>The document cannot be opened.</source>
         <translation>Das Dokument kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="248"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="277"/>
         <source>The document is too large.</source>
         <translation>Das Dokument ist zu groß.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="297"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="326"/>
         <source>The document uses an unsupported compression method.</source>
         <translation>Das Dokument verwendet ein nicht unterstütztes Kompressionsverfahren.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="310"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="153"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="351"/>
         <source>The document is too large to unpack.</source>
         <translation>Das Dokument ist zu groß zum Entpacken.</translation>
     </message>
@@ -1052,7 +1068,7 @@
         <translation>Diese PowerPoint-95-Präsentation ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../engine/pptx/PptxReader.cpp" line="40"/>
+        <location filename="../engine/pptx/PptxReader.cpp" line="42"/>
         <source>The document is damaged (no presentation part).</source>
         <translation>Das Dokument ist beschädigt (kein Präsentationsteil).</translation>
     </message>
@@ -1099,37 +1115,38 @@
         <translation>Das Dokument ist beschädigt (Elemente zu tief verschachtelt).</translation>
     </message>
     <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="82"/>
+        <location filename="../office/automation/DocumentOpener.cpp" line="75"/>
         <source>This PowerPoint 4.0 presentation is too old to be read.</source>
         <translation>Diese PowerPoint-4.0-Präsentation ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="99"/>
+        <location filename="../office/automation/DocumentOpener.cpp" line="101"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="30"/>
         <source>The file&apos;s content is not a document format that Lexitally can read.</source>
         <translation>Der Inhalt der Datei ist kein Dokumentformat, das Lexitally lesen kann.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="14"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="47"/>
         <source>The embedded object holds no data.</source>
         <translation>Das eingebettete Objekt enthält keine Daten.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="21"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="38"/>
         <source>The embedded object could not be read.</source>
         <translation>Das eingebettete Objekt konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="24"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="25"/>
         <source>The file could not be opened.</source>
         <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="26"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="32"/>
         <source>The file is too large to be read.</source>
         <translation>Die Datei ist zu groß, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="29"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="35"/>
         <source>The file could not be read.</source>
         <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
@@ -1253,7 +1270,7 @@
     <message>
         <location filename="../engine/model/ExpandedText.cpp" line="61"/>
         <source>The document is too large to be counted (its text, with repeated parts, exceeds 128 million characters).</source>
-        <translation>Das Dokument ist zu groß, um gezählt zu werden (sein Text mit wiederholten Teilen übersteigt 128 Millionen Zeichen).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../engine/odp/OdpReader.cpp" line="127"/>
@@ -1274,22 +1291,22 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="194"/>
+        <location filename="../app/MainFrame.cpp" line="222"/>
         <source>Counting stopped.</source>
         <translation>Zählen angehalten.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="195"/>
+        <location filename="../app/MainFrame.cpp" line="223"/>
         <source> 1 file found was not counted.</source>
         <translation> 1 gefundene Datei wurde nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="197"/>
+        <location filename="../app/MainFrame.cpp" line="224"/>
         <source> %1 files found were not counted.</source>
         <translation> %1 gefundene Dateien wurden nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="198"/>
+        <location filename="../app/MainFrame.cpp" line="225"/>
         <source> The rest of the files and folders were not looked at.</source>
         <translation> Die übrigen Dateien und Ordner wurden nicht durchsucht.</translation>
     </message>
@@ -1332,6 +1349,111 @@
         <location filename="../app/ProblemsList.cpp" line="98"/>
         <source>; see Problems.</source>
         <translation>; siehe Probleme.</translation>
+    </message>
+</context>
+<context>
+    <name>CAnalysisDlg</name>
+    <message>
+        <location filename="../app/dialogs/AnalysisDlg.cpp" line="33"/>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/AnalysisDlg.cpp" line="50"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/AnalysisDlg.cpp" line="52"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/AnalysisDlg.cpp" line="54"/>
+        <source>Match &amp;Weights...</source>
+        <translation>&amp;Trefferwertung...</translation>
+    </message>
+</context>
+<context>
+    <name>CAnalysisTable</name>
+    <message>
+        <location filename="../app/AnalysisTable.cpp" line="25"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location filename="../app/AnalysisTable.cpp" line="28"/>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <location filename="../app/AnalysisTable.cpp" line="28"/>
+        <source>Weighted words</source>
+        <translation>Gewichtete Wörter</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/AnalysisTable.cpp" line="33"/>
+        <source>Totals (%n files)</source>
+        <translation>
+            <numerusform>Summen (%n Datei)</numerusform>
+            <numerusform>Summen (%n Dateien)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/AnalysisTable.cpp" line="37"/>
+        <source>Words: %1   Weighted words: %2   Cost: %3 (at %4 per 1000 words)</source>
+        <translation>Wörter: %1   Gewichtete Wörter: %2   Preis: %3 (zu %4 pro 1000 Wörter)</translation>
+    </message>
+</context>
+<context>
+    <name>CBandChart</name>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="22"/>
+        <source>Repetitions</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="22"/>
+        <source>Cross-file repetitions</source>
+        <translation>Wiederholungen aus anderen Dateien</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="23"/>
+        <source>95-99%</source>
+        <translation>95-99%</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="23"/>
+        <source>85-94%</source>
+        <translation>85-94%</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="24"/>
+        <source>75-84%</source>
+        <translation>75-84%</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="24"/>
+        <source>50-74%</source>
+        <translation>50-74%</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="25"/>
+        <source>No match</source>
+        <translation>Kein Treffer</translation>
+    </message>
+</context>
+<context>
+    <name>CMatchWeightsDlg</name>
+    <message>
+        <location filename="../app/dialogs/MatchWeightsDlg.cpp" line="12"/>
+        <source>Match Weights</source>
+        <translation>Trefferwertung</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/MatchWeightsDlg.cpp" line="44"/>
+        <source>The match weights could not be stored.</source>
+        <translation>Die Trefferwertung konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 </TS>

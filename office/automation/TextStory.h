@@ -52,6 +52,7 @@ public:
     static office::Ref<office::IWordRange> Over(QString text);
 
     void SetText(const QString& text) override { m_story->SetText(text); }
+    QString Text() override { return m_story->Text(); }
     // 0 words, 1 lines, 2 pages, 3 characters, 4 paragraphs, 5 characters with spaces.
     int32_t ComputeStatistics(int32_t statistic) override;
 

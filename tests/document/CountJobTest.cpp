@@ -10,6 +10,7 @@
 #include "document/CountJob.h"
 #include "document/CountingPool.h"
 #include "document/LexitallyDoc.h"
+#include "document/TextCollector.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -77,7 +78,40 @@ protected:
     CTempDir dir;
 };
 
+// Records the text each file's count hands over, in the order the job hands the files back.
+class CRecordingCollector : public ITextCollector {
+public:
+    std::unique_ptr<ITextSink> MakeSink() override { return std::make_unique<CSink>(); }
+    void FileCollected(const std::string& path, std::unique_ptr<ITextSink> sink) override {
+        files.emplace_back(CFileEntry(path).GetFileName(), static_cast<CSink&>(*sink).text.toStdString());
+    }
+
+    std::vector<std::pair<std::string, std::string>> files;
+
+private:
+    struct CSink : ITextSink {
+        void AddText(QStringView piece) override { text += piece; }
+        void EndStory() override { text += u'|'; }
+        QString text;
+    };
+};
+
 }  // namespace
+
+TEST_F(CountJobTest, TheTextCollectorGetsEachCountedFileInWalkOrder) {
+    dir.Write("folder/a-slow.txt", "one two");
+    dir.Write("folder/b-bad.txt", "x");
+    dir.Write("folder/c.txt", "three");
+    CRecordingCollector collector;
+    CLexitallyDoc document;
+    CCountingPool pool(3, [this](IUserInterface&) { return std::make_unique<CSharedServices>(environment); });
+    CCountJob job(pool, environment.ui, document, CountingSettings::Current(), environment.stopToken);
+    job.SetTextCollector(&collector);
+    job.TakeGivenFolders();
+    job.AddPaths({dir.Path("folder")});
+    const std::vector<std::pair<std::string, std::string>> expected = {{"a-slow.txt", "one two|"}, {"c.txt", "three|"}};
+    EXPECT_EQ(collector.files, expected);
+}
 
 TEST_F(CountJobTest, SeveralWorkersGiveTheListMessagesAndTotalsOfOneWorker) {
     dir.Write("folder/a-slow.txt", "one two three");

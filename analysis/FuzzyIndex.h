@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "analysis/Segment.h"
+
+// The segments met so far, found again by their words: an inverted index from a word to the
+// segments that hold it, so that a segment is compared with a few likely ones instead of all
+// (docs/analysis.md). Each word keeps only its latest segments, so a lookup costs the same
+// however large the job grows.
+class CFuzzyIndex {
+public:
+    // Segments in each word's list, candidates verified by the edit distance per segment, and
+    // the longest segment (in tokens) that is matched at all.
+    static constexpr size_t kPostingsPerWord = 32;
+    static constexpr size_t kCandidatesVerified = 8;
+    static constexpr size_t kMaxTokens = 400;
+
+    // The best similarity in percent to a segment added before, 0 when none reaches 50.
+    int BestMatch(std::span<const SegmentToken> tokens);
+    void Add(std::span<const SegmentToken> tokens);
+    // Whether a segment takes part in fuzzy matching: it holds a word and is not too long.
+    static bool Matchable(std::span<const SegmentToken> tokens);
+
+private:
+    struct Stored {
+        uint32_t firstToken;
+        uint32_t tokenCount;
+        uint32_t weight;
+        uint32_t firstWord;  // its distinct words, sorted, in m_words
+        uint32_t wordCount;
+    };
+
+    // The distinct words of the tokens, sorted, into m_distinct.
+    void SortDistinctWords(std::span<const SegmentToken> tokens);
+    // A bound on the similarity from the words the two segments share, which costs a merge of
+    // two short lists where the edit distance costs their product.
+    int SharedWordBound(const Stored& stored, uint32_t weight) const;
+    struct Postings {
+        uint32_t segmentsWithWord = 0;
+        std::vector<uint32_t> latest;  // a ring of segment numbers, kPostingsPerWord at most
+    };
+
+    void CollectCandidates(std::span<const SegmentToken> tokens);
+
+    std::vector<SegmentToken> m_tokens;
+    std::vector<uint64_t> m_storedWords;
+    std::vector<Stored> m_segments;
+    std::unordered_map<uint64_t, Postings> m_postings;
+    // Scratch space of a lookup, kept to spare allocations.
+    std::vector<std::pair<uint32_t, const Postings*>> m_words;
+    std::vector<uint32_t> m_hits;
+    std::vector<uint64_t> m_distinct;
+    std::vector<std::pair<uint32_t, uint32_t>> m_candidates;  // hits, segment
+};

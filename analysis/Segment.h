@@ -1,0 +1,38 @@
+#pragma once
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+// A word, number, punctuation mark or CJK sign of a segment, as the fuzzy match compares it
+// (docs/analysis.md): hashes of its case-folded and its exact text and its weight.
+struct SegmentToken {
+    uint64_t folded = 0;
+    uint32_t exact = 0;
+    uint8_t weight = 0;  // 2 for a word, number or CJK sign, 1 for punctuation
+    bool isNumber = false;
+    bool isWord = false;  // a word or CJK sign: what the match index looks up
+};
+
+// One segment of a file, without its text: what the analysis needs to band it.
+struct SegmentRecord {
+    uint64_t exactKey = 0;  // the text with white space collapsed, hashed
+    uint32_t words = 0;
+    uint32_t characters = 0;
+    uint32_t charactersWithSpaces = 0;
+    uint32_t firstToken = 0;  // into FileSegments::tokens
+    uint32_t tokenCount = 0;
+};
+
+// The segments of one file in the order of its text.
+struct FileSegments {
+    std::vector<SegmentRecord> segments;
+    std::vector<SegmentToken> tokens;
+
+    // Adds the segment; one without words is no segment and is dropped.
+    void Add(QStringView text);
+};
+
+// The tokens of a segment's text (docs/analysis.md), appended to tokens.
+void AppendSegmentTokens(QStringView text, std::vector<SegmentToken>& tokens);
+// A hash of the text with every run of white space taken as one space, none at either end.
+uint64_t CollapsedTextKey(QStringView text);

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+#include "analysis/Segment.h"
+#include "core/TextSink.h"
+
+// Takes the stories of one file as a count hands them over and cuts them into segments:
+// paragraphs at line ends, then sentences. Runs on the worker that counts the file.
+class CSegmentCollector : public ITextSink {
+public:
+    void AddText(QStringView piece) override;
+    void EndStory() override;
+
+    FileSegments& Segments() { return m_segments; }
+    // Cuts a whole story into the segments given.
+    static void SplitStory(QStringView story, FileSegments& segments);
+
+private:
+    FileSegments m_segments;
+    QString m_pending;  // the start of a paragraph whose end has not come yet
+};

@@ -1,0 +1,53 @@
+#include "analysis/Similarity.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// A case-only difference costs half a word; two different numbers cost nothing, as a
+// translation carries numbers over as they are, but keep the match below 100.
+uint32_t SubstitutionCost(const SegmentToken& a, const SegmentToken& b) {
+    if (a.folded == b.folded) return a.exact == b.exact ? 0 : 1;
+    if (a.isNumber && b.isNumber) return 0;
+    return std::max(a.weight, b.weight);
+}
+
+bool SameToken(const SegmentToken& a, const SegmentToken& b) { return a.folded == b.folded && a.exact == b.exact; }
+
+}  // namespace
+
+uint32_t TokenWeight(std::span<const SegmentToken> tokens) {
+    return std::accumulate(tokens.begin(), tokens.end(), 0u,
+                           [](uint32_t sum, const SegmentToken& token) { return sum + token.weight; });
+}
+
+int SimilarityBound(uint32_t weightA, uint32_t weightB) {
+    const uint32_t longer = std::max(weightA, weightB);
+    if (longer == 0) return 100;
+    return static_cast<int>(100ull * std::min(weightA, weightB) / longer);
+}
+
+int SimilarityPercent(std::span<const SegmentToken> a, std::span<const SegmentToken> b) {
+    const uint32_t longer = std::max(TokenWeight(a), TokenWeight(b));
+    if (longer == 0) return 100;
+    // Two rows of the edit-distance table, over the tokens of b.
+    thread_local std::vector<uint32_t> previous, current;
+    previous.resize(b.size() + 1);
+    current.resize(b.size() + 1);
+    previous[0] = 0;
+    for (size_t j = 0; j < b.size(); ++j) previous[j + 1] = previous[j] + b[j].weight;
+    for (size_t i = 0; i < a.size(); ++i) {
+        current[0] = previous[0] + a[i].weight;
+        for (size_t j = 0; j < b.size(); ++j)
+            current[j + 1] = std::min(
+                {previous[j + 1] + a[i].weight, current[j] + b[j].weight, previous[j] + SubstitutionCost(a[i], b[j])});
+        std::swap(previous, current);
+    }
+    const uint32_t distance = std::min(previous[b.size()], longer);
+    int percent = static_cast<int>(100ull * (longer - distance) / longer);
+    const bool identical = a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), b.end(), SameToken);
+    if (!identical) percent = std::min(percent, 99);
+    return percent;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <span>
+
+#include "analysis/Segment.h"
+
+// How alike two segments are, in percent (docs/analysis.md): 100 * (1 - D / L), rounded
+// down, where D is the weighted edit distance between their tokens and L the weight of the
+// heavier one. Segments that differ in anything (case, a number, spacing of punctuation)
+// reach at most 99.
+int SimilarityPercent(std::span<const SegmentToken> a, std::span<const SegmentToken> b);
+// The total weight of the tokens.
+uint32_t TokenWeight(std::span<const SegmentToken> tokens);
+// The best percent that two segments of these weights can reach: the difference of the
+// weights is inserted or deleted at least.
+int SimilarityBound(uint32_t weightA, uint32_t weightB);

@@ -1,0 +1,54 @@
+"""Writes a translation job of text files with the repetition real jobs have.
+
+Usage: make_analysis_job.py FOLDER FILES [WORDS_PER_FILE]
+
+Each file is made of sentences of 6 to 24 words from a vocabulary of 20,000 made-up words
+(drawn so that some words are common, as in real text). Of the sentences, about 15% repeat a
+sentence of a shared pool (boilerplate, exact repetitions within and across files), 20% are a
+pool sentence with one to six words changed (fuzzy matches of every band), and the rest are
+new. Paragraphs hold one to four sentences. The same arguments write the same files.
+"""
+import itertools
+import os
+import random
+import sys
+
+folder, files = sys.argv[1], int(sys.argv[2])
+words_per_file = int(sys.argv[3]) if len(sys.argv) > 3 else 500
+rng = random.Random(1)
+letters = "abcdefghijklmnopqrstuvwxyz"
+vocabulary = ["".join(rng.choice(letters) for _ in range(rng.randint(2, 10))) for _ in range(20000)]
+cumulative = list(itertools.accumulate(1.0 / (rank + 10) for rank in range(len(vocabulary))))
+
+
+def sentence():
+    words = rng.choices(vocabulary, cum_weights=cumulative, k=rng.randint(6, 24))
+    words[0] = words[0].capitalize()
+    return " ".join(words) + rng.choice(".....?!")
+
+
+pool = [sentence() for _ in range(3000)]
+
+
+def variant(text):
+    words = text[:-1].split(" ")
+    for _ in range(rng.randint(1, 6)):
+        words[rng.randrange(len(words))] = rng.choice(vocabulary)
+    return " ".join(words) + text[-1]
+
+
+os.makedirs(folder, exist_ok=True)
+for number in range(files):
+    paragraphs, paragraph, words = [], [], 0
+    while words < words_per_file:
+        roll = rng.random()
+        text = rng.choice(pool) if roll < 0.15 else variant(rng.choice(pool)) if roll < 0.35 else sentence()
+        paragraph.append(text)
+        words += text.count(" ") + 1
+        if len(paragraph) >= rng.randint(1, 4):
+            paragraphs.append(" ".join(paragraph))
+            paragraph = []
+    if paragraph:
+        paragraphs.append(" ".join(paragraph))
+    with open(os.path.join(folder, "file%05d.txt" % number), "w") as out:
+        out.write("\n".join(paragraphs) + "\n")

@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/TextSink.h"
+
+// Takes the text of the files a count job counts: a sink per file, made and filled on the
+// worker that counts it, handed back on the job's thread in walk order for each file counted.
+class ITextCollector {
+public:
+    virtual ~ITextCollector() = default;
+    // Called on a worker thread.
+    virtual std::unique_ptr<ITextSink> MakeSink() = 0;
+    virtual void FileCollected(const std::string& path, std::unique_ptr<ITextSink> sink) = 0;
+};

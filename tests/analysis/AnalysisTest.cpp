@@ -1,0 +1,162 @@
+// Segments and bands of small texts whose outcome is worked out by hand (docs/analysis.md).
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "analysis/RepetitionAnalyzer.h"
+#include "analysis/SegmentCollector.h"
+#include "analysis/SentenceSplitter.h"
+#include "analysis/Similarity.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList Sentences(const QString& paragraph) {
+    QStringList sentences;
+    CSentenceSplitter::Split(paragraph, [&](QStringView sentence) { sentences << sentence.toString(); });
+    return sentences;
+}
+
+FileSegments SegmentsOf(const QString& story) {
+    FileSegments segments;
+    CSegmentCollector::SplitStory(story, segments);
+    return segments;
+}
+
+std::vector<SegmentToken> Tokens(const QString& text) {
+    std::vector<SegmentToken> tokens;
+    AppendSegmentTokens(text, tokens);
+    return tokens;
+}
+
+int Similarity(const QString& a, const QString& b) { return SimilarityPercent(Tokens(a), Tokens(b)); }
+
+// Fifty distinct words; the first `changed` are replaced by others.
+QString FiftyWords(int changed, bool capitaliseNext = false) {
+    QStringList words;
+    for (int index = 0; index < 50; ++index)
+        words << (index < changed ? QString("other%1").arg(index) : QString("word%1").arg(index));
+    if (capitaliseNext) words[changed][0] = u'W';
+    return words.join(' ');
+}
+
+// The band of each segment of each file, in order, as one string: "N R | X 95 |".
+std::string Bands(const std::vector<QString>& files) {
+    static const char* const kNames[] = {"R", "X", "95", "85", "75", "50", "N"};
+    CRepetitionAnalyzer analyzer;
+    std::string bands;
+    for (const QString& text : files) {
+        std::vector<MatchBand> segmentBands;
+        analyzer.AddFile("file", SegmentsOf(text), &segmentBands);
+        for (MatchBand band : segmentBands) bands += std::string(kNames[static_cast<size_t>(band)]) + " ";
+        bands += "|";
+    }
+    return bands;
+}
+
+}  // namespace
+
+TEST(SentenceSplitterTest, CutsAtSentenceEndsButNotAfterAbbreviations) {
+    const struct {
+        QString paragraph;
+        QStringList sentences;
+    } cases[] = {
+        {"It rains. It pours!  Why?", {"It rains.", "It pours!", "Why?"}},
+        {"Dr. Smith came. He saw e.g. the house.", {"Dr. Smith came.", "He saw e.g. the house."}},
+        {"Ask Prof. Miller, i.e. Mr. Miller. Then go.", {"Ask Prof. Miller, i.e. Mr. Miller.", "Then go."}},
+        {"J. R. Tolkien wrote it. Z.B. so.", {"J. R. Tolkien wrote it.", "Z.B. so."}},
+        {u"今日は晴れです。明日は雨です。"_s, {u"今日は晴れです。"_s, u"明日は雨です。"_s}},
+        {u"本当？はい！"_s, {u"本当？"_s, u"はい！"_s}},
+        {"Version 2.5 costs 3.50 EUR.", {"Version 2.5 costs 3.50 EUR."}},
+        {"   ", {}},
+    };
+    for (const auto& test : cases) EXPECT_EQ(Sentences(test.paragraph), test.sentences) << test.paragraph.toStdString();
+}
+
+TEST(SegmentCollectorTest, ParagraphsSentencesAndPiecesMakeTheSameSegments) {
+    const FileSegments whole = SegmentsOf("One two. Three four five.\r\n\r\nSix\x07seven\veight.\f");
+    ASSERT_EQ(whole.segments.size(), 4u);  // the manual line break \v stays inside its paragraph
+    EXPECT_EQ(whole.segments[0].words, 2u);
+    EXPECT_EQ(whole.segments[1].words, 3u);
+    EXPECT_EQ(whole.segments[2].words, 1u);
+    EXPECT_EQ(whole.segments[3].words, 2u);
+    EXPECT_EQ(whole.segments[1].characters, 14u);
+    EXPECT_EQ(whole.segments[1].charactersWithSpaces, 16u);
+
+    // A story handed over in pieces that cut words and paragraphs.
+    CSegmentCollector collector;
+    for (const char* piece : {"One t", "wo. Three four fi", "ve.\r", "\n\r\nSix\x07", "seven\veight.\f"})
+        collector.AddText(QString::fromLatin1(piece));
+    collector.EndStory();
+    ASSERT_EQ(collector.Segments().segments.size(), 4u);
+    for (size_t index = 0; index < 4; ++index)
+        EXPECT_EQ(collector.Segments().segments[index].exactKey, whole.segments[index].exactKey);
+}
+
+TEST(SimilarityTest, WeightedWordEditDistance) {
+    const struct {
+        QString a, b;
+        int percent;
+    } cases[] = {
+        {"The red car is fast.", "The red car is fast.", 100},
+        {"The red car is fast.", "The blue car is fast.", 81},  // 5 words and "." weigh 11; a word 2
+        {"The red car is fast.", "The red car is fast", 90},    // the full stop weighs 1
+        {"Hello, world", "Hello , world", 100},                 // the same tokens
+        {"Press 5 times.", "Press 7 times.", 99},               // numbers are carried over
+        {"Pay 1,000.50 now", "Pay 2,000.75 now", 99},
+        {"hello world", "Hello world", 75},  // a case change costs half a word: 1 of 4
+        {"red green blue", "cyan magenta yellow", 0},
+        {FiftyWords(0), FiftyWords(1), 98},  // 100 - 2
+        {FiftyWords(0), FiftyWords(3), 94},
+        {FiftyWords(0), FiftyWords(8), 84},
+        {FiftyWords(0), FiftyWords(13), 74},
+        {FiftyWords(0), FiftyWords(25), 50},
+        {FiftyWords(0), FiftyWords(25, true), 49},
+        {u"東京は大きい"_s, u"東京は小さい"_s, 66},  // six signs, two replaced
+    };
+    for (const auto& test : cases) EXPECT_EQ(Similarity(test.a, test.b), test.percent) << test.b.toStdString();
+}
+
+TEST(SimilarityTest, BandEdges) {
+    const std::pair<int, MatchBand> cases[] = {
+        {100, MatchBand::Fuzzy95}, {99, MatchBand::Fuzzy95}, {95, MatchBand::Fuzzy95}, {94, MatchBand::Fuzzy85},
+        {85, MatchBand::Fuzzy85},  {84, MatchBand::Fuzzy75}, {75, MatchBand::Fuzzy75}, {74, MatchBand::Fuzzy50},
+        {50, MatchBand::Fuzzy50},  {49, MatchBand::NoMatch}, {0, MatchBand::NoMatch},
+    };
+    for (const auto& [percent, band] : cases) EXPECT_EQ(FuzzyBand(percent), band) << percent;
+}
+
+TEST(RepetitionAnalyzerTest, BandsInListOrder) {
+    // R repetition in the file, X only in an earlier file, N no match, numbers the fuzzy band.
+    EXPECT_EQ(Bands({"Open the file. Open  the file. Close it.", "Open the file. Close it. Close it."}),
+              "N R N |X X R |");
+    EXPECT_EQ(Bands({"Save the report in the folder now.", "Save the report in the folder today."}),
+              "N |85 |");  // 7 words and the full stop weigh 15, one word 2: 86%
+    EXPECT_EQ(Bands({"Press 5 times to reset the device.\nPress 7 times to reset the device."}), "N 95 |");
+    // A segment of numbers alone is never a fuzzy match, only a repetition.
+    EXPECT_EQ(Bands({"2024\n2025\n2024"}), "N N R |");
+    EXPECT_EQ(Bands({u"今日は晴れです。今日は晴れです。今日は雨です。"_s}),
+              "N R 50 |");  // 7 signs and the full stop; two signs for one: 11 of 15
+    // Tokens alike, texts not: below 100 still.
+    EXPECT_EQ(Bands({"Hello, world", "Hello , world"}), "N |95 |");
+    // Matched against the nearest earlier segment: 26 words off the first, 23 off the second.
+    EXPECT_EQ(Bands({FiftyWords(0), FiftyWords(3), FiftyWords(26)}), "N |85 |50 |");
+}
+
+TEST(RepetitionAnalyzerTest, TotalsAddUpPerFileAndForTheJob) {
+    CRepetitionAnalyzer analyzer;
+    analyzer.AddFile("a", SegmentsOf("One two three. One two three.\n\n \t \nFour five."));
+    analyzer.AddFile("b", SegmentsOf("One two three."));
+    const JobAnalysis& result = analyzer.Result();
+    ASSERT_EQ(result.files.size(), 2u);
+    const BandBreakdown& a = result.files[0].bands;
+    EXPECT_EQ(a[MatchBand::NoMatch].segments, 2u);  // the blank paragraph is no segment
+    EXPECT_EQ(a[MatchBand::NoMatch].words, 5u);
+    EXPECT_EQ(a[MatchBand::Repetition].words, 3u);
+    EXPECT_EQ(a[MatchBand::Repetition].characters, 12u);
+    EXPECT_EQ(result.files[1].bands[MatchBand::CrossFileRepetition].words, 3u);
+    EXPECT_EQ(result.total.Total().words, 11u);
+    EXPECT_EQ(result.total.Total().segments, 4u);
+}
