@@ -9,6 +9,7 @@ packages=(
   g++
   googletest
   libgl-dev
+  libdeflate-dev
   libgtest-dev
   libpugixml-dev
   libqt6svg6

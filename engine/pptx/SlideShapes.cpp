@@ -1,7 +1,5 @@
 #include "engine/pptx/SlideShapes.h"
 
-#include <algorithm>
-
 #include "engine/drawingml/OfficeShapeTypes.h"
 #include "engine/drawingml/ShapeTree.h"
 #include "engine/xml/XmlReading.h"
@@ -37,8 +35,7 @@ std::vector<DrawingShape> ReadShapeTreeOf(const QByteArray& xml, const QString& 
 // Gives drawing shapes the presentation's type numbers and loads the data of OLE objects.
 class SlideShapeMapper {
 public:
-    SlideShapeMapper(const OpcPackage& package, const QString& partName)
-        : m_package(package), m_relationships(package.Relationships(partName)) {}
+    SlideShapeMapper(const OpcPackage& package, const QString& partName) : m_package(package), m_partName(partName) {}
 
     SlideShape Map(const DrawingShape& drawing) const {
         SlideShape shape;
@@ -93,10 +90,9 @@ private:
         auto object = std::make_shared<EmbeddedObject>();
         object->progId = drawing.oleProgId;
         object->linked = drawing.oleLinked;
-        const auto relationship =
-            std::find_if(m_relationships.begin(), m_relationships.end(),
-                         [&](const OpcPackage::Relationship& r) { return r.id == drawing.oleRelationshipId; });
-        if (relationship == m_relationships.end()) {
+        const OpcPackage::Relationship* relationship =
+            m_package.RelationshipOfId(m_partName, drawing.oleRelationshipId);
+        if (relationship == nullptr) {
             return object;
         }
         object->linked = object->linked || relationship->external;
@@ -107,7 +103,7 @@ private:
     }
 
     const OpcPackage& m_package;
-    std::vector<OpcPackage::Relationship> m_relationships;
+    const QString& m_partName;
 };
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/xlsx/XlsxReader.h"
 
-#include <algorithm>
-
 #include "engine/DocumentError.h"
 #include "engine/xlsx/RichText.h"
 #include "engine/xlsx/SheetShapes.h"
@@ -86,14 +84,11 @@ WorkbookModel ReadXlsxWorkbook(const OpcPackage& package) {
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is damaged (no workbook part)."));
     }
     const std::vector<QString> sharedStrings = ReadSharedStrings(package, workbookPart);
-    const std::vector<OpcPackage::Relationship> relationships = package.Relationships(workbookPart);
     WorkbookModel workbook;
     for (const SheetEntry& entry : ReadSheetList(*workbookXml, workbookPart)) {
         // Chart sheets, dialog sheets and macro sheets are not worksheets.
-        const auto relationship = std::find_if(relationships.begin(), relationships.end(),
-                                               [&](const auto& r) { return r.id == entry.relationshipId; });
-        if (relationship == relationships.end() || relationship->external ||
-            !relationship->type.endsWith(u"/worksheet")) {
+        const OpcPackage::Relationship* relationship = package.RelationshipOfId(workbookPart, entry.relationshipId);
+        if (relationship == nullptr || relationship->external || !relationship->type.endsWith(u"/worksheet")) {
             continue;
         }
         const QString& sheetPart = relationship->target;
