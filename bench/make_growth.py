@@ -15,6 +15,7 @@ KIND is one of:
 
 Every unit carries a sentence or two of text, so the work per unit is alike at any COUNT.
 """
+import io
 import sys
 from xml.sax.saxutils import escape
 
@@ -73,13 +74,8 @@ def word_package(body, extra_parts=None, document_rels=(), overrides=None, defau
 
 def embedded_document(prose):
     """A small word document, as the bytes of a .docx."""
-    import io
-    import zipfile
-
     buffer = io.BytesIO()
-    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
-        for name, text in word_package([paragraph(prose.sentence())]).items():
-            archive.writestr(zipfile.ZipInfo(name, date_time=(2024, 1, 1, 0, 0, 0)), text.encode())
+    write(buffer, word_package([paragraph(prose.sentence())]))
     return buffer.getvalue()
 
 
@@ -264,19 +260,10 @@ KINDS = {
 }
 
 
-def write_package(path, parts):
-    import zipfile
-
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
-        for name, content in parts.items():
-            data = content if isinstance(content, bytes) else content.encode("utf-8")
-            archive.writestr(zipfile.ZipInfo(name, date_time=(2024, 1, 1, 0, 0, 0)), data, zipfile.ZIP_DEFLATED)
-
-
 def main(argv):
     if len(argv) != 4 or argv[1] not in KINDS:
         sys.exit(__doc__)
-    write_package(argv[3], KINDS[argv[1]](Prose(1), int(argv[2])))
+    write(argv[3], KINDS[argv[1]](Prose(1), int(argv[2])))
 
 
 if __name__ == "__main__":
