@@ -61,7 +61,8 @@ python3 "$here/bench/make_docx.py" small "$work/small" 3000
 target=("$work/small")
 row "3,000 small docx" "cat" -- sh -c 'cat "$0"/* >/dev/null' "$work/small"
 
-soffice -env:UserInstallation="file://$work/libreoffice" --headless --convert-to doc --outdir "$work" \
+# A conversion of 2,300 pages can hang under load; it is given five minutes.
+timeout -k 10 300 soffice -env:UserInstallation="file://$work/libreoffice" --headless --convert-to doc --outdir "$work" \
   "$work/big.docx" >/dev/null 2>&1 || true
 if [[ -s $work/big.doc ]]; then
   target=("$work/big.doc")
