@@ -212,11 +212,13 @@ def package(parts, pages, words):
 
 
 def write(path, parts):
+    """Writes the parts (text, or bytes as they are) to a path or a binary file object."""
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
-        for name, text in parts.items():
+        for name, content in parts.items():
             # A fixed date keeps the bytes the same from run to run.
             entry = zipfile.ZipInfo(name, date_time=(2024, 1, 1, 0, 0, 0))
-            archive.writestr(entry, text.encode("utf-8"), zipfile.ZIP_DEFLATED)
+            data = content if isinstance(content, bytes) else content.encode("utf-8")
+            archive.writestr(entry, data, zipfile.ZIP_DEFLATED)
 
 
 def main(argv):

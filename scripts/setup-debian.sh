@@ -10,6 +10,7 @@ packages=(
   googletest
   libgl-dev
   libcurl4-openssl-dev
+  libdeflate-dev
   libgtest-dev
   libpugixml-dev
   libqt6svg6

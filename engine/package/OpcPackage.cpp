@@ -50,29 +50,60 @@ QString ResolveTarget(const QString& sourcePart, const QString& target) {
 
 OpcPackage::OpcPackage(ZipArchive zip) : m_zip(std::move(zip)) {}
 
-std::vector<OpcPackage::Relationship> OpcPackage::Relationships(const QString& partName) const {
-    std::vector<Relationship> relationships;
-    const QString relsPart = partName.isEmpty() ? QStringLiteral("_rels/.rels") : RelationshipsPartOf(partName);
-    const std::optional<QByteArray> bytes = m_zip.TryRead(relsPart);
-    if (!bytes) {
-        return relationships;
+const OpcPackage::PartRelationships& OpcPackage::RelationshipsOf(const QString& partName) const {
+    const QString key = partName.startsWith(u'/') ? partName.mid(1) : partName;
+    auto known = m_relationships.constFind(key);
+    if (known == m_relationships.constEnd()) {
+        known = m_relationships.insert(key, std::make_shared<const PartRelationships>(ReadRelationships(key)));
     }
-    xml::XmlStreamReader reader(*bytes);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!xml::Is(reader, u"Relationship")) {
-            continue;
-        }
-        Relationship relationship;
-        relationship.id = xml::Attribute(reader, u"Id");
-        relationship.type = xml::Attribute(reader, u"Type");
-        relationship.external = xml::Attribute(reader, u"TargetMode").compare(u"External", Qt::CaseInsensitive) == 0;
-        const QString target = xml::Attribute(reader, u"Target");
-        relationship.target = relationship.external ? target : ExistingPartName(ResolveTarget(partName, target));
-        relationships.push_back(std::move(relationship));
+    const PartRelationships& relationships = **known;
+    if (relationships.error) {
+        std::rethrow_exception(relationships.error);
     }
-    xml::ThrowIfError(reader, relsPart);
     return relationships;
+}
+
+OpcPackage::PartRelationships OpcPackage::ReadRelationships(const QString& partName) const {
+    PartRelationships relationships;
+    try {
+        const QString relsPart = partName.isEmpty() ? QStringLiteral("_rels/.rels") : RelationshipsPartOf(partName);
+        const std::optional<QByteArray> bytes = m_zip.TryRead(relsPart);
+        if (!bytes) {
+            return relationships;
+        }
+        xml::XmlStreamReader reader(*bytes);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (!xml::Is(reader, u"Relationship")) {
+                continue;
+            }
+            Relationship relationship;
+            relationship.id = xml::Attribute(reader, u"Id");
+            relationship.type = xml::Attribute(reader, u"Type");
+            relationship.external =
+                xml::Attribute(reader, u"TargetMode").compare(u"External", Qt::CaseInsensitive) == 0;
+            const QString target = xml::Attribute(reader, u"Target");
+            relationship.target = relationship.external ? target : ExistingPartName(ResolveTarget(partName, target));
+            if (!relationships.byId.contains(relationship.id)) {
+                relationships.byId.insert(relationship.id, relationships.list.size());
+            }
+            relationships.list.push_back(std::move(relationship));
+        }
+        xml::ThrowIfError(reader, relsPart);
+    } catch (...) {
+        relationships.error = std::current_exception();
+    }
+    return relationships;
+}
+
+const std::vector<OpcPackage::Relationship>& OpcPackage::Relationships(const QString& partName) const {
+    return RelationshipsOf(partName).list;
+}
+
+const OpcPackage::Relationship* OpcPackage::RelationshipOfId(const QString& partName, const QString& id) const {
+    const PartRelationships& relationships = RelationshipsOf(partName);
+    const auto found = relationships.byId.constFind(id);
+    return found == relationships.byId.constEnd() ? nullptr : &relationships.list[*found];
 }
 
 QString OpcPackage::ExistingPartName(const QString& resolved) const {
@@ -95,40 +126,57 @@ QString OpcPackage::TargetOfType(const QString& partName, const QString& typeSuf
 }
 
 QString OpcPackage::TargetOfId(const QString& partName, const QString& id) const {
-    for (const Relationship& relationship : Relationships(partName)) {
-        if (relationship.id == id) {
-            return relationship.target;
-        }
-    }
-    return {};
+    const Relationship* relationship = RelationshipOfId(partName, id);
+    return relationship == nullptr ? QString() : relationship->target;
 }
 
 QString OpcPackage::MainPart() const { return TargetOfType(QString(), QStringLiteral("/officeDocument")); }
 
-QString OpcPackage::ContentType(const QString& partName) const {
-    const std::optional<QByteArray> bytes = m_zip.TryRead(kContentTypesPart);
-    if (!bytes) {
-        return {};
+OpcPackage::ContentTypes OpcPackage::ReadContentTypes() const {
+    ContentTypes types;
+    try {
+        const std::optional<QByteArray> bytes = m_zip.TryRead(kContentTypesPart);
+        if (!bytes) {
+            return types;
+        }
+        xml::XmlStreamReader reader(*bytes);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (xml::Is(reader, u"Override")) {
+                const QString name = xml::Attribute(reader, u"PartName");
+                const QString key = QStringView(name).mid(name.startsWith(u'/') ? 1 : 0).toString().toCaseFolded();
+                if (!types.overrides.contains(key)) {
+                    types.overrides.insert(key, xml::Attribute(reader, u"ContentType"));
+                }
+            } else if (xml::Is(reader, u"Default")) {
+                const QString key = xml::Attribute(reader, u"Extension").toCaseFolded();
+                if (!types.defaults.contains(key)) {
+                    types.defaults.insert(key, xml::Attribute(reader, u"ContentType"));
+                }
+            }
+        }
+        xml::ThrowIfError(reader, kContentTypesPart);
+    } catch (...) {
+        types.error = std::current_exception();
     }
-    const QString wanted = partName.startsWith(u'/') ? partName.mid(1) : partName;
+    return types;
+}
+
+QString OpcPackage::ContentType(const QString& partName) const {
+    if (!m_contentTypes) {
+        m_contentTypes = std::make_shared<const ContentTypes>(ReadContentTypes());
+    }
+    const QString wanted = (partName.startsWith(u'/') ? partName.mid(1) : partName).toCaseFolded();
+    if (const auto found = m_contentTypes->overrides.constFind(wanted); found != m_contentTypes->overrides.constEnd()) {
+        return *found;
+    }
+    // A damaged part fails the lookups that would have read past the damage.
+    if (m_contentTypes->error) {
+        std::rethrow_exception(m_contentTypes->error);
+    }
     const qsizetype dot = wanted.lastIndexOf(u'.');
     const QString extension = dot > wanted.lastIndexOf(u'/') ? wanted.mid(dot + 1) : QString();
-    QString byExtension;
-    xml::XmlStreamReader reader(*bytes);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (xml::Is(reader, u"Override")) {
-            const QString name = xml::Attribute(reader, u"PartName");
-            if (QStringView(name).mid(name.startsWith(u'/') ? 1 : 0).compare(wanted, Qt::CaseInsensitive) == 0) {
-                return xml::Attribute(reader, u"ContentType");
-            }
-        } else if (xml::Is(reader, u"Default") && byExtension.isEmpty() &&
-                   xml::Attribute(reader, u"Extension").compare(extension, Qt::CaseInsensitive) == 0) {
-            byExtension = xml::Attribute(reader, u"ContentType");
-        }
-    }
-    xml::ThrowIfError(reader, kContentTypesPart);
-    return byExtension;
+    return m_contentTypes->defaults.value(extension);
 }
 
 }  // namespace engine

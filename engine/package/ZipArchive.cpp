@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include "engine/DocumentError.h"
 
@@ -29,9 +29,6 @@ constexpr quint16 kMethodDeflated = 8;
 // Small parts cannot exhaust memory, and tiny XML parts of repeated markup can legitimately
 // compress beyond the ratio limit, so the ratio is only enforced above this size.
 constexpr qint64 kRatioCheckFloor = 1024 * 1024;
-// zlib counts in 32-bit units; feed and collect in slices well below that.
-constexpr qint64 kZlibSlice = 1LL << 30;
-constexpr qint64 kInflateGrowStep = 1LL << 20;
 
 [[noreturn]] void ThrowDamaged(const char* detail) {
     throw DocumentError(std::string("The document is damaged (") + detail + ").");
@@ -111,73 +108,58 @@ DirectoryLocation LocateDirectory(const ByteReader& bytes, qint64 archiveSize) {
     return location;
 }
 
+// libdeflate inflates a whole part at once, which suits us: parts are read whole and their
+// sizes are known. It is about twice as fast as zlib's streaming inflate (docs/benchmarks.md).
 class Inflater {
 public:
-    Inflater() {
-        if (inflateInit2(&m_stream, -MAX_WBITS) != Z_OK) {
+    Inflater() : m_decompressor(libdeflate_alloc_decompressor()) {
+        if (m_decompressor == nullptr) {
             throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "Out of memory while unpacking the document."));
         }
     }
-    ~Inflater() { inflateEnd(&m_stream); }
+    ~Inflater() { libdeflate_free_decompressor(m_decompressor); }
     Inflater(const Inflater&) = delete;
     Inflater& operator=(const Inflater&) = delete;
 
+    // One per thread: making one costs more than inflating a small part.
+    static Inflater& OfThisThread() {
+        thread_local Inflater inflater;
+        return inflater;
+    }
+
     // Inflates exactly expectedSize bytes; any other amount means a damaged entry.
     QByteArray Inflate(const char* input, qint64 inputSize, qint64 expectedSize) {
-        QByteArray output;
-        qint64 produced = 0;
-        qint64 consumed = 0;
-        int status = Z_OK;
-        while (status != Z_STREAM_END) {
-            if (produced == output.size()) {
-                // One byte beyond the expected size reveals a stream that runs on.
-                const qint64 room = std::min(expectedSize + 1 - produced, kInflateGrowStep);
-                if (room <= 0) {
-                    ThrowDamaged("part larger than declared");
-                }
-                output.resize(produced + room);
-            }
-            const qint64 inSlice = std::min(inputSize - consumed, kZlibSlice);
-            const qint64 outSlice = std::min<qint64>(output.size() - produced, kZlibSlice);
-            m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input + consumed));
-            m_stream.avail_in = static_cast<uInt>(inSlice);
-            m_stream.next_out = reinterpret_cast<Bytef*>(output.data() + produced);
-            m_stream.avail_out = static_cast<uInt>(outSlice);
-            status = inflate(&m_stream, Z_NO_FLUSH);
-            consumed += inSlice - m_stream.avail_in;
-            produced += outSlice - m_stream.avail_out;
-            // Judged by what the stream really took, not by the declared compressed size:
-            // zeros after the end of a stream would otherwise pass for compressed data.
-            if (produced > kRatioCheckFloor &&
-                produced / std::max<qint64>(consumed, 1) > limits::kMaxCompressionRatio) {
-                throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is too large to unpack."));
-            }
-            if (status == Z_BUF_ERROR && consumed == inputSize && m_stream.avail_out > 0) {
-                ThrowDamaged("truncated compressed data");
-            }
-            if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
+        QByteArray output(expectedSize, Qt::Uninitialized);
+        size_t consumed = 0;
+        size_t produced = 0;
+        switch (libdeflate_deflate_decompress_ex(m_decompressor, input, static_cast<size_t>(inputSize), output.data(),
+                                                 static_cast<size_t>(expectedSize), &consumed, &produced)) {
+            case LIBDEFLATE_SUCCESS:
+                break;
+            case LIBDEFLATE_INSUFFICIENT_SPACE:
+                ThrowDamaged("part larger than declared");
+            default:  // truncated data ends as bad data too
                 ThrowDamaged("bad compressed data");
-            }
         }
-        if (produced != expectedSize) {
+        // Judged by what the stream really took, not by the declared compressed size: zeros
+        // after the end of a stream would otherwise pass for compressed data.
+        const qint64 size = static_cast<qint64>(produced);
+        if (size > kRatioCheckFloor &&
+            size / std::max<qint64>(static_cast<qint64>(consumed), 1) > limits::kMaxCompressionRatio) {
+            throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document is too large to unpack."));
+        }
+        if (size != expectedSize) {
             ThrowDamaged("part size differs from the declared size");
         }
-        output.resize(produced);
         return output;
     }
 
 private:
-    z_stream m_stream{};
+    libdeflate_decompressor* m_decompressor;
 };
 
 quint32 Crc32(const QByteArray& bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 slice = std::min<qint64>(bytes.size() - done, kZlibSlice);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.constData() + done), static_cast<uInt>(slice));
-        done += slice;
-    }
-    return static_cast<quint32>(crc);
+    return libdeflate_crc32(0, bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 }  // namespace
@@ -320,8 +302,8 @@ std::optional<QByteArray> ZipArchive::TryRead(const QString& name) const {
         }
         bytes = m_data.mid(dataOffset, entry->compressedSize);
     } else if (entry->method == kMethodDeflated) {
-        Inflater inflater;
-        bytes = inflater.Inflate(m_data.constData() + dataOffset, entry->compressedSize, entry->uncompressedSize);
+        bytes = Inflater::OfThisThread().Inflate(m_data.constData() + dataOffset, entry->compressedSize,
+                                                 entry->uncompressedSize);
     } else {
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The document uses an unsupported compression method."));
     }

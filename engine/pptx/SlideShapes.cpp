@@ -38,8 +38,7 @@ std::vector<DrawingShape> ReadShapeTreeOf(const QByteArray& xml, const QString& 
 // Gives drawing shapes the presentation's type numbers and loads the data of OLE objects.
 class SlideShapeMapper {
 public:
-    SlideShapeMapper(const OpcPackage& package, const QString& partName)
-        : m_package(package), m_partName(partName), m_relationships(package.Relationships(partName)) {}
+    SlideShapeMapper(const OpcPackage& package, const QString& partName) : m_package(package), m_partName(partName) {}
 
     SlideShape Map(const DrawingShape& drawing) const {
         SlideShape shape;
@@ -99,10 +98,9 @@ private:
         auto object = std::make_shared<EmbeddedObject>();
         object->progId = drawing.oleProgId;
         object->linked = drawing.oleLinked;
-        const auto relationship =
-            std::find_if(m_relationships.begin(), m_relationships.end(),
-                         [&](const OpcPackage::Relationship& r) { return r.id == drawing.oleRelationshipId; });
-        if (relationship == m_relationships.end()) {
+        const OpcPackage::Relationship* relationship =
+            m_package.RelationshipOfId(m_partName, drawing.oleRelationshipId);
+        if (relationship == nullptr) {
             return object;
         }
         object->linked = object->linked || relationship->external;
@@ -113,8 +111,7 @@ private:
     }
 
     const OpcPackage& m_package;
-    QString m_partName;
-    std::vector<OpcPackage::Relationship> m_relationships;
+    const QString& m_partName;
 };
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/xlsx/XlsxReader.h"
 
-#include <algorithm>
-
 #include "engine/DocumentError.h"
 #include "engine/xlsb/BinaryParts.h"
 #include "engine/xlsx/RichText.h"
@@ -96,14 +94,11 @@ WorkbookModel ReadXlsxWorkbook(const OpcPackage& package) {
     }
     const xlsx::WorkbookPartFormat& format = PartFormatOf(workbookPart);
     const std::vector<QString> sharedStrings = ReadSharedStrings(package, workbookPart, format);
-    const std::vector<OpcPackage::Relationship> relationships = package.Relationships(workbookPart);
     WorkbookModel workbook;
     for (const SheetEntry& entry : format.sheetList(*workbookData, workbookPart)) {
         // Chart sheets, dialog sheets and macro sheets are not worksheets.
-        const auto relationship = std::find_if(relationships.begin(), relationships.end(),
-                                               [&](const auto& r) { return r.id == entry.relationshipId; });
-        if (relationship == relationships.end() || relationship->external ||
-            !relationship->type.endsWith(u"/worksheet")) {
+        const OpcPackage::Relationship* relationship = package.RelationshipOfId(workbookPart, entry.relationshipId);
+        if (relationship == nullptr || relationship->external || !relationship->type.endsWith(u"/worksheet")) {
             continue;
         }
         const QString& sheetPart = relationship->target;

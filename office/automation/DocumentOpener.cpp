@@ -1,5 +1,7 @@
 #include "office/automation/DocumentOpener.h"
 
+#include <memory>
+
 #include "engine/DocumentError.h"
 #include "engine/UnsupportedFormat.h"
 #include "engine/cfb/CompoundFile.h"
@@ -31,6 +33,9 @@ struct IdentifiedData {
     DocumentFormat format = DocumentFormat::Unknown;
     QByteArray data;
     QString packageFolder;  // an OpenDocument sub-document's
+    // An Office Open XML package as identifying it opened it, so that its reader does not
+    // read the directory, relationships and content types again.
+    std::shared_ptr<const OpcPackage> package;
 };
 
 DocumentFormat IdentifyOpenDocument(const QString& mediaType) {
@@ -59,18 +64,18 @@ constexpr PackageKind kPackageKinds[] = {
     {DocumentFormat::Pptx, u"presentationml", u"application/vnd.ms-powerpoint.", u"ppt/"},
 };
 
-DocumentFormat IdentifyPackage(const QByteArray& data) {
+IdentifiedData IdentifyPackage(const QByteArray& data) {
     ZipArchive zip(data);
     if (auto mimeType = zip.TryRead(QStringLiteral("mimetype")); mimeType && !zip.Contains("[Content_Types].xml"))
-        return IdentifyOpenDocument(QString::fromUtf8(*mimeType));
-    OpcPackage package(std::move(zip));
-    const QString mainPart = package.MainPart();
-    const QString type = package.ContentType(mainPart);
+        return {IdentifyOpenDocument(QString::fromUtf8(*mimeType)), data};
+    auto package = std::make_shared<const OpcPackage>(std::move(zip));
+    const QString mainPart = package->MainPart();
+    const QString type = package->ContentType(mainPart);
     for (const auto& kind : kPackageKinds)
-        if (type.contains(kind.typeWord) || type.startsWith(kind.typePrefix)) return kind.format;
+        if (type.contains(kind.typeWord) || type.startsWith(kind.typePrefix)) return {.format = kind.format, .data = data, .package = package};
     for (const auto& kind : kPackageKinds)
-        if (mainPart.startsWith(kind.folder)) return kind.format;
-    return DocumentFormat::Unknown;
+        if (mainPart.startsWith(kind.folder)) return {.format = kind.format, .data = data, .package = package};
+    return {DocumentFormat::Unknown, data};
 }
 
 IdentifiedData Identify(const QByteArray& data, bool insideContainer = false);
@@ -104,13 +109,14 @@ bool LooksLikeOldWorksheet(const QByteArray& head) {
 IdentifiedData Identify(const QByteArray& data, bool insideContainer) {
     if (LooksLikeOldWorksheet(data)) ThrowUnsupported(UnsupportedFormat::Excel2To4);
     if (LooksLikeWordBefore6(data)) return {DocumentFormat::Word2, data};
-    if (ZipArchive::LooksLikeZip(data)) return {IdentifyPackage(data), data};
+    if (ZipArchive::LooksLikeZip(data)) return IdentifyPackage(data);
     if (data.startsWith("{\\rtf")) return {DocumentFormat::Rtf, data};
     if (CompoundFile::LooksLikeCompoundFile(data)) return IdentifyCompoundFile(data, insideContainer);
     return {DocumentFormat::Unknown, data};
 }
 
-OpcPackage PackageOf(const QByteArray& data) { return OpcPackage(ZipArchive(data)); }
+// Set for every Office Open XML format (IdentifyPackage).
+const OpcPackage& PackageOf(const IdentifiedData& identified) { return *identified.package; }
 
 // Why data of another kind cannot be opened as the kind that was asked for.
 [[noreturn]] void WrongKind(DocumentFormat format, const char* wanted) {
@@ -173,7 +179,7 @@ namespace {
 WordDocumentModel ReadWordDocument(const IdentifiedData& identified) {
     switch (identified.format) {
         case DocumentFormat::Docx:
-            return ReadDocxDocument(PackageOf(identified.data));
+            return ReadDocxDocument(PackageOf(identified));
         case DocumentFormat::Odt:
             return ReadOpenDocument<WordDocumentModel>(identified,
                                                        [](const auto& package) { return ReadOdtDocument(package); });
@@ -191,7 +197,7 @@ WordDocumentModel ReadWordDocument(const IdentifiedData& identified) {
 WorkbookModel ReadWorkbook(const IdentifiedData& identified) {
     switch (identified.format) {
         case DocumentFormat::Xlsx:
-            return ReadXlsxWorkbook(PackageOf(identified.data));
+            return ReadXlsxWorkbook(PackageOf(identified));
         case DocumentFormat::Xls:
             return ReadXlsWorkbook(CompoundFile(identified.data));
         case DocumentFormat::Ods:
@@ -205,7 +211,7 @@ WorkbookModel ReadWorkbook(const IdentifiedData& identified) {
 PresentationModel ReadPresentation(const IdentifiedData& identified) {
     switch (identified.format) {
         case DocumentFormat::Pptx:
-            return ReadPptxPresentation(PackageOf(identified.data));
+            return ReadPptxPresentation(PackageOf(identified));
         case DocumentFormat::Ppt:
             return ReadPptPresentation(CompoundFile(identified.data));
         case DocumentFormat::Odp:

@@ -212,8 +212,42 @@ TEST(OpcPackageTest, MalformedRelationshipsAreDamaged) {
     ZipBuilder builder;
     builder.Add("_rels/.rels", "<Relationships><Relationship Id='rId1'").Add("[Content_Types].xml", "not xml");
     const OpcPackage package(ZipArchive(builder.Build()));
-    EXPECT_NE(DocumentErrorOf([&] { package.MainPart(); }).find("not valid XML"), std::string::npos);
-    EXPECT_NE(DocumentErrorOf([&] { package.ContentType("a.xml"); }).find("not valid XML"), std::string::npos);
+    // The parts are read once; every lookup in them fails alike.
+    for (int lookup = 0; lookup < 2; ++lookup) {
+        EXPECT_NE(DocumentErrorOf([&] { package.MainPart(); }).find("not valid XML"), std::string::npos);
+        EXPECT_NE(DocumentErrorOf([&] { package.ContentType("a.xml"); }).find("not valid XML"), std::string::npos);
+    }
+}
+
+// The tables are read once and indexed; they answer as a reading from the start would: the
+// first of duplicate ids and overrides wins, and an override before damage is still found.
+TEST(OpcPackageTest, IndexedLookupsAnswerAsTheFirstEntryInThePart) {
+    const QByteArray contentTypes =
+        "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>"
+        "<Override PartName='/a.xml' ContentType='first'/><Override PartName='/A.XML' ContentType='second'/>"
+        "<Default Extension='xml' ContentType='application/xml'/><Broken";
+    QByteArray mainRels =
+        "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+        "<Relationship Id='rId1' Type='t/first' Target='first.xml'/>"
+        "<Relationship Id='rId1' Type='t/second' Target='second.xml'/>";
+    ZipBuilder builder;
+    builder.Add("[Content_Types].xml", contentTypes);
+    for (int part = 1; part <= 50; ++part) {
+        const QByteArray name = "part" + QByteArray::number(part) + ".xml";
+        builder.Add(name, "<p/>").Add("_rels/" + name + ".rels", mainRels + "</Relationships>");
+    }
+    const OpcPackage package(ZipArchive(builder.Build()));
+    EXPECT_EQ(package.ContentType("a.xml"), "first");
+    EXPECT_NE(DocumentErrorOf([&] { package.ContentType("b.xml"); }).find("not valid XML"), std::string::npos);
+    // What one part's lookup gave stays valid while the relationships of others are read.
+    const auto& first = package.Relationships("part1.xml");
+    for (int part = 2; part <= 50; ++part) {
+        EXPECT_EQ(package.TargetOfId("part" + QString::number(part) + ".xml", "rId1"), "first.xml");
+    }
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[1].target, "second.xml");
+    EXPECT_EQ(package.RelationshipOfId("/part1.xml", "rId1"), &first[0]);
+    EXPECT_EQ(package.RelationshipOfId("part1.xml", "rId2"), nullptr);
 }
 
 namespace {
