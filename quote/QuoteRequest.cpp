@@ -79,7 +79,16 @@ void CQuoteRequest::Post(const std::string& body) const {
     curl_easy_setopt(
         curl.get(), CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
     const CURLcode result = curl_easy_perform(curl.get());
-    if (result == CURLE_OK) return;
+    if (result == CURLE_OK) {
+        // The answer's page is not read, but a script that is missing or failed has not taken the request.
+        long status = 0;
+        curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (status < 400) return;
+        throw CInternetException(tr("The web script %1 did not take the quote request (HTTP status %2).")
+                                     .arg(QString::fromStdString(url))
+                                     .arg(status)
+                                     .toStdString());
+    }
     const std::string detail = error[0] ? error : curl_easy_strerror(result);
     throw CInternetException(tr("The quote request could not be sent to %1: %2.")
                                  .arg(QString::fromStdString(url), QString::fromStdString(detail))

@@ -14,29 +14,121 @@
         <translation>Tabellen</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="23"/>
+        <location filename="../app/AddDialogFilters.cpp" line="24"/>
         <source>Presentations</source>
         <translation>Präsentationen</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="24"/>
+        <location filename="../app/AddDialogFilters.cpp" line="26"/>
         <source>PDF files</source>
         <translation>PDF-Dateien</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="25"/>
+        <location filename="../app/AddDialogFilters.cpp" line="27"/>
         <source>Web pages</source>
         <translation>Webseiten</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="26"/>
+        <location filename="../app/AddDialogFilters.cpp" line="28"/>
         <source>Text files</source>
         <translation>Textdateien</translation>
     </message>
     <message>
-        <location filename="../app/AddDialogFilters.cpp" line="64"/>
+        <location filename="../app/AddDialogFilters.cpp" line="66"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CAnalysisDlg</name>
+    <message>
+        <location filename="../app/dialogs/AnalysisDlg.cpp" line="33"/>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/AnalysisDlg.cpp" line="50"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/AnalysisDlg.cpp" line="52"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/AnalysisDlg.cpp" line="54"/>
+        <source>Match &amp;Weights...</source>
+        <translation>&amp;Trefferwertung...</translation>
+    </message>
+</context>
+<context>
+    <name>CAnalysisTable</name>
+    <message>
+        <location filename="../app/AnalysisTable.cpp" line="25"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location filename="../app/AnalysisTable.cpp" line="28"/>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <location filename="../app/AnalysisTable.cpp" line="28"/>
+        <source>Weighted words</source>
+        <translation>Gewichtete Wörter</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/AnalysisTable.cpp" line="33"/>
+        <source>Totals (%n files)</source>
+        <translation>
+            <numerusform>Summen (%n Datei)</numerusform>
+            <numerusform>Summen (%n Dateien)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/AnalysisTable.cpp" line="37"/>
+        <source>Words: %1   Weighted words: %2   Cost: %3 (at %4 per 1000 words)</source>
+        <translation>Wörter: %1   Gewichtete Wörter: %2   Preis: %3 (zu %4 pro 1000 Wörter)</translation>
+    </message>
+</context>
+<context>
+    <name>CBandChart</name>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="22"/>
+        <source>Repetitions</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="22"/>
+        <source>Cross-file repetitions</source>
+        <translation>Wiederholungen aus anderen Dateien</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="23"/>
+        <source>95-99%</source>
+        <translation>95-99%</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="23"/>
+        <source>85-94%</source>
+        <translation>85-94%</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="24"/>
+        <source>75-84%</source>
+        <translation>75-84%</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="24"/>
+        <source>50-74%</source>
+        <translation>50-74%</translation>
+    </message>
+    <message>
+        <location filename="../app/widgets/BandChart.cpp" line="25"/>
+        <source>No match</source>
+        <translation>Kein Treffer</translation>
     </message>
 </context>
 <context>
@@ -266,90 +358,90 @@
 <context>
     <name>CEditionProfile</name>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="19"/>
+        <location filename="../app/EditionProfile.cpp" line="15"/>
         <source>&amp;Reports</source>
         <translation>&amp;Berichte</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="20"/>
+        <location filename="../app/EditionProfile.cpp" line="16"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="21"/>
+        <location filename="../app/EditionProfile.cpp" line="17"/>
         <source>&amp;Edit Template</source>
         <translation>Vorlage &amp;bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="22"/>
+        <location filename="../app/EditionProfile.cpp" line="18"/>
         <source>&amp;Delete Template</source>
         <translation>Vorlage &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="35"/>
+        <location filename="../app/EditionProfile.cpp" line="31"/>
         <source>About Lexitally</source>
         <translation>Über Lexitally</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="48"/>
+        <location filename="../app/EditionProfile.cpp" line="44"/>
         <source>Support: %1</source>
         <translation>Support: %1</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="49"/>
+        <location filename="../app/EditionProfile.cpp" line="45"/>
         <source>Powered by Northgate Software</source>
         <translation>Ein Programm von Northgate Software</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="51"/>
+        <location filename="../app/EditionProfile.cpp" line="47"/>
         <source>Based on Lexitally technology</source>
         <translation>Beruht auf der Technik von Lexitally</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="81"/>
-        <location filename="../app/EditionProfile.cpp" line="104"/>
+        <location filename="../app/EditionProfile.cpp" line="77"/>
+        <location filename="../app/EditionProfile.cpp" line="100"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="84"/>
+        <location filename="../app/EditionProfile.cpp" line="80"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="85"/>
+        <location filename="../app/EditionProfile.cpp" line="81"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="88"/>
-        <location filename="../app/EditionProfile.cpp" line="105"/>
+        <location filename="../app/EditionProfile.cpp" line="84"/>
+        <location filename="../app/EditionProfile.cpp" line="101"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="90"/>
-        <location filename="../app/EditionProfile.cpp" line="106"/>
+        <location filename="../app/EditionProfile.cpp" line="86"/>
+        <location filename="../app/EditionProfile.cpp" line="102"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="95"/>
+        <location filename="../app/EditionProfile.cpp" line="91"/>
         <source>Drop files or folders here, paste them (Ctrl+V), or use Add (Ctrl+O).</source>
         <translation>Dateien oder Ordner hierher ziehen, einfügen (Strg+V) oder Hinzufügen verwenden (Strg+O).</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="96"/>
+        <location filename="../app/EditionProfile.cpp" line="92"/>
         <source>&amp;About Lexitally...</source>
         <translation>&amp;Über Lexitally...</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="115"/>
+        <location filename="../app/EditionProfile.cpp" line="111"/>
         <source>Drop files or folders here, or use Add.</source>
         <translation>Dateien oder Ordner hierher ziehen oder Hinzufügen verwenden.</translation>
     </message>
     <message>
-        <location filename="../app/EditionProfile.cpp" line="118"/>
+        <location filename="../app/EditionProfile.cpp" line="114"/>
         <source>&amp;About Verbalis...</source>
         <translation>&amp;Über Verbalis...</translation>
     </message>
@@ -429,39 +521,52 @@
 <context>
     <name>CMainFrame</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="94"/>
+        <location filename="../app/MainFrame.cpp" line="96"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="109"/>
+        <location filename="../app/MainFrame.cpp" line="111"/>
         <source>Stop counting (Esc)</source>
         <translation>Zählen anhalten (Esc)</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="154"/>
+        <location filename="../app/MainFrame.cpp" line="157"/>
         <source>Counting...</source>
         <translation>Zählen...</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="158"/>
+        <location filename="../app/MainFrame.cpp" line="161"/>
         <source>Counted %1 of %2 files</source>
         <translation>%1 von %2 Dateien gezählt</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="188"/>
+        <location filename="../app/MainFrame.cpp" line="191"/>
         <source>The file list is empty: add the files to analyse first.</source>
         <translation>Die Dateiliste ist leer: Fügen Sie zuerst die zu analysierenden Dateien hinzu.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="256"/>
+        <location filename="../app/MainFrame.cpp" line="261"/>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="278"/>
+        <location filename="../app/MainFrame.cpp" line="285"/>
         <source>Problems</source>
         <translation>Probleme</translation>
+    </message>
+</context>
+<context>
+    <name>CMatchWeightsDlg</name>
+    <message>
+        <location filename="../app/dialogs/MatchWeightsDlg.cpp" line="12"/>
+        <source>Match Weights</source>
+        <translation>Trefferwertung</translation>
+    </message>
+    <message>
+        <location filename="../app/dialogs/MatchWeightsDlg.cpp" line="44"/>
+        <source>The match weights could not be stored.</source>
+        <translation>Die Trefferwertung konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -574,7 +679,12 @@
         <translation>Die Netzwerkbibliothek konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../quote/QuoteRequest.cpp" line="84"/>
+        <location filename="../quote/QuoteRequest.cpp" line="87"/>
+        <source>The web script %1 did not take the quote request (HTTP status %2).</source>
+        <translation>Das Web-Skript %1 hat die Angebotsanfrage nicht angenommen (HTTP-Status %2).</translation>
+    </message>
+    <message>
+        <location filename="../quote/QuoteRequest.cpp" line="93"/>
         <source>The quote request could not be sent to %1: %2.</source>
         <translation>Die Angebotsanfrage konnte nicht an %1 gesendet werden: %2.</translation>
     </message>
@@ -599,11 +709,6 @@
 </context>
 <context>
     <name>CReportCommand</name>
-    <message>
-        <location filename="../app/ReportCommand.cpp" line="39"/>
-        <source>The report &apos;%1&apos; was saved but could not be opened: %2</source>
-        <translation>Der Bericht &apos;%1&apos; wurde gespeichert, konnte aber nicht geöffnet werden: %2</translation>
-    </message>
     <message>
         <location filename="../app/ReportCommand.cpp" line="57"/>
         <source>The report could not be made from the template &apos;%1&apos;.
@@ -984,19 +1089,16 @@
         <translation>Der Klassenname des Objekts ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../engine/doc/Fib.cpp" line="27"/>
-        <source>This Word 6.0/95 document is too old to be read.</source>
-        <translation>Dieses Word-6.0/95-Dokument ist zu alt, um gelesen zu werden.</translation>
-    </message>
-    <message>
-        <location filename="../engine/doc/Fib.cpp" line="29"/>
+        <location filename="../engine/doc/DocReader.cpp" line="140"/>
+        <location filename="../engine/doc/Fib.cpp" line="54"/>
         <source>The file is not a Word document.</source>
         <translation>Die Datei ist kein Word-Dokument.</translation>
     </message>
     <message>
-        <location filename="../engine/doc/Fib.cpp" line="32"/>
-        <location filename="../engine/odt/OdtReader.cpp" line="69"/>
-        <location filename="../engine/package/ZipArchive.cpp" line="312"/>
+        <location filename="../engine/doc/Fib.cpp" line="58"/>
+        <location filename="../engine/doc/Fib.cpp" line="88"/>
+        <location filename="../engine/odt/OdfPackage.cpp" line="11"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="294"/>
         <source>The document is encrypted.</source>
         <translation>Das Dokument ist verschlüsselt.</translation>
     </message>
@@ -1016,12 +1118,12 @@
         <translation>Das Dokument ist zu tief verschachtelt (Tabellen oder Formen ineinander).</translation>
     </message>
     <message>
-        <location filename="../engine/odt/OdtReader.cpp" line="57"/>
+        <location filename="../engine/odt/OdtReader.cpp" line="22"/>
         <source>The document is not an OpenDocument text.</source>
         <translation>Das Dokument ist kein OpenDocument-Text.</translation>
     </message>
     <message>
-        <location filename="../engine/odt/OdtReader.cpp" line="76"/>
+        <location filename="../engine/odt/OdfContent.cpp" line="51"/>
         <source>The document is damaged (part content.xml is missing).</source>
         <translation>Das Dokument ist beschädigt (der Teil content.xml fehlt).</translation>
     </message>
@@ -1031,41 +1133,36 @@
         <translation>Das Dokument ist kennwortgeschützt (verschlüsselt).</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="118"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="117"/>
         <source>Out of memory while unpacking the document.</source>
         <translation>Beim Entpacken des Dokuments reichte der Speicher nicht.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="274"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="256"/>
         <source>The document cannot be opened.</source>
         <translation>Das Dokument kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="277"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="259"/>
         <source>The document is too large.</source>
         <translation>Das Dokument ist zu groß.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="326"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="308"/>
         <source>The document uses an unsupported compression method.</source>
         <translation>Das Dokument verwendet ein nicht unterstütztes Kompressionsverfahren.</translation>
     </message>
     <message>
-        <location filename="../engine/package/ZipArchive.cpp" line="153"/>
-        <location filename="../engine/package/ZipArchive.cpp" line="351"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="149"/>
+        <location filename="../engine/package/ZipArchive.cpp" line="333"/>
         <source>The document is too large to unpack.</source>
         <translation>Das Dokument ist zu groß zum Entpacken.</translation>
     </message>
     <message>
-        <location filename="../engine/ppt/PersistDirectory.cpp" line="23"/>
-        <location filename="../engine/ppt/PersistDirectory.cpp" line="35"/>
+        <location filename="../engine/ppt/PersistDirectory.cpp" line="24"/>
+        <location filename="../engine/ppt/PersistDirectory.cpp" line="34"/>
         <source>The presentation is encrypted.</source>
         <translation>Die Präsentation ist verschlüsselt.</translation>
-    </message>
-    <message>
-        <location filename="../engine/ppt/PersistDirectory.cpp" line="26"/>
-        <source>This PowerPoint 95 presentation is too old to be read.</source>
-        <translation>Diese PowerPoint-95-Präsentation ist zu alt, um gelesen zu werden.</translation>
     </message>
     <message>
         <location filename="../engine/pptx/PptxReader.cpp" line="42"/>
@@ -1078,12 +1175,12 @@
         <translation>Ein eingebettetes Objekt des Dokuments ist zu groß.</translation>
     </message>
     <message>
-        <location filename="../engine/rtf/RtfReader.cpp" line="34"/>
+        <location filename="../engine/rtf/RtfReader.cpp" line="35"/>
         <source>The file is not an RTF document.</source>
         <translation>Die Datei ist kein RTF-Dokument.</translation>
     </message>
     <message>
-        <location filename="../engine/rtf/RtfReader.cpp" line="529"/>
+        <location filename="../engine/rtf/RtfReader.cpp" line="569"/>
         <source>The document holds too many shapes, objects or notes.</source>
         <translation>Das Dokument enthält zu viele Formen, Objekte oder Notizen.</translation>
     </message>
@@ -1093,60 +1190,49 @@
         <translation>Das Dokument hat zu viele Abschnitte.</translation>
     </message>
     <message>
-        <location filename="../engine/xls/XlsReader.cpp" line="51"/>
-        <location filename="../engine/xls/XlsReader.cpp" line="68"/>
-        <source>This Excel 5.0/95 workbook is too old to be read.</source>
-        <translation>Diese Excel-5.0/95-Arbeitsmappe ist zu alt, um gelesen zu werden.</translation>
-    </message>
-    <message>
-        <location filename="../engine/xls/XlsReader.cpp" line="56"/>
+        <location filename="../engine/xls/XlsReader.cpp" line="73"/>
         <source>The workbook is encrypted.</source>
         <translation>Die Arbeitsmappe ist verschlüsselt.</translation>
     </message>
     <message>
-        <location filename="../engine/xlsx/XlsxReader.cpp" line="86"/>
+        <location filename="../engine/xlsx/XlsxReader.cpp" line="93"/>
         <source>The document is damaged (no workbook part).</source>
         <translation>Das Dokument ist beschädigt (kein Arbeitsmappenteil).</translation>
     </message>
     <message>
         <location filename="../engine/wordedit/WordPackageEditor.cpp" line="44"/>
-        <location filename="../engine/xml/XmlReading.cpp" line="83"/>
+        <location filename="../engine/xml/XmlReading.cpp" line="87"/>
         <source>The document is damaged (elements nested too deeply).</source>
         <translation>Das Dokument ist beschädigt (Elemente zu tief verschachtelt).</translation>
     </message>
     <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="75"/>
-        <source>This PowerPoint 4.0 presentation is too old to be read.</source>
-        <translation>Diese PowerPoint-4.0-Präsentation ist zu alt, um gelesen zu werden.</translation>
-    </message>
-    <message>
-        <location filename="../office/automation/DocumentOpener.cpp" line="101"/>
-        <location filename="../office/automation/EngineSupport.cpp" line="30"/>
+        <location filename="../office/automation/DocumentOpener.cpp" line="126"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="65"/>
         <source>The file&apos;s content is not a document format that Lexitally can read.</source>
         <translation>Der Inhalt der Datei ist kein Dokumentformat, das Lexitally lesen kann.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="47"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="58"/>
         <source>The embedded object holds no data.</source>
         <translation>Das eingebettete Objekt enthält keine Daten.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="38"/>
+        <location filename="../office/automation/EmbeddedObjectOpener.cpp" line="49"/>
         <source>The embedded object could not be read.</source>
         <translation>Das eingebettete Objekt konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="25"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="60"/>
         <source>The file could not be opened.</source>
         <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="32"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="67"/>
         <source>The file is too large to be read.</source>
         <translation>Die Datei ist zu groß, um gelesen zu werden.</translation>
     </message>
     <message>
-        <location filename="../office/automation/EngineSupport.cpp" line="35"/>
+        <location filename="../office/automation/EngineSupport.cpp" line="70"/>
         <source>The file could not be read.</source>
         <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
@@ -1268,22 +1354,22 @@
         <translation>Die Zeile, vor der eingefügt werden soll, gehört nicht zu diesem Dokument.</translation>
     </message>
     <message>
-        <location filename="../engine/model/ExpandedText.cpp" line="61"/>
+        <location filename="../engine/model/ExpandedText.cpp" line="62"/>
         <source>The document is too large to be counted (its text, with repeated parts, exceeds 128 million characters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument ist zu groß, um gezählt zu werden (sein Text mit den wiederholten Teilen übersteigt 128 Millionen Zeichen).</translation>
     </message>
     <message>
-        <location filename="../engine/odp/OdpReader.cpp" line="127"/>
+        <location filename="../engine/odp/OdpReader.cpp" line="121"/>
         <source>The document is not an OpenDocument presentation.</source>
         <translation>Das Dokument ist keine OpenDocument-Präsentation.</translation>
     </message>
     <message>
-        <location filename="../engine/ods/OdsReader.cpp" line="22"/>
+        <location filename="../engine/ods/OdsReader.cpp" line="13"/>
         <source>The document is not an OpenDocument spreadsheet.</source>
         <translation>Das Dokument ist keine OpenDocument-Tabelle.</translation>
     </message>
     <message>
-        <location filename="../engine/ods/OdsSheetReader.cpp" line="167"/>
+        <location filename="../engine/ods/OdsSheetReader.cpp" line="172"/>
         <source>The spreadsheet repeats its cells too often to be counted (more than 4 million copies).</source>
         <translation>Die Tabelle wiederholt ihre Zellen zu oft, um gezählt zu werden (mehr als 4 Millionen Kopien).</translation>
     </message>
@@ -1291,22 +1377,22 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="222"/>
+        <location filename="../app/MainFrame.cpp" line="225"/>
         <source>Counting stopped.</source>
         <translation>Zählen angehalten.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="223"/>
+        <location filename="../app/MainFrame.cpp" line="226"/>
         <source> 1 file found was not counted.</source>
         <translation> 1 gefundene Datei wurde nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="224"/>
+        <location filename="../app/MainFrame.cpp" line="227"/>
         <source> %1 files found were not counted.</source>
         <translation> %1 gefundene Dateien wurden nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="225"/>
+        <location filename="../app/MainFrame.cpp" line="228"/>
         <source> The rest of the files and folders were not looked at.</source>
         <translation> Die übrigen Dateien und Ordner wurden nicht durchsucht.</translation>
     </message>
@@ -1349,111 +1435,6 @@
         <location filename="../app/ProblemsList.cpp" line="98"/>
         <source>; see Problems.</source>
         <translation>; siehe Probleme.</translation>
-    </message>
-</context>
-<context>
-    <name>CAnalysisDlg</name>
-    <message>
-        <location filename="../app/dialogs/AnalysisDlg.cpp" line="33"/>
-        <source>Analysis</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <location filename="../app/dialogs/AnalysisDlg.cpp" line="50"/>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <location filename="../app/dialogs/AnalysisDlg.cpp" line="52"/>
-        <source>&amp;Print...</source>
-        <translation>&amp;Drucken...</translation>
-    </message>
-    <message>
-        <location filename="../app/dialogs/AnalysisDlg.cpp" line="54"/>
-        <source>Match &amp;Weights...</source>
-        <translation>&amp;Trefferwertung...</translation>
-    </message>
-</context>
-<context>
-    <name>CAnalysisTable</name>
-    <message>
-        <location filename="../app/AnalysisTable.cpp" line="25"/>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <location filename="../app/AnalysisTable.cpp" line="28"/>
-        <source>Words</source>
-        <translation>Wörter</translation>
-    </message>
-    <message>
-        <location filename="../app/AnalysisTable.cpp" line="28"/>
-        <source>Weighted words</source>
-        <translation>Gewichtete Wörter</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../app/AnalysisTable.cpp" line="33"/>
-        <source>Totals (%n files)</source>
-        <translation>
-            <numerusform>Summen (%n Datei)</numerusform>
-            <numerusform>Summen (%n Dateien)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../app/AnalysisTable.cpp" line="37"/>
-        <source>Words: %1   Weighted words: %2   Cost: %3 (at %4 per 1000 words)</source>
-        <translation>Wörter: %1   Gewichtete Wörter: %2   Preis: %3 (zu %4 pro 1000 Wörter)</translation>
-    </message>
-</context>
-<context>
-    <name>CBandChart</name>
-    <message>
-        <location filename="../app/widgets/BandChart.cpp" line="22"/>
-        <source>Repetitions</source>
-        <translation>Wiederholungen</translation>
-    </message>
-    <message>
-        <location filename="../app/widgets/BandChart.cpp" line="22"/>
-        <source>Cross-file repetitions</source>
-        <translation>Wiederholungen aus anderen Dateien</translation>
-    </message>
-    <message>
-        <location filename="../app/widgets/BandChart.cpp" line="23"/>
-        <source>95-99%</source>
-        <translation>95-99%</translation>
-    </message>
-    <message>
-        <location filename="../app/widgets/BandChart.cpp" line="23"/>
-        <source>85-94%</source>
-        <translation>85-94%</translation>
-    </message>
-    <message>
-        <location filename="../app/widgets/BandChart.cpp" line="24"/>
-        <source>75-84%</source>
-        <translation>75-84%</translation>
-    </message>
-    <message>
-        <location filename="../app/widgets/BandChart.cpp" line="24"/>
-        <source>50-74%</source>
-        <translation>50-74%</translation>
-    </message>
-    <message>
-        <location filename="../app/widgets/BandChart.cpp" line="25"/>
-        <source>No match</source>
-        <translation>Kein Treffer</translation>
-    </message>
-</context>
-<context>
-    <name>CMatchWeightsDlg</name>
-    <message>
-        <location filename="../app/dialogs/MatchWeightsDlg.cpp" line="12"/>
-        <source>Match Weights</source>
-        <translation>Trefferwertung</translation>
-    </message>
-    <message>
-        <location filename="../app/dialogs/MatchWeightsDlg.cpp" line="44"/>
-        <source>The match weights could not be stored.</source>
-        <translation>Die Trefferwertung konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 </TS>

@@ -127,6 +127,17 @@ TEST(QuoteRequestTest, PostSendsTheOneHeaderAndTheBody) {
     EXPECT_THROW(nobody.Post("q=1"), CInternetException);
 }
 
+TEST(QuoteRequestTest, AScriptThatAnswersWithAnErrorStatusFailsTheRequest) {
+    CQuoteServers servers;
+    const CQuoteRequest request("127.0.0.1:" + std::to_string(servers.http->Port()), "/missing");
+    try {
+        request.Post("q=1");
+        FAIL() << "an answer of 404 was taken as success";
+    } catch (const CInternetException& error) {
+        EXPECT_NE(std::string(error.what()).find("404"), std::string::npos) << error.what();
+    }
+}
+
 namespace {
 
 // The quote service's engine against servers whose configuration file holds the given text,

@@ -17,8 +17,10 @@ class Recorder(BaseHTTPRequestHandler):
         record = {"path": self.path, "headers": [[k, v] for k, v in self.headers.items()], "body": body}
         with open(sys.argv[1], "a", encoding="utf-8") as out:
             out.write(json.dumps(record) + "\n")
-        page = b"<html><body>Thank you</body></html>"
-        self.send_response(200)
+        # A script folder named "missing" stands for a web script that is not there.
+        missing = self.path.startswith("/missing/")
+        page = b"<html><body>Not found</body></html>" if missing else b"<html><body>Thank you</body></html>"
+        self.send_response(404 if missing else 200)
         self.send_header("Content-Type", "text/html")
         self.send_header("Content-Length", str(len(page)))
         self.end_headers()
