@@ -1,11 +1,28 @@
 #include "core/TextCountService.h"
 
+namespace {
+
+// How far back from the limit a chunk looks for a place between two words.
+constexpr qsizetype kWordBoundaryLookBack = 4096;
+
+bool EndsAWord(QChar unit) { return unit == u' ' || unit == u'\t' || unit == u'\n'; }
+
+}  // namespace
+
+// A chunk ends after a space, tab or line feed near the limit, so that no word is cut in two
+// and counted twice; a text without one there is cut at the limit, never inside a surrogate pair.
+qsizetype CTextChunker::ChunkLength(QStringView text) {
+    const qsizetype limit = std::min(text.size(), kChunkSize);
+    for (qsizetype end = limit; end > 0 && end > limit - kWordBoundaryLookBack; --end)
+        if (EndsAWord(text[end - 1])) return end;
+    return text[limit - 1].isHighSurrogate() ? limit - 1 : limit;
+}
+
 void CTextChunker::Append(QStringView piece) {
     while (!piece.isEmpty()) {
         if (m_pending.isEmpty() && piece.size() >= kChunkSize) {
             // Whole chunks go straight from the caller's text, without a copy.
-            qsizetype length = kChunkSize;
-            if (piece[length - 1].isHighSurrogate()) --length;
+            const qsizetype length = ChunkLength(piece);
             Emit(piece.first(length));
             piece = piece.sliced(length);
             continue;
@@ -15,13 +32,9 @@ void CTextChunker::Append(QStringView piece) {
         m_pending.append(piece.first(take));
         piece = piece.sliced(take);
         if (m_pending.size() == kChunkSize) {
-            QString carry;
-            if (m_pending.back().isHighSurrogate()) {
-                carry = m_pending.back();
-                m_pending.chop(1);
-            }
-            Emit(m_pending);
-            m_pending = carry;
+            const qsizetype length = ChunkLength(m_pending);
+            Emit(QStringView(m_pending).first(length));
+            m_pending.remove(0, length);
         }
     }
 }

@@ -25,7 +25,8 @@ public:
 };
 
 // Cuts a text arriving in pieces into chunks of at most kChunkSize UTF-16 code units,
-// never between the two halves of a surrogate pair, and hands each to a session.
+// between two words where it can and never between the two halves of a surrogate pair,
+// and hands each to a session.
 class CTextChunker {
 public:
     static constexpr qsizetype kChunkSize = 400000;
@@ -36,6 +37,7 @@ public:
     CCounts Finish();
 
 private:
+    static qsizetype ChunkLength(QStringView text);
     void Emit(QStringView chunk);
 
     ITextCountSession& m_session;

@@ -25,7 +25,7 @@ TEST(OfficeTextCountServiceTest, LongTextIsCountedInChunksOfNewDocuments) {
     const CCountingContext context = environment.test.Context();
     CountingWithText counter(&entry, context);
 
-    // 400001 units: "ab ab ... " with a word straddling the chunk boundary.
+    // 400001 units: "ab ab ... " with a word across the limit of the first chunk.
     QString text;
     while (text.size() < 400001) text += QStringLiteral("ab ");
     text.truncate(400001);
@@ -33,10 +33,10 @@ TEST(OfficeTextCountServiceTest, LongTextIsCountedInChunksOfNewDocuments) {
 
     const auto& documents = *environment.servers.word->documents;
     ASSERT_EQ(documents.chunks.size(), 2u);
-    EXPECT_EQ(documents.chunks[0].size(), 400000);
-    EXPECT_EQ(documents.chunks[1].size(), 1);
-    const uint32_t whole = 133334;                 // words of the text counted in one piece
-    EXPECT_EQ(entry.mainCounts.words, whole + 1);  // the split word counts twice
+    EXPECT_EQ(documents.chunks[0].size(), 399999);  // ends after the last space before the limit
+    EXPECT_EQ(documents.chunks[1].size(), 2);
+    const uint32_t whole = 133334;  // words of the text counted in one piece
+    EXPECT_EQ(entry.mainCounts.words, whole);
     EXPECT_EQ(entry.mainCounts.textLines + entry.mainCounts.paragraphs + entry.mainCounts.pages, 0u);
     ASSERT_EQ(documents.open.size(), 1u);
     EXPECT_TRUE(documents.open[0]->closed);
