@@ -184,7 +184,7 @@ void CMainFrame::CountFinished(qulonglong notCounted, bool walkCut) {
 
 void CMainFrame::StartAnalysis() {
     if (!m_counting || m_counting->IsRunning()) return;
-    if (m_document.GetList().empty()) {
+    if (m_document.GetList().Empty()) {
         QMessageBox::information(this, m_context.profile.ApplicationName(),
                                  tr("The file list is empty: add the files to analyse first."));
         return;
@@ -213,7 +213,7 @@ void CMainFrame::NewReport(const QString& templateName) {
         m_reportCommand->MakeReport(templateName);
         return;
     }
-    if (m_document.GetList().empty()) {
+    if (m_document.GetList().Empty()) {
         const JobAnalysis none;
         m_reportCommand->MakeReport(templateName, &none);
         return;
