@@ -12,6 +12,7 @@
 #include "FrameFixture.h"
 #include "app/DesktopOpen.h"
 #include "app/MainActions.h"
+#include "app/ReportCommand.h"
 #include "app/ReportTemplateCommands.h"
 #include "app/ReportsMenu.h"
 #include "app/dialogs/NewTemplateWizard.h"
