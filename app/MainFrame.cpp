@@ -174,25 +174,54 @@ void CMainFrame::CountFinished(qulonglong notCounted, bool walkCut) {
     RefreshTotals();
     if (!m_analysisCollection) return;
     const auto collection = std::move(m_analysisCollection);
+    const auto done = std::move(m_analysisDone);
     // A stopped analysis would band only part of the list: nothing is shown.
     if (notCounted > 0 || walkCut) return;
     std::vector<std::string> listOrder;
     for (const auto& entry : m_document.GetList()) listOrder.push_back(entry->GetPath());
-    auto* dialog = new CAnalysisDlg(collection->Analyze(listOrder), this);
-    dialog->show();
+    done(collection->Analyze(listOrder));
 }
 
 void CMainFrame::StartAnalysis() {
     if (!m_counting || m_counting->IsRunning()) return;
-    std::vector<CFileEntry*> entries;
-    for (const auto& entry : m_document.GetList()) entries.push_back(entry.get());
-    if (entries.empty()) {
+    if (m_document.GetList().Empty()) {
         QMessageBox::information(this, m_context.profile.ApplicationName(),
                                  tr("The file list is empty: add the files to analyse first."));
         return;
     }
+    CollectAnalysis([this](const JobAnalysis& analysis) {
+        auto* dialog = new CAnalysisDlg(analysis, this);
+        dialog->show();
+    });
+}
+
+bool CMainFrame::CollectAnalysis(std::function<void(const JobAnalysis&)> done) {
+    if (!m_counting || m_counting->IsRunning()) return false;
+    std::vector<CFileEntry*> entries;
+    for (const auto& entry : m_document.GetList()) entries.push_back(entry.get());
     m_analysisCollection = std::make_unique<CAnalysisCollection>();
-    if (!m_counting->CollectText(entries, *m_analysisCollection)) m_analysisCollection.reset();
+    m_analysisDone = std::move(done);
+    if (m_counting->CollectText(entries, *m_analysisCollection)) return true;
+    m_analysisCollection.reset();
+    m_analysisDone = nullptr;
+    return false;
+}
+
+void CMainFrame::NewReport(const QString& templateName) {
+    if (m_counting && m_counting->IsRunning()) return;
+    if (!m_reportCommand->UsesAnalysis(templateName)) {
+        m_reportCommand->MakeReport(templateName);
+        return;
+    }
+    if (m_document.GetList().Empty()) {
+        const JobAnalysis none;
+        m_reportCommand->MakeReport(templateName, &none);
+        return;
+    }
+    // The list's own counts do not keep the text: it is counted again with the text collected,
+    // as Tools > Analysis does, and the report is made from that count.
+    CollectAnalysis(
+        [this, templateName](const JobAnalysis& analysis) { m_reportCommand->MakeReport(templateName, &analysis); });
 }
 
 void CMainFrame::ShowMatchWeights() {
@@ -341,10 +370,7 @@ void CMainFrame::CreateReportsMenu() {
             &CReportTemplateCommands::DeleteTemplate);
     connect(m_templateCommands, &CReportTemplateCommands::TemplatesChanged, m_reportsMenu, &CReportsMenu::Rebuild);
     m_reportCommand = std::make_unique<CReportCommand>(m_document, *this, m_runDialog);
-    connect(m_reportsMenu, &CReportsMenu::NewReportRequested, this, [this](const QString& templateName) {
-        if (m_counting && m_counting->IsRunning()) return;
-        m_reportCommand->MakeReport(templateName);
-    });
+    connect(m_reportsMenu, &CReportsMenu::NewReportRequested, this, &CMainFrame::NewReport);
 }
 
 void CMainFrame::ShowMessage(const std::string& text, MessageIcon icon, bool topmost) {

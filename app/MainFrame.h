@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPrinter>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "document/DocumentObserver.h"
 
 class CAnalysisCollection;
+struct JobAnalysis;
 class CBackgroundCount;
 class CCounterRegistry;
 class CCountingPool;
@@ -86,6 +88,11 @@ public:
     void ShowOptions();
     // Counts the list again, collecting its text, and shows its analysis when the count ends.
     void StartAnalysis();
+    // Counts the list again, collecting its text, and hands its analysis to done when the
+    // count has ended unstopped; false when no count could start.
+    bool CollectAnalysis(std::function<void(const JobAnalysis&)> done);
+    // New report: a template with analysis fields is made once a count has collected the text.
+    void NewReport(const QString& templateName);
     void ShowMatchWeights();
     void OpenFolderInFileManager();
     void Print();
@@ -140,6 +147,7 @@ private:
     CReportsMenu* m_reportsMenu = nullptr;
     std::unique_ptr<CReportCommand> m_reportCommand;
     std::unique_ptr<CAnalysisCollection> m_analysisCollection;  // while an analysis counts
+    std::function<void(const JobAnalysis&)> m_analysisDone;
     QAction* m_stopCount;
     CProcessingSpinner m_spinner;
     QElapsedTimer m_clock;

@@ -46,13 +46,23 @@ QString CReportCommand::ProposedReportPath(const QString& templateName) {
     return QDir(folder).filePath(name);
 }
 
-void CReportCommand::MakeReport(const QString& templateName) {
+bool CReportCommand::UsesAnalysis(const QString& templateName) {
+    try {
+        CWaitCursor wait;
+        CDesktopReportPrompts prompts(m_window, m_runDialog);
+        return CReportGenerator(m_wordFactory(), prompts).UsesAnalysis(m_templates.PathOf(templateName));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void CReportCommand::MakeReport(const QString& templateName, const JobAnalysis* analysis) {
     const QString templatePath = m_templates.PathOf(templateName);
     office::Ref<office::IWordDocument> report;
     try {
         CWaitCursor wait;
         CDesktopReportPrompts prompts(m_window, m_runDialog);
-        report = CReportGenerator(m_wordFactory(), prompts).Generate(templatePath, m_document);
+        report = CReportGenerator(m_wordFactory(), prompts).Generate(templatePath, m_document, analysis);
     } catch (const CDispatchException& error) {
         ShowError(tr("The report could not be made from the template '%1'.\n%2")
                       .arg(templatePath, QString::fromStdString(error.Description())));

@@ -8,6 +8,7 @@
 #include "reports/ReportTemplates.h"
 
 class CLexitallyDoc;
+struct JobAnalysis;
 class QWidget;
 
 // New report: fills a report template from the file list, asks where to save the report
@@ -25,7 +26,11 @@ public:
     void SetFileOpener(FileOpener opener) { m_openFile = std::move(opener); }
     void SetTemplates(const CReportTemplates& templates) { m_templates = templates; }
 
-    void MakeReport(const QString& templateName);
+    // analysis fills the template's analysis fields from a count of the list that collected its text.
+    void MakeReport(const QString& templateName, const JobAnalysis* analysis = nullptr);
+    // Whether the template shows analysis fields; false when it cannot be read, which making
+    // the report then shows.
+    bool UsesAnalysis(const QString& templateName);
 
     // Where the save dialog proposes to put a report: the documents folder, the template's
     // name and the date.

@@ -34,12 +34,6 @@ bool WriteStandardOutput(const QByteArray& output) {
     return written && flushed && closed;
 }
 
-std::vector<std::string> ListOrder(const CLexitallyDoc& document) {
-    std::vector<std::string> paths;
-    for (const auto& entry : document.GetList()) paths.push_back(entry->GetPath());
-    return paths;
-}
-
 using ListFormatter = std::function<QString(const CountOptions&, const CLexitallyDoc&, const CountingSettings&)>;
 
 // Parses the options of a command that counts paths and prints what format makes of the count.

@@ -74,3 +74,9 @@ CountOutcome CountPaths(const CountOptions& options, CConsoleUserInterface& cons
     document.RemoveObserver(&console);
     return allFound && document.GetFailureCount() == 0 ? CountOutcome::AllCounted : CountOutcome::SomeLeftOut;
 }
+
+std::vector<std::string> ListOrder(const CLexitallyDoc& document) {
+    std::vector<std::string> paths;
+    for (const auto& entry : document.GetList()) paths.push_back(entry->GetPath());
+    return paths;
+}

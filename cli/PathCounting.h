@@ -31,3 +31,5 @@ enum class CountOutcome { AllCounted, SomeLeftOut, NotStarted };
 // The text of each file counted goes to textCollector when one is given.
 CountOutcome CountPaths(const CountOptions& options, CConsoleUserInterface& console, CLexitallyDoc& document,
                         CountingSettings& settings, ITextCollector* textCollector = nullptr);
+// The paths of the list in its order, which the analysis bands them in.
+std::vector<std::string> ListOrder(const CLexitallyDoc& document);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "analysis/AnalysisCollection.h"
 #include "cli/PathCounting.h"
 #include "core/Exceptions.h"
 #include "core/QtSettingsStore.h"
@@ -90,12 +91,26 @@ std::optional<QString> FindTemplate(const std::string& name, QString& error) {
     return templates.PathOf(templateName);
 }
 
+// Whether the template shows analysis fields, asked before the count so that only such a
+// report collects the text. A template that cannot be read fails later, when the report is made.
+bool TemplateUsesAnalysis(const QString& templatePath) {
+    try {
+        CCommandLineReportPrompts prompts({});
+        return CReportGenerator(std::make_shared<office::automation::CEngineWordApplication>(), prompts)
+            .UsesAnalysis(templatePath);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool WriteReport(const QString& templatePath, const ContactProperties& customer, const CLexitallyDoc& document,
-                 const std::string& output) {
+                 const JobAnalysis* analysis, const std::string& output) {
     try {
         CCommandLineReportPrompts prompts(customer);
         auto word = std::make_shared<office::automation::CEngineWordApplication>();
-        CReportGenerator(word, prompts).Generate(templatePath, document)->SaveAs(output, office::kSaveFormatDocument);
+        CReportGenerator(word, prompts)
+            .Generate(templatePath, document, analysis)
+            ->SaveAs(output, office::kSaveFormatDocument);
         return true;
     } catch (const CDispatchException& failure) {
         PrintError(QString::fromStdString(failure.Description()));
@@ -142,9 +157,16 @@ int RunReportCommand(int argc, char** argv) {
     CConsoleUserInterface console(stderr, isatty(STDERR_FILENO) != 0);
     CLexitallyDoc document;
     CountingSettings settings;
-    const CountOutcome outcome = CountPaths(*options, console, document, settings);
+    // The report's own count collects the text for the analysis, so the bands are those of
+    // the files counted.
+    CAnalysisCollection collection;
+    const bool analyse = TemplateUsesAnalysis(*templatePath);
+    const CountOutcome outcome = CountPaths(*options, console, document, settings, analyse ? &collection : nullptr);
     if (outcome == CountOutcome::NotStarted) return exit_status::kLeftOut;
-    if (!WriteReport(*templatePath, *customer, document, options->report.output)) return exit_status::kLeftOut;
+    const std::optional<JobAnalysis> analysis =
+        analyse ? std::optional<JobAnalysis>(collection.Analyze(ListOrder(document))) : std::nullopt;
+    if (!WriteReport(*templatePath, *customer, document, analysis ? &*analysis : nullptr, options->report.output))
+        return exit_status::kLeftOut;
     std::printf("%s\n", options->report.output.c_str());
     return outcome == CountOutcome::AllCounted ? exit_status::kDone : exit_status::kLeftOut;
 }

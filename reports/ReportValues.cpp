@@ -1,5 +1,7 @@
 #include "reports/ReportValues.h"
 
+#include <array>
+
 #include "core/DecimalText.h"
 #include "core/NumberFormat.h"
 #include "reports/ContactPropertyTags.h"
@@ -16,6 +18,31 @@ QString RateFieldOf(RateUnit unit) {
             break;
     }
     return kLineRate;
+}
+
+namespace {
+
+// The analysis fields after their prefix: the bands in their order, then the weighted total.
+constexpr std::array<const char*, kMatchBandCount> kBandFieldNames = {
+    "RepetitionWords", "CrossFileRepetitionWords", "Match95Words", "Match85Words", "Match75Words", "Match50Words",
+    "NoMatchWords"};
+const char* const kWeightedWords = "WeightedWords";
+const char* const kWeightedCost = "WeightedCost";
+
+QString Prefixed(const QString& prefix, const char* name) { return prefix + QLatin1String(name); }
+
+}  // namespace
+
+const QStringList& AnalysisFields() {
+    static const QStringList kFields = [] {
+        QStringList fields;
+        for (const QString& prefix : {kFilePrefix, kTotalPrefix}) {
+            for (const char* name : kBandFieldNames) fields << Prefixed(prefix, name);
+            fields << Prefixed(prefix, kWeightedWords) << Prefixed(prefix, kWeightedCost);
+        }
+        return fields;
+    }();
+    return kFields;
 }
 
 const QStringList& AddressTriggers() {
@@ -76,6 +103,18 @@ QHash<QString, QString> FileValues(const CFileEntry& file, const Rates& rates) {
              Money(CostOf(file.GetCharacters(), rates.characterRate, RateUnit::Characters))},
             {QStringLiteral("FileLineCount"), FormatCount(file.GetStandardLines())},
             {QStringLiteral("FileLineCost"), Money(CostOf(file.GetStandardLines(), rates.lineRate, RateUnit::Lines))}};
+}
+
+QHash<QString, QString> AnalysisValues(const QString& prefix, const BandBreakdown& bands, const PriceGrid& grid,
+                                       const Rates& rates) {
+    using report_fields::Prefixed;
+    QHash<QString, QString> values;
+    for (size_t band = 0; band < kMatchBandCount; ++band)
+        values.insert(Prefixed(prefix, report_fields::kBandFieldNames[band]), FormatCount(bands.bands[band].words));
+    // One decimal, as the analysis window and the command line show them.
+    values.insert(Prefixed(prefix, report_fields::kWeightedWords), FormatDecimal(grid.WeightedWords(bands), 0, 1));
+    values.insert(Prefixed(prefix, report_fields::kWeightedCost), Money(grid.Cost(bands, rates.wordRate)));
+    return values;
 }
 
 QString GetNoteValue(const QString& key, const QString& notes) {

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "analysis/AnalysisBands.h"
+#include "analysis/PriceGrid.h"
 #include "core/FileEntry.h"
 #include "document/LexitallyDoc.h"
 #include "document/Rates.h"
@@ -16,9 +18,15 @@ inline const QString kFilename = QStringLiteral("Filename");
 inline const QString kWordRate = QStringLiteral("WordRate");
 inline const QString kCharacterRate = QStringLiteral("CharacterRate");
 inline const QString kLineRate = QStringLiteral("LineRate");
+// The prefixes of the fields of a file's table row and of the whole job.
+inline const QString kFilePrefix = QStringLiteral("File");
+inline const QString kTotalPrefix = QStringLiteral("Total");
 
 // The rate field of each unit, in the order the zero-rate questions come.
 QString RateFieldOf(RateUnit unit);
+// The fields of the repetition analysis, per file ("File...") and for the job ("Total...");
+// a report analyses its files only when its template shows one of them.
+const QStringList& AnalysisFields();
 // The fields that make a report ask for the customer.
 const QStringList& AddressTriggers();
 // The merge field of an address-book property, found by the property's identifier (the upper
@@ -33,6 +41,10 @@ QHash<QString, QString> AddressValues(const ContactProperties& properties);
 QHash<QString, QString> RateValues(const Rates& rates);
 QHash<QString, QString> TotalValues(const FileListTotals& totals, const Rates& rates);
 QHash<QString, QString> FileValues(const CFileEntry& file, const Rates& rates);
+// The words of each band, the weighted words and their cost at the word rate, each field
+// named with the prefix "File" or "Total".
+QHash<QString, QString> AnalysisValues(const QString& prefix, const BandBreakdown& bands, const PriceGrid& grid,
+                                       const Rates& rates);
 
 // The text after "key=" in notes, up to the next carriage return, without leading blanks;
 // from the key to the end when no "=" follows it; empty when the key is absent.

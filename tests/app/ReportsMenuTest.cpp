@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QFileDialog>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,11 +12,14 @@
 #include "FrameFixture.h"
 #include "app/DesktopOpen.h"
 #include "app/MainActions.h"
+#include "app/ReportCommand.h"
 #include "app/ReportTemplateCommands.h"
 #include "app/ReportsMenu.h"
 #include "app/dialogs/NewTemplateWizard.h"
 #include "app/dialogs/ReportTemplateWiz1.h"
 #include "core/Exceptions.h"
+#include "engine/package/ZipArchive.h"
+#include "support/OfficePackages.h"
 #include "support/IsolatedHome.h"
 #include "support/QtFiles.h"
 
@@ -128,6 +133,36 @@ TEST_F(ReportsFrameTest, ChoosingATemplateUnderNewRequestsAReportFromIt) {
     menus().NewReportMenu().actions().at(1)->trigger();
     EXPECT_EQ(requested, QStringList({"Direct"}));
     EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(ReportsFrameTest, ATemplateWithAnalysisFieldsIsMadeFromARecountThatCollectsTheText) {
+    QDir().mkpath(commands().Templates().Folder());
+    const auto field = [](const QByteArray& name) {
+        return "<w:p><w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText> MERGEFIELD " + name +
+               " </w:instrText></w:r><w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>";
+    };
+    WriteFile(PathOf(QStringLiteral("Bands")),
+              test_support::WordPackage(
+                  field("TotalRepetitionWords") + field("TotalCrossFileRepetitionWords"),
+                  QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml")));
+    frame->Commands().AddPaths(
+        {WriteText("job/a.txt", "Same words here.\nSame words here.\n"), WriteText("job/b.txt", "Same words here.\n")});
+    WaitForCount();
+    const QString saved = QString::fromStdString(dir.Path("report.docx"));
+    Answer([&saved](QDialog& dialog) {
+        qobject_cast<QFileDialog*>(&dialog)->selectFile(saved);
+        return int(QDialog::Accepted);
+    });
+    frame->ReportCommand()->SetFileOpener([](const QString&) {});
+
+    OpenReportsMenu();
+    menus().NewReportMenu().actions().at(0)->trigger();
+    WaitForCount();
+    static const QRegularExpression kTags(QStringLiteral("<[^>]*>"));
+    const QString text = QString::fromUtf8(engine::ZipArchive::FromFile(saved).Read("word/document.xml"))
+                             .replace(QStringLiteral("</w:p>"), QStringLiteral("\n"))
+                             .remove(kTags);
+    EXPECT_EQ(text, "3\n3\n") << "a's second sentence repeats its first, b repeats a";
 }
 
 // The user's answers to the wizard, and what the program is to make of them.

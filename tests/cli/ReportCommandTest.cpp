@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <filesystem>
+#include <fstream>
 
 #include "cli/CountOptions.h"
 #include "engine/package/ZipArchive.h"
+#include "support/OfficePackages.h"
 #include "support/ProgramRun.h"
 #include "support/TestEnvironment.h"
 
@@ -88,6 +91,43 @@ TEST(ReportCommandTest, AnUnknownTemplateOrCustomerIsAnErrorAndWritesNothing) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("matches 'Nobody'"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+QByteArray Field(const QByteArray& name) {
+    return "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText> MERGEFIELD " + name +
+           " </w:instrText></w:r><w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>" + name +
+           "</w:t></w:r><w:r><w:fldChar w:fldCharType='end'/></w:r>";
+}
+QByteArray Cell(const QByteArray& content) { return "<w:tc><w:p>" + content + "</w:p></w:tc>"; }
+
+// The report's text, one line per paragraph.
+QString ReportText(const std::string& report) {
+    static const QRegularExpression kTags(QStringLiteral("<[^>]*>"));
+    return MainText(report).replace(QStringLiteral("</w:p>"), QStringLiteral("\n")).remove(kTags);
+}
+
+TEST(ReportCommandTest, AnalysisFieldsShowTheBandsOfTheFilesCounted) {
+    CTempDir home;
+    std::filesystem::create_directories(TemplateFolder(home));
+    const QByteArray row = "<w:tbl><w:tr>" + Cell(Field("Filename")) + Cell(Field("FileRepetitionWords")) +
+                           Cell(Field("FileCrossFileRepetitionWords")) + Cell(Field("FileNoMatchWords")) +
+                           "</w:tr></w:tbl>";
+    const QByteArray totals = "<w:p>" + Field("TotalWeightedWords") + "</w:p>";
+    const QByteArray package = test_support::WordPackage(
+        row + totals,
+        QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml"));
+    std::ofstream(TemplateFolder(home) / "Bands.dotx", std::ios::binary).write(package.constData(), package.size());
+    // alpha says its sentence twice; beta says it once more.
+    const std::string first = home.Write("job/alpha.txt", "The cat sat on the mat.\nThe cat sat on the mat.\n");
+    const std::string second = home.Write("job/beta.txt", "The cat sat on the mat.\n");
+    const std::string output = home.Path("report.docx");
+
+    const ProgramRun run = RunLexitally({"report", "--template", "Bands", "--output", output, second, first}, home);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QString text = ReportText(output);
+    EXPECT_TRUE(text.contains("alpha.txt\n6\n0\n6\nbeta.txt\n0\n6\n0\n")) << text.toStdString();
+    // New words at 100%, repetitions of either kind at 30%.
+    EXPECT_TRUE(text.endsWith("9.6\n")) << text.toStdString();
 }
 
 }  // namespace

@@ -92,11 +92,11 @@ protected:
 
     // Makes the report and returns the text of its main part, one line per paragraph, with
     // the codes of the fields left in it.
-    QString Generate(const QString& templatePath) {
+    QString Generate(const QString& templatePath, const JobAnalysis* analysis = nullptr) {
         auto word = std::make_shared<office::automation::CEngineWordApplication>();
         const QString saved = folder.filePath(QStringLiteral("report.docx"));
         CReportGenerator(word, prompts)
-            .Generate(templatePath, document)
+            .Generate(templatePath, document, analysis)
             ->SaveAs(saved.toStdString(), office::kSaveFormatDocument);
         const QString xml = QString::fromUtf8(engine::ZipArchive::FromFile(saved).Read("word/document.xml"));
         static const QRegularExpression kTextOrEnd(
@@ -187,6 +187,43 @@ TEST_F(ReportGeneratorTest, ALowerCaseMarkerFindsTheRowButIsNotFilled) {
         "<w:tbl><w:tr>" + Cell(Field("filename")) + Cell(Field("FileWordCount")) + "</w:tr></w:tbl>";
     const QString text = Generate(WriteTemplate(folder, table + Paragraph("")));
     EXPECT_FALSE(text.contains("a.docx")) << text.toStdString();
+}
+
+// The bands of a file: its words in each band, in the bands' order.
+FileAnalysis Banded(const std::string& path, std::array<uint64_t, kMatchBandCount> words) {
+    FileAnalysis file{path, {}};
+    for (size_t band = 0; band < kMatchBandCount; ++band) file.bands.bands[band].words = words[band];
+    return file;
+}
+
+TEST_F(ReportGeneratorTest, AnalysisFieldsShowEachFilesBandsAndTheJobsWeightedTotal) {
+    StoreRates(10, 0, 0);
+    AddFile("/job/a.txt", 60);
+    AddFile("/job/b.txt", 20);
+    AddFile("/job/c.txt", 5);
+    JobAnalysis analysis;
+    analysis.files = {Banded("/job/a.txt", {10, 0, 0, 0, 0, 0, 50}), Banded("/job/b.txt", {0, 20, 0, 0, 0, 0, 0})};
+    for (const FileAnalysis& file : analysis.files) analysis.total.Add(file.bands);
+    const QByteArray row = "<w:tbl><w:tr>" + Cell(Field("Filename")) + Cell(Field("FileRepetitionWords")) +
+                           Cell(Field("FileCrossFileRepetitionWords")) + Cell(Field("FileNoMatchWords")) +
+                           Cell(Field("FileWeightedWords")) + Cell(Field("FileWeightedCost")) + "</w:tr></w:tbl>";
+    const QByteArray totals = Paragraph(Field("TotalRepetitionWords")) + Paragraph(Field("TotalMatch95Words")) +
+                              Paragraph(Field("TotalWeightedWords")) + Paragraph(Field("TotalWeightedCost"));
+    const QString templatePath = WriteTemplate(folder, row + totals);
+
+    const QString text = Generate(templatePath, &analysis);
+    // The default weights: repetitions of either kind at 30%, new words at 100%; 10 per 1000 words.
+    EXPECT_TRUE(text.contains("a.txt\n10\n0\n50\n53\n0.53\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("b.txt\n0\n20\n0\n6\n0.06\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("c.txt\n0\n0\n0\n0\n0.00\n")) << "a file the analysis does not hold has no bands";
+    EXPECT_TRUE(text.endsWith("10\n0\n59\n0.59\n")) << text.toStdString();
+}
+
+TEST_F(ReportGeneratorTest, OnlyATemplateWithAnAnalysisFieldUsesTheAnalysis) {
+    CReportGenerator generator(std::make_shared<office::automation::CEngineWordApplication>(), prompts);
+    EXPECT_FALSE(generator.UsesAnalysis(DefaultTemplateFor(folder, ReportBasis::Words)));
+    EXPECT_TRUE(generator.UsesAnalysis(WriteTemplate(folder, Paragraph(Field("TotalWeightedCost")))));
+    EXPECT_TRUE(generator.UsesAnalysis(WriteTemplate(folder, Paragraph(Field("FileNoMatchWords")))));
 }
 
 }  // namespace
