@@ -12,10 +12,10 @@
 namespace engine::doc {
 
 // The characters of every story, one per character position (CP), decoded from the
-// pieces, with the characters that are not text marked as left out: those of deleted
-// revisions, and hidden text. Of hidden text only the characters are left out; its paragraph
-// and cell marks, field characters and object anchors stay, so that the story keeps its
-// structure and hidden text never joins the words around it.
+// pieces stretch by stretch as they are read, with the characters that are not text marked as left out: those of
+// deleted revisions, and hidden text. Of hidden text only the characters are left out; its paragraph and cell marks,
+// field characters and object anchors stay, so that the story keeps its structure and hidden text never joins the words
+// around it.
 class DocumentText {
 public:
     // The properties that leave characters out of the text.
@@ -24,24 +24,34 @@ public:
         const CharacterToggle& hidden;
     };
 
-    // Throws DocumentError when the stories claim more characters than the pieces hold.
+    // Throws DocumentError when the stories claim more characters than the pieces hold. The
+    // stream is read until the last stretch is decoded.
     DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs, const LeftOutText& leftOut,
                  const QByteArray& wordDocument);
 
-    qint64 Length() const { return m_chars.size(); }
-    QChar At(qint64 cp) const { return m_chars[cp]; }
+    qint64 Length() const { return m_length; }
     bool IsLeftOut(qint64 cp) const { return m_leftOut[static_cast<size_t>(cp)]; }
     // The properties of the character at cp, when it has any that the reader looks at.
     const CharacterRun* RunAt(qint64 cp) const;
 
+    // Decodes a stretch of the text that holds cp and returns the position of out[0]: a few
+    // thousand characters of one piece, not past cpEnd, so that no story is held decoded whole;
+    // a whole piece for code-page text, whose double-byte pairs are found from the piece's start.
+    // Throws DocumentError when cp lies outside the text.
+    qint64 DecodeStretch(qint64 cp, qint64 cpEnd, std::vector<QChar>& out) const;
+
 private:
-    void Decode(const Piece& piece, qint64 cpEnd, const QByteArray& wordDocument);
-    void MarkLeftOut(const Piece& piece, qint64 cpEnd, const LeftOutText& leftOut);
+    // Decodes [from, to) of a piece; code-page text marks the second positions of its
+    // double-byte pairs in pairSeconds, indexed from pairFirst.
+    void Decode(const Piece& piece, qint64 from, qint64 to, std::vector<QChar>& out, std::vector<bool>* pairSeconds,
+                qint64 pairFirst) const;
+    void MarkLeftOut(const Piece& piece, qint64 from, const std::vector<QChar>& stretch, const LeftOutText& leftOut);
 
     std::optional<CodePageText> m_codePageText;  // for 8-bit text of another code page than 1252
     PieceTable m_pieces;
     CharacterRuns m_runs;
-    QString m_chars;
+    const QByteArray& m_wordDocument;
+    qint64 m_length = 0;
     std::vector<bool> m_leftOut;
 };
 
