@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/AllocationTable.h"
@@ -141,11 +142,19 @@ QByteArray CompoundFile::Container::ReadChain(quint32 start, qint64 size, bool m
     if (mayView) {
         if (std::optional<QByteArray> view = View(chain, size)) return *view;
     }
-    QByteArray result;
-    result.reserve(size);
-    for (quint32 sector : chain) result += Sector(sector);
-    if (result.size() < size) ThrowDamaged("the file is truncated.");
-    result.truncate(size);
+    // Copied sector by sector into a buffer of the stream's size: appending grew it past the size
+    // and made a temporary of every sector.
+    QByteArray result(size, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (quint32 sector : chain) {
+        if (filled == size) break;
+        if (sector >= sectorCount) ThrowDamaged("the file is truncated.");
+        const qint64 offset = (qint64(sector) + 1) * sectorSize;
+        const qint64 length = std::min({sectorSize, data.size() - offset, size - filled});
+        std::memcpy(result.data() + filled, data.constData() + offset, static_cast<size_t>(length));
+        filled += length;
+    }
+    if (filled < size) ThrowDamaged("the file is truncated.");
     return result;
 }
 

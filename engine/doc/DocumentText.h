@@ -11,11 +11,11 @@
 
 namespace engine::doc {
 
-// The characters of every story, one per character position (CP), decoded from the
-// pieces stretch by stretch as they are read, with the characters that are not text marked as left out: those of
-// deleted revisions, and hidden text. Of hidden text only the characters are left out; its paragraph and cell marks,
-// field characters and object anchors stay, so that the story keeps its structure and hidden text never joins the words
-// around it.
+// The characters of every story, one per character position (CP), decoded from the pieces
+// stretch by stretch as they are read, with the characters that are not text marked as left
+// out: those of deleted revisions, and hidden text. Of hidden text only the characters are
+// left out; its paragraph and cell marks, field characters and object anchors stay, so that
+// the story keeps its structure and hidden text never joins the words around it.
 class DocumentText {
 public:
     // The properties that leave characters out of the text.
@@ -24,8 +24,8 @@ public:
         const CharacterToggle& hidden;
     };
 
-    // Throws DocumentError when the stories claim more characters than the pieces hold. The
-    // stream is read until the last stretch is decoded.
+    // Throws DocumentError when the stories claim more characters than the pieces hold.
+    // wordDocument must outlive this object: the stories are decoded from it as they are read.
     DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs, const LeftOutText& leftOut,
                  const QByteArray& wordDocument);
 

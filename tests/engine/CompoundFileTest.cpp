@@ -91,7 +91,7 @@ TEST(CompoundFile, ContiguousStreamIsAViewOfTheFileOthersAreAssembled) {
     const QByteArray assembled = fragmented.ReadStreamView("Big").Bytes();
     EXPECT_FALSE(inFile(assembled));
     EXPECT_EQ(assembled, fragmented.ReadStream("Big"));
-    EXPECT_EQ(assembled.right(512), Pattern(5000, 1).left(512).right(5000 - 4608));
+    EXPECT_EQ(assembled.right(5000 - 4608), Pattern(5000, 1).left(5000 - 4608));
 }
 
 TEST(CompoundFile, StorageCanBeViewedAndSavedAsAFileOfItsOwn) {
