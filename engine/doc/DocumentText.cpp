@@ -40,7 +40,10 @@ DocumentText::DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs
         if (piece.cpStart >= m_length) break;
         const qint64 cpEnd = qMin(piece.cpEnd, m_length);
         for (qint64 from = piece.cpStart; from < cpEnd; from += static_cast<qint64>(stretch.size())) {
-            Decode(piece, from, m_codePageText ? cpEnd : qMin(cpEnd, from + kStretch), stretch, &m_leftOut, 0);
+            if (m_codePageText)
+                DecodeCodePage(piece, from, cpEnd, stretch);
+            else
+                Decode(piece, from, qMin(cpEnd, from + kStretch), stretch);
             MarkLeftOut(piece, from, stretch, leftOut);
         }
     }
@@ -49,29 +52,33 @@ DocumentText::DocumentText(const Fib& fib, PieceTable pieces, CharacterRuns runs
 qint64 DocumentText::DecodeStretch(qint64 cp, qint64 cpEnd, std::vector<QChar>& out) const {
     const Piece* piece = cp >= 0 && cp < m_length ? m_pieces.PieceAt(cp) : nullptr;
     if (!piece) ThrowDamaged("a story lies outside the document's text.");
-    const qint64 pieceEnd = qMin(piece->cpEnd, m_length);
+    const qint64 to = std::min({piece->cpEnd, m_length, cpEnd, cp + kStretch});
     if (!m_codePageText) {
-        Decode(*piece, cp, std::min({pieceEnd, cpEnd, cp + kStretch}), out, nullptr, 0);
+        Decode(*piece, cp, to, out);
         return cp;
     }
-    std::vector<bool> pairSeconds(static_cast<size_t>(pieceEnd - piece->cpStart));  // marked already
-    Decode(*piece, piece->cpStart, pieceEnd, out, &pairSeconds, piece->cpStart);
-    return piece->cpStart;
+    out.assign(m_codePageChars.begin() + cp, m_codePageChars.begin() + to);
+    return cp;
 }
 
-void DocumentText::Decode(const Piece& piece, qint64 from, qint64 to, std::vector<QChar>& out,
-                          std::vector<bool>* pairSeconds, qint64 pairFirst) const {
+const uchar* DocumentText::BytesOf(const Piece& piece, qint64 cp) const {
     // Piece bounds were checked against the stream when the table was read.
-    const auto* bytes = reinterpret_cast<const uchar*>(m_wordDocument.constData() + piece.ByteOffsetOf(from));
+    return reinterpret_cast<const uchar*>(m_wordDocument.constData() + piece.ByteOffsetOf(cp));
+}
+
+void DocumentText::Decode(const Piece& piece, qint64 from, qint64 to, std::vector<QChar>& out) const {
+    const uchar* bytes = BytesOf(piece, from);
     const qint64 count = to - from;
     out.resize(static_cast<size_t>(count));
-    if (m_codePageText) {
-        m_codePageText->Decode(bytes, count, out.data(), *pairSeconds, from - pairFirst);
-        return;
-    }
     for (qint64 i = 0; i < count; ++i) {
         out[i] = piece.compressed ? FromWindows1252(bytes[i]) : QChar(char16_t(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
     }
+}
+
+void DocumentText::DecodeCodePage(const Piece& piece, qint64 from, qint64 to, std::vector<QChar>& out) {
+    out.resize(static_cast<size_t>(to - from));
+    m_codePageText->Decode(BytesOf(piece, from), to - from, out.data(), m_leftOut, from);
+    m_codePageChars.insert(m_codePageChars.end(), out.begin(), out.end());
 }
 
 void DocumentText::MarkLeftOut(const Piece& piece, qint64 from, const std::vector<QChar>& stretch,

@@ -34,17 +34,17 @@ public:
     // The properties of the character at cp, when it has any that the reader looks at.
     const CharacterRun* RunAt(qint64 cp) const;
 
-    // Decodes a stretch of the text that holds cp and returns the position of out[0]: a few
-    // thousand characters of one piece, not past cpEnd, so that no story is held decoded whole;
-    // a whole piece for code-page text, whose double-byte pairs are found from the piece's start.
+    // Decodes the stretch of the text from cp: a few thousand characters of one piece, not
+    // past cpEnd, so that no story is held decoded whole. Returns cp, the position of out[0].
     // Throws DocumentError when cp lies outside the text.
     qint64 DecodeStretch(qint64 cp, qint64 cpEnd, std::vector<QChar>& out) const;
 
 private:
-    // Decodes [from, to) of a piece; code-page text marks the second positions of its
-    // double-byte pairs in pairSeconds, indexed from pairFirst.
-    void Decode(const Piece& piece, qint64 from, qint64 to, std::vector<QChar>& out, std::vector<bool>* pairSeconds,
-                qint64 pairFirst) const;
+    const uchar* BytesOf(const Piece& piece, qint64 cp) const;
+    void Decode(const Piece& piece, qint64 from, qint64 to, std::vector<QChar>& out) const;
+    // Code-page text is decoded piece by piece from its start, where its double-byte pairs
+    // begin, and kept: Word 6.0/95 documents are small.
+    void DecodeCodePage(const Piece& piece, qint64 from, qint64 to, std::vector<QChar>& out);
     void MarkLeftOut(const Piece& piece, qint64 from, const std::vector<QChar>& stretch, const LeftOutText& leftOut);
 
     std::optional<CodePageText> m_codePageText;  // for 8-bit text of another code page than 1252
@@ -53,6 +53,7 @@ private:
     const QByteArray& m_wordDocument;
     qint64 m_length = 0;
     std::vector<bool> m_leftOut;
+    std::vector<QChar> m_codePageChars;  // the whole text, of code-page documents only
 };
 
 }  // namespace engine::doc
