@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 
 #include "engine/DocumentError.h"
 #include "engine/cfb/AllocationTable.h"
@@ -64,7 +65,8 @@ struct CompoundFile::Container {
 
     QByteArray Sector(quint32 index) const;
     std::vector<quint32> FatSectors() const;
-    QByteArray ReadChain(quint32 start, qint64 size) const;
+    QByteArray ReadChain(quint32 start, qint64 size, bool mayView = false) const;
+    std::optional<QByteArray> View(const std::vector<quint32>& chain, qint64 size) const;
     QByteArray ReadWholeChain(quint32 start) const;
     QByteArray ReadMiniChain(quint32 start, qint64 size) const;
     std::vector<quint32> Links(const QByteArray& bytes) const;
@@ -131,17 +133,41 @@ std::vector<quint32> CompoundFile::Container::FatSectors() const {
     return sectors;
 }
 
-QByteArray CompoundFile::Container::ReadChain(quint32 start, qint64 size) const {
+// A view is only valid while the data lives: the caller keeps the container alive with it.
+QByteArray CompoundFile::Container::ReadChain(quint32 start, qint64 size, bool mayView) const {
     if (size > data.size()) ThrowDamaged("a stream is larger than the whole file.");
     if (size == 0) return {};
     const qint64 sectorSize = header.sectorSize;
     const std::vector<quint32> chain = fat.Follow(start, (size + sectorSize - 1) / sectorSize);
-    QByteArray result;
-    result.reserve(size);
-    for (quint32 sector : chain) result += Sector(sector);
-    if (result.size() < size) ThrowDamaged("the file is truncated.");
-    result.truncate(size);
+    if (mayView) {
+        if (std::optional<QByteArray> view = View(chain, size)) return *view;
+    }
+    // Copied sector by sector into a buffer of the stream's size: appending grew it past the size
+    // and made a temporary of every sector.
+    QByteArray result(size, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (quint32 sector : chain) {
+        if (filled == size) break;
+        if (sector >= sectorCount) ThrowDamaged("the file is truncated.");
+        const qint64 offset = (qint64(sector) + 1) * sectorSize;
+        const qint64 length = std::min({sectorSize, data.size() - offset, size - filled});
+        std::memcpy(result.data() + filled, data.constData() + offset, static_cast<size_t>(length));
+        filled += length;
+    }
+    if (filled < size) ThrowDamaged("the file is truncated.");
     return result;
+}
+
+// The file's own bytes when the chain's sectors follow each other and the file holds them all;
+// nothing otherwise, and the stream is assembled (a short file is reported there).
+std::optional<QByteArray> CompoundFile::Container::View(const std::vector<quint32>& chain, qint64 size) const {
+    if (chain.empty() || size > qint64(chain.size()) * header.sectorSize) return std::nullopt;
+    for (size_t i = 1; i < chain.size(); ++i) {
+        if (chain[i] != chain[0] + i) return std::nullopt;
+    }
+    const qint64 offset = (qint64(chain.front()) + 1) * header.sectorSize;
+    if (offset > data.size() || size > data.size() - offset) return std::nullopt;
+    return QByteArray::fromRawData(data.constData() + offset, size);
 }
 
 QByteArray CompoundFile::Container::ReadWholeChain(quint32 start) const {
@@ -193,23 +219,30 @@ bool CompoundFile::HasStorage(const QString& path) const {
     return entry >= 0 && m_container->directory.Entry(entry).IsStorage();
 }
 
-QByteArray CompoundFile::ReadEntry(int entry) const {
+QByteArray CompoundFile::ReadEntry(int entry, bool mayView) const {
     const DirectoryEntry& stream = m_container->directory.Entry(entry);
     const qint64 size = static_cast<qint64>(std::min<quint64>(stream.size, quint64(limits::kMaxDocumentFile)));
     if (size < kMiniStreamCutoff) return m_container->ReadMiniChain(stream.startSector, size);
-    return m_container->ReadChain(stream.startSector, size);
+    return m_container->ReadChain(stream.startSector, size, mayView);
+}
+
+int CompoundFile::RequireStream(const QString& path) const {
+    const int entry = FindEntry(path);
+    if (entry < 0 || !m_container->directory.Entry(entry).IsStream())
+        ThrowDamaged("the stream \"" + path.toStdString() + "\" is missing.");
+    return entry;
 }
 
 std::optional<QByteArray> CompoundFile::TryReadStream(const QString& path) const {
     const int entry = FindEntry(path);
     if (entry < 0 || !m_container->directory.Entry(entry).IsStream()) return std::nullopt;
-    return ReadEntry(entry);
+    return ReadEntry(entry, false);
 }
 
-QByteArray CompoundFile::ReadStream(const QString& path) const {
-    std::optional<QByteArray> stream = TryReadStream(path);
-    if (!stream) ThrowDamaged("the stream \"" + path.toStdString() + "\" is missing.");
-    return *stream;
+QByteArray CompoundFile::ReadStream(const QString& path) const { return ReadEntry(RequireStream(path), false); }
+
+CompoundStream CompoundFile::ReadStreamView(const QString& path) const {
+    return CompoundStream(m_container, ReadEntry(RequireStream(path), true));
 }
 
 int CompoundFile::RequireStorage(const QString& path) const {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/cfb/CompoundStream.h"
+
 namespace engine {
 
 // A compound file (OLE2 structured storage) held in memory: the container of the legacy
@@ -34,6 +36,9 @@ public:
     bool HasStorage(const QString& path) const;
     QByteArray ReadStream(const QString& path) const;                    // throws DocumentError, also when absent
     std::optional<QByteArray> TryReadStream(const QString& path) const;  // nullopt when absent
+    // The stream without a copy where its sectors are contiguous; throws DocumentError, also
+    // when absent.
+    CompoundStream ReadStreamView(const QString& path) const;
 
     // The storages and streams directly inside a storage ("" for this file's root).
     std::vector<Child> Children(const QString& storagePath = QString()) const;
@@ -52,7 +57,8 @@ private:
     CompoundFile(std::shared_ptr<const Container> container, int root);
     int FindEntry(const QString& path) const;
     int RequireStorage(const QString& path) const;
-    QByteArray ReadEntry(int entry) const;
+    int RequireStream(const QString& path) const;
+    QByteArray ReadEntry(int entry, bool mayView) const;
     void CollectStreams(int storage, const QString& prefix, QStringList& paths) const;
 
     std::shared_ptr<const Container> m_container;

@@ -138,7 +138,9 @@ WordDocumentModel ReadWordDocumentStream(const QByteArray& wordDocument, const C
     const doc::Fib fib(wordDocument);
     if (fib.IsWord2() != !file)
         throw DocumentError(QT_TRANSLATE_NOOP("DocumentError", "The file is not a Word document."));
-    const QByteArray table = fib.IsBeforeWord97() ? wordDocument : file->ReadStream(fib.TableStreamName());
+    const CompoundStream tableStream =
+        fib.IsBeforeWord97() ? CompoundStream() : file->ReadStreamView(fib.TableStreamName());
+    const QByteArray& table = fib.IsBeforeWord97() ? wordDocument : tableStream.Bytes();
     doc::PieceTable pieces = doc::PieceTable::Read(fib, table, wordDocument.size());
     doc::CharacterRuns runs = doc::CharacterRuns::Read(fib, wordDocument, table);
     // Word 6.0/95 styles are of another layout: only the text's own properties count there.
@@ -157,7 +159,8 @@ WordDocumentModel ReadWordDocumentStream(const QByteArray& wordDocument, const C
 }  // namespace
 
 WordDocumentModel ReadDocDocument(const CompoundFile& file) {
-    return ReadWordDocumentStream(file.ReadStream(QStringLiteral("WordDocument")), &file);
+    const CompoundStream wordDocument = file.ReadStreamView(QStringLiteral("WordDocument"));
+    return ReadWordDocumentStream(wordDocument.Bytes(), &file);
 }
 
 WordDocumentModel ReadWord2Document(const QByteArray& data) { return ReadWordDocumentStream(data, nullptr); }

@@ -51,9 +51,17 @@ StoryContent StoryReader::Read(qint64 cpStart, qint64 cpEnd) const {
     qsizetype length = 0;
     std::vector<OpenField> fields;
     int fieldsInCode = 0;  // text is kept only while no open field is in its code part
+    // The story is decoded a stretch at a time, never held whole beside its text.
+    qint64 stretchStart = cpStart;
+    qint64 stretchEnd = cpStart;
+    std::vector<QChar> stretch;
     for (qint64 cp = cpStart; cp < cpEnd; ++cp) {
+        if (cp == stretchEnd) {
+            stretchStart = m_text.DecodeStretch(cp, cpEnd, stretch);
+            stretchEnd = stretchStart + static_cast<qint64>(stretch.size());
+        }
         if (m_text.IsLeftOut(cp)) continue;
-        const QChar c = m_text.At(cp);
+        const QChar c = stretch[static_cast<size_t>(cp - stretchStart)];
         if (c == kFieldBegin) {
             if (fields.size() >= static_cast<size_t>(limits::kMaxNesting))
                 ThrowDamaged("its fields are nested too deeply.");

@@ -38,9 +38,13 @@ QByteArray SmallFile() {
         .Build();
 }
 
+// Through copies and through views, which must fail alike.
 void ReadEverything(const QByteArray& data) {
     const CompoundFile file(data);
-    for (const QString& path : file.StreamPaths()) file.ReadStream(path);
+    for (const QString& path : file.StreamPaths()) {
+        file.ReadStream(path);
+        file.ReadStreamView(path);
+    }
 }
 
 }  // namespace
@@ -62,6 +66,32 @@ TEST(CompoundFile, ReadsStreamsFromRegularSectorsAndTheMiniStream) {
     EXPECT_EQ(children[1].name, "Sub");
     EXPECT_TRUE(children[1].isStorage);
     EXPECT_EQ(children[2].size, 100);
+}
+
+TEST(CompoundFile, ContiguousStreamIsAViewOfTheFileOthersAreAssembled) {
+    QByteArray data = SmallFile();
+    const auto inFile = [&](const QByteArray& bytes) {
+        return bytes.constData() >= data.constData() && bytes.constData() < data.constData() + data.size();
+    };
+    engine::CompoundStream big;
+    {
+        const CompoundFile file(data);
+        big = file.ReadStreamView("Big");
+        EXPECT_TRUE(inFile(big.Bytes()));
+        EXPECT_EQ(file.ReadStreamView("Small").Bytes(), Pattern(100, 2));
+        EXPECT_NE(DocumentErrorOf([&] { file.ReadStreamView("Missing"); }).find("is missing"), std::string::npos);
+    }
+    EXPECT_EQ(big.Bytes(), Pattern(5000, 1));  // the view keeps the file's data
+
+    // Big's sectors 1-9, then sector 0: out of order, so its bytes are put together.
+    CompoundFileBuilder::SetStartSector(data, "Big", 1);
+    CompoundFileBuilder::SetFatLink(data, 9, 0);
+    CompoundFileBuilder::SetFatLink(data, 0, 0xFFFFFFFE);
+    const CompoundFile fragmented(data);
+    const QByteArray assembled = fragmented.ReadStreamView("Big").Bytes();
+    EXPECT_FALSE(inFile(assembled));
+    EXPECT_EQ(assembled, fragmented.ReadStream("Big"));
+    EXPECT_EQ(assembled.right(5000 - 4608), Pattern(5000, 1).left(5000 - 4608));
 }
 
 TEST(CompoundFile, StorageCanBeViewedAndSavedAsAFileOfItsOwn) {

@@ -113,6 +113,25 @@ TEST(DocReader, FieldCodesAreLeftOutAndResultsKept) {
     for (const auto& c : cases) EXPECT_EQ(Read(DocFileBuilder().Body(c.stored)).body, c.text) << c.stored;
 }
 
+// Stories are decoded a few thousand characters at a time: a field, a piece boundary (Mixed)
+// and a note story must come through the stretches whole.
+TEST(DocReader, LongStoriesReadAcrossDecodedStretches) {
+    const QString words = QString("word ").repeated(1000);
+    const QString before = words.left(4090);  // the field's code crosses the first stretch's end
+    const QString stored = before +
+                           "\x13 PAGE \x14"
+                           "3\x15" +
+                           words + words + "\r";
+    for (auto storage : {DocFileBuilder::TextStorage::Compressed, DocFileBuilder::TextStorage::Unicode,
+                         DocFileBuilder::TextStorage::Mixed}) {
+        SCOPED_TRACE(static_cast<int>(storage));
+        const WordDocumentModel model =
+            Read(DocFileBuilder().Storage(storage).Body(stored).Footnotes({"\x02 " + words + "\r"}));
+        EXPECT_EQ(model.body, before + "3" + words + words + "\r");
+        EXPECT_EQ(model.footnotes, std::vector<QString>({" " + words + "\r"}));
+    }
+}
+
 // The deletion mark toggles like hidden text: 0x81 is the opposite of the style's value, which
 // no style here turns on, so the text is deleted; 0x80 keeps the style's value.
 TEST(DocReader, DeletedRevisionsAreLeftOut) {
