@@ -24,21 +24,41 @@ CSheetCellIndex::CSheetCellIndex(std::shared_ptr<const Worksheet> sheet) : m_she
         m_lastUsed.second = std::max(m_lastUsed.second, cell.column);
     }
     // Readers give row order already; a damaged file may not, and the walk relies on it.
-    std::stable_sort(m_cells.begin(), m_cells.end(),
-                     [](const Cell* a, const Cell* b) { return PositionOf(a) < PositionOf(b); });
+    const auto byPosition = [](const Cell* a, const Cell* b) { return PositionOf(a) < PositionOf(b); };
+    if (!std::is_sorted(m_cells.begin(), m_cells.end(), byPosition))
+        std::stable_sort(m_cells.begin(), m_cells.end(), byPosition);
+}
+
+size_t CSheetCellIndex::Locate(Position position) const {
+    const size_t cursor = m_cursor.load(std::memory_order_relaxed);
+    for (size_t candidate : {cursor, cursor + 1}) {
+        if (candidate > m_cells.size()) break;
+        const bool atOrAfter = candidate == m_cells.size() || !(PositionOf(m_cells[candidate]) < position);
+        const bool before = candidate == 0 || PositionOf(m_cells[candidate - 1]) < position;
+        if (atOrAfter && before) {
+            m_cursor.store(candidate, std::memory_order_relaxed);
+            return candidate;
+        }
+    }
+    auto found = std::lower_bound(m_cells.begin(), m_cells.end(), position,
+                                  [](const Cell* cell, const Position& wanted) { return PositionOf(cell) < wanted; });
+    const size_t index = static_cast<size_t>(found - m_cells.begin());
+    m_cursor.store(index, std::memory_order_relaxed);
+    return index;
 }
 
 const Cell* CSheetCellIndex::Find(Position position) const {
-    auto found = std::lower_bound(m_cells.begin(), m_cells.end(), position,
-                                  [](const Cell* cell, const Position& wanted) { return PositionOf(cell) < wanted; });
-    return found != m_cells.end() && PositionOf(*found) == position ? *found : nullptr;
+    const size_t index = Locate(position);
+    return index < m_cells.size() && PositionOf(m_cells[index]) == position ? m_cells[index] : nullptr;
 }
 
 std::optional<CSheetCellIndex::Position> CSheetCellIndex::Next(Position after) const {
-    auto found = std::upper_bound(m_cells.begin(), m_cells.end(), after,
-                                  [](const Position& wanted, const Cell* cell) { return wanted < PositionOf(cell); });
-    if (found == m_cells.end()) return std::nullopt;
-    return PositionOf(*found);
+    size_t index = Locate(after);
+    // Cells stored twice at one position (a damaged file) are passed as one.
+    while (index < m_cells.size() && PositionOf(m_cells[index]) == after) ++index;
+    if (index == m_cells.size()) return std::nullopt;
+    m_cursor.store(index, std::memory_order_relaxed);
+    return PositionOf(m_cells[index]);
 }
 
 office::Ref<office::IExcelRange> CEngineExcelRange::SpecialCells(int32_t type) {

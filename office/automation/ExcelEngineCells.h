@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -26,9 +28,14 @@ public:
     Position LastUsed() const { return m_lastUsed; }
 
 private:
+    // Index of the first stored cell at or after the position; the cursor answers a walk's
+    // look-ups (this cell, then the next) without a search.
+    size_t Locate(Position position) const;
+
     std::shared_ptr<const Worksheet> m_sheet;
     std::vector<const Cell*> m_cells;  // sorted by position
     Position m_lastUsed{1, 1};
+    mutable std::atomic<size_t> m_cursor{0};
 };
 
 // A range of a worksheet, named by its top-left cell: the sheet's Cells (A1) or one cell.

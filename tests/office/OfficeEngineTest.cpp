@@ -215,9 +215,30 @@ TEST(SheetCellIndexTest, WalksFilledCellsInRowOrderWhateverTheStoredOrder) {
     EXPECT_FALSE(range.Item(0, 1));
     EXPECT_FALSE(range.Item(1, CEngineExcelRange::kMaxColumns + 1));
 
+    // Look-ups that go back after the walk find the cell as a search would.
+    EXPECT_EQ(cells->Next({1, 2}), (CSheetCellIndex::Position{1, 5}));
+    EXPECT_EQ(cells->Find({1, 2})->text, "b");
+    EXPECT_EQ(cells->Find({3, 1})->text, "c");
+    EXPECT_EQ(cells->Find({2, 1}), nullptr);
+
     auto empty = std::make_shared<CSheetCellIndex>(std::make_shared<engine::Worksheet>());
     auto last = CEngineExcelRange(empty, 1, 1).SpecialCells(11);
     EXPECT_EQ(std::make_pair(last->Row(), last->Column()), std::make_pair(1, 1));
+}
+
+// A damaged sheet may store two cells at one position: the walk passes it once, and the
+// first stored cell answers, in order and out of order.
+TEST(SheetCellIndexTest, ACellStoredTwiceIsWalkedOnce) {
+    auto sheet = std::make_shared<engine::Worksheet>();
+    sheet->cells = {{1, 1, engine::CellKind::String, false, "first", 0},
+                    {1, 1, engine::CellKind::String, false, "second", 0},
+                    {2, 1, engine::CellKind::String, false, "after", 0}};
+    CSheetCellIndex cells(sheet);
+    EXPECT_EQ(cells.Next({1, 0}), (CSheetCellIndex::Position{1, 1}));
+    EXPECT_EQ(cells.Find({1, 1})->text, "first");
+    EXPECT_EQ(cells.Next({1, 1}), (CSheetCellIndex::Position{2, 1}));
+    EXPECT_EQ(cells.Find({1, 1})->text, "first");
+    EXPECT_EQ(cells.Next({2, 1}), std::nullopt);
 }
 
 }  // namespace
