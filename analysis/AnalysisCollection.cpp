@@ -1,6 +1,5 @@
 #include "analysis/AnalysisCollection.h"
 
-#include "analysis/RepetitionAnalyzer.h"
 #include "analysis/SegmentCollector.h"
 
 std::unique_ptr<ITextSink> CAnalysisCollection::MakeSink() { return std::make_unique<CSegmentCollector>(); }
@@ -8,14 +7,17 @@ std::unique_ptr<ITextSink> CAnalysisCollection::MakeSink() { return std::make_un
 void CAnalysisCollection::FileCollected(const std::string& path, std::unique_ptr<ITextSink> sink) {
     auto& collector = static_cast<CSegmentCollector&>(*sink);
     collector.EndStory();  // a counter that ended with a piece of text has not closed its story
-    m_files[path] = std::move(collector.Segments());
+    FileSegments& segments = m_files[path] = std::move(collector.Segments());
+    m_inArrivalOrder.AddFile(path, segments);
+    m_arrivalOrder.push_back(path);
 }
 
 JobAnalysis CAnalysisCollection::Analyze(const std::vector<std::string>& listOrder) const {
+    std::vector<std::string> collectedInListOrder;
+    for (const auto& path : listOrder)
+        if (m_files.count(path)) collectedInListOrder.push_back(path);
+    if (collectedInListOrder == m_arrivalOrder) return m_inArrivalOrder.Result();
     CRepetitionAnalyzer analyzer;
-    for (const auto& path : listOrder) {
-        const auto found = m_files.find(path);
-        if (found != m_files.end()) analyzer.AddFile(path, found->second);
-    }
+    for (const auto& path : collectedInListOrder) analyzer.AddFile(path, m_files.at(path));
     return analyzer.Result();
 }

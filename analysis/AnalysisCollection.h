@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/AnalysisBands.h"
+#include "analysis/RepetitionAnalyzer.h"
 #include "analysis/Segment.h"
 #include "document/TextCollector.h"
 
@@ -19,4 +20,8 @@ public:
 
 private:
     std::unordered_map<std::string, FileSegments> m_files;
+    // Files are banded as they arrive, while later ones are still counted; the list order is
+    // nearly always the walk order, and when it is not the files are banded again.
+    CRepetitionAnalyzer m_inArrivalOrder;
+    std::vector<std::string> m_arrivalOrder;
 };

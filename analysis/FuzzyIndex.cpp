@@ -29,17 +29,18 @@ void CFuzzyIndex::CollectCandidates(std::span<const SegmentToken> tokens) {
     std::sort(m_words.begin(), m_words.end());
     m_words.erase(std::unique(m_words.begin(), m_words.end()), m_words.end());
     const size_t prefix = std::min(m_words.size(), m_words.size() - m_words.size() / 2 + 1);
+    // Hits are counted per segment in place: sorting them cost more than the rest of a lookup.
+    m_hitCounts.resize(m_segments.size());
     m_hits.clear();
-    for (size_t index = 0; index < prefix; ++index)
-        if (m_words[index].second)
-            m_hits.insert(m_hits.end(), m_words[index].second->latest.begin(), m_words[index].second->latest.end());
-    std::sort(m_hits.begin(), m_hits.end());
+    for (size_t index = 0; index < prefix; ++index) {
+        if (!m_words[index].second) continue;
+        for (const uint32_t number : m_words[index].second->latest)
+            if (m_hitCounts[number]++ == 0) m_hits.push_back(number);
+    }
     m_candidates.clear();
-    for (size_t index = 0; index < m_hits.size();) {
-        size_t next = index;
-        while (next < m_hits.size() && m_hits[next] == m_hits[index]) ++next;
-        m_candidates.emplace_back(static_cast<uint32_t>(next - index), m_hits[index]);
-        index = next;
+    for (const uint32_t number : m_hits) {
+        m_candidates.emplace_back(m_hitCounts[number], number);
+        m_hitCounts[number] = 0;
     }
     // Most shared words first, then the latest segment.
     const size_t kept = std::min(m_candidates.size(), kCandidatesVerified);
@@ -87,7 +88,7 @@ int CFuzzyIndex::BestMatch(std::span<const SegmentToken> tokens) {
         const int floor = std::max(best, kLowestMatch - 1);
         if (SimilarityBound(weight, stored.weight) <= floor || SharedWordBound(stored, weight) <= floor) continue;
         const std::span<const SegmentToken> other(m_tokens.data() + stored.firstToken, stored.tokenCount);
-        best = std::max(best, SimilarityPercent(tokens, other));
+        best = std::max(best, SimilarityAbove(tokens, other, floor));
     }
     // Texts equal to the one looked up never enter the index: whatever differs, it is not 100.
     return best >= kLowestMatch ? std::min(best, 99) : 0;

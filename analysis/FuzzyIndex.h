@@ -51,7 +51,8 @@ private:
     std::unordered_map<uint64_t, Postings> m_postings;
     // Scratch space of a lookup, kept to spare allocations.
     std::vector<std::pair<uint32_t, const Postings*>> m_words;
-    std::vector<uint32_t> m_hits;
+    std::vector<uint32_t> m_hits;       // segments hit, each once
+    std::vector<uint32_t> m_hitCounts;  // per segment, zero between lookups
     std::vector<uint64_t> m_distinct;
     std::vector<std::pair<uint32_t, uint32_t>> m_candidates;  // hits, segment
 };

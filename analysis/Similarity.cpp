@@ -30,8 +30,15 @@ int SimilarityBound(uint32_t weightA, uint32_t weightB) {
 }
 
 int SimilarityPercent(std::span<const SegmentToken> a, std::span<const SegmentToken> b) {
+    return SimilarityAbove(a, b, -1);
+}
+
+int SimilarityAbove(std::span<const SegmentToken> a, std::span<const SegmentToken> b, int floor) {
     const uint32_t longer = std::max(TokenWeight(a), TokenWeight(b));
     if (longer == 0) return 100;
+    // A percent above floor needs 100 * (longer - distance) >= (floor + 1) * longer.
+    const uint64_t needed = (static_cast<uint64_t>(std::max(floor + 1, 0)) * longer + 99) / 100;
+    const uint64_t allowed = longer - std::min<uint64_t>(needed, longer);
     // Two rows of the edit-distance table, over the tokens of b.
     thread_local std::vector<uint32_t> previous, current;
     previous.resize(b.size() + 1);
@@ -40,9 +47,14 @@ int SimilarityPercent(std::span<const SegmentToken> a, std::span<const SegmentTo
     for (size_t j = 0; j < b.size(); ++j) previous[j + 1] = previous[j] + b[j].weight;
     for (size_t i = 0; i < a.size(); ++i) {
         current[0] = previous[0] + a[i].weight;
-        for (size_t j = 0; j < b.size(); ++j)
+        uint32_t rowLeast = current[0];
+        for (size_t j = 0; j < b.size(); ++j) {
             current[j + 1] = std::min(
                 {previous[j + 1] + a[i].weight, current[j] + b[j].weight, previous[j] + SubstitutionCost(a[i], b[j])});
+            rowLeast = std::min(rowLeast, current[j + 1]);
+        }
+        // Every alignment passes through this row, so none costs less than its least cell.
+        if (rowLeast > allowed) return 0;
         std::swap(previous, current);
     }
     const uint32_t distance = std::min(previous[b.size()], longer);

@@ -8,6 +8,10 @@
 // heavier one. Segments that differ in anything (case, a number, spacing of punctuation)
 // reach at most 99.
 int SimilarityPercent(std::span<const SegmentToken> a, std::span<const SegmentToken> b);
+// The similarity when it is above floor; otherwise some percent at most floor. Gives up on
+// the edit distance as soon as no alignment can beat floor, which a search for the best
+// match needs and an exact figure does not.
+int SimilarityAbove(std::span<const SegmentToken> a, std::span<const SegmentToken> b, int floor);
 // The total weight of the tokens.
 uint32_t TokenWeight(std::span<const SegmentToken> tokens);
 // The best percent that two segments of these weights can reach: the difference of the

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "analysis/AnalysisCollection.h"
 #include "analysis/RepetitionAnalyzer.h"
 #include "analysis/SegmentCollector.h"
 #include "analysis/SentenceSplitter.h"
@@ -119,6 +120,26 @@ TEST(SimilarityTest, WeightedWordEditDistance) {
     for (const auto& test : cases) EXPECT_EQ(Similarity(test.a, test.b), test.percent) << test.b.toStdString();
 }
 
+TEST(SimilarityTest, CutOffAnswersExactlyAboveTheFloor) {
+    const std::vector<std::pair<QString, QString>> pairs = {
+        {"The red car is fast.", "The blue car is fast."},
+        {"Press 5 times.", "Press 7 times."},
+        {FiftyWords(0), FiftyWords(3)},
+        {FiftyWords(0), FiftyWords(26)},
+        {"Open the file.", "Close all windows now, please."},
+    };
+    for (const auto& [a, b] : pairs) {
+        const int exact = Similarity(a, b);
+        for (const int floor : {-1, 0, 49, exact - 1, exact, 98}) {
+            const int cut = SimilarityAbove(Tokens(a), Tokens(b), floor);
+            if (exact > floor)
+                EXPECT_EQ(cut, exact) << a.toStdString() << " / " << b.toStdString() << " above " << floor;
+            else
+                EXPECT_LE(cut, floor) << a.toStdString() << " / " << b.toStdString() << " above " << floor;
+        }
+    }
+}
+
 TEST(SimilarityTest, BandEdges) {
     const std::pair<int, MatchBand> cases[] = {
         {100, MatchBand::Fuzzy95}, {99, MatchBand::Fuzzy95}, {95, MatchBand::Fuzzy95}, {94, MatchBand::Fuzzy85},
@@ -159,4 +180,32 @@ TEST(RepetitionAnalyzerTest, TotalsAddUpPerFileAndForTheJob) {
     EXPECT_EQ(result.files[1].bands[MatchBand::CrossFileRepetition].words, 3u);
     EXPECT_EQ(result.total.Total().words, 11u);
     EXPECT_EQ(result.total.Total().segments, 4u);
+}
+
+// Files are banded as they arrive; a list in another order is banded again in its own.
+TEST(AnalysisCollectionTest, BandsInListOrderWhateverTheArrivalOrder) {
+    const std::vector<std::pair<std::string, QString>> arrivals = {
+        {"/b", "Save the report now. Close it."}, {"/a", "Save the report today."}, {"/c", "Close it."}};
+    CAnalysisCollection collection;
+    for (const auto& [path, text] : arrivals) {
+        auto sink = collection.MakeSink();
+        sink->AddText(text);
+        collection.FileCollected(path, std::move(sink));
+    }
+    for (const std::vector<std::string>& listOrder :
+         {std::vector<std::string>{"/b", "/a", "/c"}, {"/a", "/b", "/x", "/c"}, {"/c", "/a"}}) {
+        CRepetitionAnalyzer expected;
+        for (const auto& path : listOrder)
+            for (const auto& [arrived, text] : arrivals)
+                if (arrived == path) expected.AddFile(path, SegmentsOf(text));
+        const JobAnalysis result = collection.Analyze(listOrder);
+        ASSERT_EQ(result.files.size(), expected.Result().files.size());
+        for (size_t index = 0; index < result.files.size(); ++index) {
+            EXPECT_EQ(result.files[index].path, expected.Result().files[index].path);
+            for (size_t band = 0; band < kMatchBandCount; ++band)
+                EXPECT_EQ(result.files[index].bands.bands[band].words,
+                          expected.Result().files[index].bands.bands[band].words)
+                    << result.files[index].path << " band " << band;
+        }
+    }
 }
