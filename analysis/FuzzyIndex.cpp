@@ -23,8 +23,10 @@ void CFuzzyIndex::CollectCandidates(std::span<const SegmentToken> tokens) {
     for (const SegmentToken& token : tokens) {
         if (!token.isWord) continue;
         const auto found = m_postings.find(token.folded);
-        m_words.emplace_back(found == m_postings.end() ? 0 : found->second.segmentsWithWord,
-                             found == m_postings.end() ? nullptr : &found->second);
+        if (found == m_postings.end())
+            m_words.push_back({0, 0, nullptr});
+        else
+            m_words.push_back({found->second.segmentsWithWord, token.folded, &found->second});
     }
     std::sort(m_words.begin(), m_words.end());
     m_words.erase(std::unique(m_words.begin(), m_words.end()), m_words.end());
@@ -33,8 +35,8 @@ void CFuzzyIndex::CollectCandidates(std::span<const SegmentToken> tokens) {
     m_hitCounts.resize(m_segments.size());
     m_hits.clear();
     for (size_t index = 0; index < prefix; ++index) {
-        if (!m_words[index].second) continue;
-        for (const uint32_t number : m_words[index].second->latest)
+        if (!m_words[index].postings) continue;
+        for (const uint32_t number : m_words[index].postings->latest)
             if (m_hitCounts[number]++ == 0) m_hits.push_back(number);
     }
     m_candidates.clear();

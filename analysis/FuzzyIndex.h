@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <tuple>
 #include <vector>
 
 #include "analysis/Segment.h"
@@ -50,7 +51,20 @@ private:
     std::vector<Stored> m_segments;
     std::unordered_map<uint64_t, Postings> m_postings;
     // Scratch space of a lookup, kept to spare allocations.
-    std::vector<std::pair<uint32_t, const Postings*>> m_words;
+    // Segments with the word, the word (0 for words never seen) and its postings: ordered by the
+    // first two, so that which words a lookup takes never depends on where the lists lie in memory.
+    struct LookupWord {
+        uint32_t segmentsWithWord;
+        uint64_t word;
+        const Postings* postings;
+        auto operator<=>(const LookupWord& other) const {
+            return std::tie(segmentsWithWord, word) <=> std::tie(other.segmentsWithWord, other.word);
+        }
+        bool operator==(const LookupWord& other) const {
+            return segmentsWithWord == other.segmentsWithWord && word == other.word;
+        }
+    };
+    std::vector<LookupWord> m_words;
     std::vector<uint32_t> m_hits;       // segments hit, each once
     std::vector<uint32_t> m_hitCounts;  // per segment, zero between lookups
     std::vector<uint64_t> m_distinct;
