@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/NumberFormat.h"
 #include "core/Settings.h"
 
 namespace {
@@ -16,6 +17,8 @@ double PriceGrid::WeightedWords(const BandBreakdown& bands) const {
         words += static_cast<double>(bands.bands[band].words) * percent[band] / 100.0;
     return words;
 }
+
+QString PriceGrid::FormatWeightedWords(double words) { return FormatDecimal(words, 0, 1); }
 
 std::string PriceGrid::ToText() const {
     QStringList items;

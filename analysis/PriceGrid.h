@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,6 +18,9 @@ struct PriceGrid {
     double WeightedWords(const BandBreakdown& bands) const;
     // The weighted words at a rate per 1000 words.
     double Cost(const BandBreakdown& bands, double wordRate) const { return WeightedWords(bands) * wordRate / 1000.0; }
+
+    // Weighted words as every list and report shows them: at most one decimal.
+    static QString FormatWeightedWords(double words);
 
     std::string ToText() const;
     // Bands the text does not name, or names with a value outside 0..999, keep the default.

@@ -6,12 +6,10 @@
 
 namespace {
 
-QString Weighted(double words) { return FormatDecimal(words, 0, 1); }
-
 QStringList WordsRow(const QString& name, const BandBreakdown& bands, const PriceGrid& grid) {
     QStringList row{name};
     for (const BandTotals& band : bands.bands) row << FormatCount(band.words);
-    row << FormatCount(bands.Total().words) << Weighted(grid.WeightedWords(bands));
+    row << FormatCount(bands.Total().words) << PriceGrid::FormatWeightedWords(grid.WeightedWords(bands));
     return row;
 }
 
@@ -35,7 +33,8 @@ CAnalysisTable::CAnalysisTable(const JobAnalysis& analysis, const PriceGrid& gri
 
 QString CAnalysisTable::Summary() const {
     return tr("Words: %1   Weighted words: %2   Cost: %3 (at %4 per 1000 words)")
-        .arg(FormatCount(m_words), Weighted(m_weightedWords), FormatMoney(m_cost, true), FormatMoney(m_wordRate, true));
+        .arg(FormatCount(m_words), PriceGrid::FormatWeightedWords(m_weightedWords), FormatMoney(m_cost, true),
+             FormatMoney(m_wordRate, true));
 }
 
 QString CAnalysisTable::PlainText() const {

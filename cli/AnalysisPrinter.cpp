@@ -25,8 +25,6 @@ uint64_t CharactersOf(const BandTotals& totals, const CountingSettings& settings
 QString NameOf(const FileAnalysis& file) { return output_text::Lossless(CFileEntry(file.path).GetFileName()); }
 QString FolderOf(const FileAnalysis& file) { return output_text::Lossless(CFileEntry(file.path).GetFolder()); }
 
-QString Weighted(double words) { return FormatDecimal(words, 0, 1); }
-
 // Rows of cells, the first column left-aligned and the others right-aligned, a rule above the
 // last row.
 QString AlignedTable(const std::vector<std::vector<QString>>& cells) {
@@ -56,7 +54,7 @@ QString FormatTable(const JobAnalysis& analysis, const CountingSettings& setting
         std::vector<QString> row{output_text::ForTerminal(name, false)};
         for (const BandTotals& band : bands.bands) row.push_back(FormatCount(band.words));
         row.push_back(FormatCount(bands.Total().words));
-        row.push_back(Weighted(pricing.grid.WeightedWords(bands)));
+        row.push_back(PriceGrid::FormatWeightedWords(pricing.grid.WeightedWords(bands)));
         return row;
     };
     for (const FileAnalysis& file : analysis.files) files.push_back(wordsRow(NameOf(file), file.bands));
@@ -71,12 +69,12 @@ QString FormatTable(const JobAnalysis& analysis, const CountingSettings& setting
         const int percent = pricing.grid[BandAt(index)];
         bands.push_back({QLatin1String(kBandTitles[index]), FormatCount(band.segments), FormatCount(band.words),
                          FormatCount(CharactersOf(band, settings)), QStringLiteral("%1%").arg(percent),
-                         Weighted(band.words * percent / 100.0)});
+                         PriceGrid::FormatWeightedWords(band.words * percent / 100.0)});
     }
     const BandTotals total = analysis.total.Total();
     const double weighted = pricing.grid.WeightedWords(analysis.total);
     bands.push_back({QStringLiteral("Total"), FormatCount(total.segments), FormatCount(total.words),
-                     FormatCount(CharactersOf(total, settings)), QString(), Weighted(weighted)});
+                     FormatCount(CharactersOf(total, settings)), QString(), PriceGrid::FormatWeightedWords(weighted)});
     return AlignedTable(files) + QLatin1Char('\n') + AlignedTable(bands) + QLatin1Char('\n') +
            QStringLiteral("Cost of the weighted words at %1 per 1000 words: %2\n")
                .arg(FormatMoney(pricing.wordRate, true),

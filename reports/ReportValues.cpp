@@ -112,7 +112,8 @@ QHash<QString, QString> AnalysisValues(const QString& prefix, const BandBreakdow
     for (size_t band = 0; band < kMatchBandCount; ++band)
         values.insert(Prefixed(prefix, report_fields::kBandFieldNames[band]), FormatCount(bands.bands[band].words));
     // One decimal, as the analysis window and the command line show them.
-    values.insert(Prefixed(prefix, report_fields::kWeightedWords), FormatDecimal(grid.WeightedWords(bands), 0, 1));
+    values.insert(Prefixed(prefix, report_fields::kWeightedWords),
+                  PriceGrid::FormatWeightedWords(grid.WeightedWords(bands)));
     values.insert(Prefixed(prefix, report_fields::kWeightedCost), Money(grid.Cost(bands, rates.wordRate)));
     return values;
 }
