@@ -1,7 +1,8 @@
 #pragma once
+#include <QHash>
+#include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <tuple>
 #include <vector>
 
@@ -19,9 +20,9 @@ public:
     static constexpr size_t kCandidatesVerified = 8;
     static constexpr size_t kMaxTokens = 400;
 
-    // The best similarity in percent to a segment added before, 0 when none reaches 50.
-    int BestMatch(std::span<const SegmentToken> tokens);
-    void Add(std::span<const SegmentToken> tokens);
+    // The best similarity in percent to a segment added before, 0 when none reaches 50; then
+    // the segment is added.
+    int MatchAndAdd(std::span<const SegmentToken> tokens);
     // Whether a segment takes part in fuzzy matching: it holds a word and is not too long.
     static bool Matchable(std::span<const SegmentToken> tokens);
 
@@ -30,29 +31,16 @@ private:
         uint32_t firstToken;
         uint32_t tokenCount;
         uint32_t weight;
-        uint32_t firstWord;  // its distinct words, sorted, in m_words
+        uint32_t firstWord;  // its distinct words, sorted, in m_storedWords
         uint32_t wordCount;
     };
-
-    // The distinct words of the tokens, sorted, into m_distinct.
-    void SortDistinctWords(std::span<const SegmentToken> tokens);
-    // A bound on the similarity from the words the two segments share, which costs a merge of
-    // two short lists where the edit distance costs their product.
-    int SharedWordBound(const Stored& stored, uint32_t weight) const;
     struct Postings {
         uint32_t segmentsWithWord = 0;
-        std::vector<uint32_t> latest;  // a ring of segment numbers, kPostingsPerWord at most
+        std::array<uint32_t, kPostingsPerWord> latest;  // a ring of segment numbers
     };
-
-    void CollectCandidates(std::span<const SegmentToken> tokens);
-
-    std::vector<SegmentToken> m_tokens;
-    std::vector<uint64_t> m_storedWords;
-    std::vector<Stored> m_segments;
-    std::unordered_map<uint64_t, Postings> m_postings;
-    // Scratch space of a lookup, kept to spare allocations.
-    // Segments with the word, the word (0 for words never seen) and its postings: ordered by the
-    // first two, so that which words a lookup takes never depends on where the lists lie in memory.
+    // A word of the segment looked up: segments with the word, the word and its postings (none
+    // for a word never seen). Ordered by the first two, so that which words a lookup takes never
+    // depends on where the lists lie in memory.
     struct LookupWord {
         uint32_t segmentsWithWord;
         uint64_t word;
@@ -64,9 +52,25 @@ private:
             return segmentsWithWord == other.segmentsWithWord && word == other.word;
         }
     };
-    std::vector<LookupWord> m_words;
-    std::vector<uint32_t> m_hits;       // segments hit, each once
-    std::vector<uint32_t> m_hitCounts;  // per segment, zero between lookups
+
+    int BestMatch(std::span<const SegmentToken> tokens, uint32_t weight);
+    void Add(std::span<const SegmentToken> tokens, uint32_t weight);
+    // The distinct words of the tokens, sorted, into m_distinct.
+    void SortDistinctWords(std::span<const SegmentToken> tokens);
+    void CollectCandidates();
+    // A bound on the similarity from the words the two segments share, which costs a merge of
+    // two short lists where the edit distance costs their product.
+    int SharedWordBound(const Stored& stored, uint32_t weight) const;
+
+    std::vector<SegmentToken> m_tokens;
+    std::vector<uint64_t> m_storedWords;
+    std::vector<Stored> m_segments;
+    QHash<uint64_t, uint32_t> m_wordPostings;  // word -> its postings in m_postings
+    std::vector<Postings> m_postings;
+    // Scratch space of a lookup, kept to spare allocations.
     std::vector<uint64_t> m_distinct;
+    std::vector<LookupWord> m_words;
+    std::vector<uint32_t> m_hits;                             // segments hit, each once
+    std::vector<uint8_t> m_hitCounts;                         // per segment, zero between lookups
     std::vector<std::pair<uint32_t, uint32_t>> m_candidates;  // hits, segment
 };

@@ -8,9 +8,7 @@ MatchBand CRepetitionAnalyzer::BandOf(std::span<const SegmentToken> tokens, uint
         return inThisFile ? MatchBand::Repetition : MatchBand::CrossFileRepetition;
     }
     // Only the first of equal texts enters the index: a repeat would add nothing to find.
-    const MatchBand band = FuzzyBand(m_index.BestMatch(tokens));
-    m_index.Add(tokens);
-    return band;
+    return FuzzyBand(m_index.MatchAndAdd(tokens));
 }
 
 const FileAnalysis& CRepetitionAnalyzer::AddFile(const std::string& path, const FileSegments& file,

@@ -1,6 +1,7 @@
 #include "analysis/Segment.h"
 
 #include <QChar>
+#include <array>
 
 #include "text/CharacterClass.h"
 #include "text/TextStatistics.h"
@@ -15,19 +16,16 @@ void HashInto(uint64_t& hash, char32_t codePoint) {
     hash *= kFnvPrime;
 }
 
-char32_t Fold(char32_t codePoint) {
-    if (codePoint < 0x80) return codePoint >= 'A' && codePoint <= 'Z' ? codePoint + 32 : codePoint;
-    return QChar::toCaseFolded(codePoint);
-}
+// What the tokens and the text key need to know of a code point.
+struct CodePointInfo {
+    char32_t folded;
+    CharacterClass cls;
+    bool isWordCharacter;  // a letter, mark or digit
+    bool isDigit;
+};
 
-CharacterClass ClassOf(char32_t codePoint) {
-    return codePoint > 0xFFFF ? ClassifySupplementary(codePoint) : ClassifyCodeUnit(static_cast<char16_t>(codePoint));
-}
-
-bool IsSeparator(CharacterClass cls) { return cls == CharacterClass::Space || cls == CharacterClass::LineEnd; }
-
-bool IsWordCharacter(char32_t codePoint) {
-    switch (QChar::category(codePoint)) {
+bool IsWordCategory(QChar::Category category) {
+    switch (category) {
         case QChar::Letter_Uppercase:
         case QChar::Letter_Lowercase:
         case QChar::Letter_Titlecase:
@@ -45,59 +43,60 @@ bool IsWordCharacter(char32_t codePoint) {
     }
 }
 
-bool IsDigit(char32_t codePoint) { return QChar::category(codePoint) == QChar::Number_DecimalDigit; }
+CodePointInfo ComputeInfo(char32_t codePoint) {
+    const QChar::Category category = QChar::category(codePoint);
+    return {QChar::toCaseFolded(codePoint),
+            codePoint > 0xFFFF ? ClassifySupplementary(codePoint) : ClassifyCodeUnit(static_cast<char16_t>(codePoint)),
+            IsWordCategory(category), category == QChar::Number_DecimalDigit};
+}
 
-// Reads a text code point by code point, a surrogate pair as one.
-class CCodePoints {
-public:
-    explicit CCodePoints(QStringView text) : m_text(text) {}
-    bool AtEnd() const { return m_position >= m_text.size(); }
-    char32_t Peek(qsizetype ahead = 0) const {
-        qsizetype at = m_position;
-        char32_t codePoint = 0;
-        for (qsizetype step = 0; step <= ahead; ++step) {
-            if (at >= m_text.size()) return 0;
-            codePoint = Read(at);
-        }
-        return codePoint;
-    }
-    char32_t Next() { return Read(m_position); }
+// The scripts of most European and Middle Eastern text lie below U+0800: looked up in a
+// table, which spares Qt's property lookups on nearly every character.
+constexpr char32_t kTabled = 0x800;
 
-private:
-    char32_t Read(qsizetype& at) const {
-        const QChar unit = m_text[at++];
-        if (unit.isHighSurrogate() && at < m_text.size() && m_text[at].isLowSurrogate())
-            return QChar::surrogateToUcs4(unit, m_text[at++]);
-        return unit.unicode();
-    }
+const std::array<CodePointInfo, kTabled> kTabledInfo = [] {
+    std::array<CodePointInfo, kTabled> infos{};
+    for (char32_t unit = 0; unit < kTabled; ++unit) infos[unit] = ComputeInfo(unit);
+    return infos;
+}();
 
-    QStringView m_text;
-    qsizetype m_position = 0;
-};
+CodePointInfo Describe(char32_t codePoint) {
+    return codePoint < kTabled ? kTabledInfo[codePoint] : ComputeInfo(codePoint);
+}
+
+bool IsSeparator(CharacterClass cls) { return cls == CharacterClass::Space || cls == CharacterClass::LineEnd; }
+
+// The code point at `at`, a surrogate pair as one, and `at` moved past it.
+char32_t ReadCodePoint(const char16_t*& at, const char16_t* end) {
+    const char16_t unit = *at++;
+    if (QChar::isHighSurrogate(unit) && at != end && QChar::isLowSurrogate(*at))
+        return QChar::surrogateToUcs4(unit, *at++);
+    return unit;
+}
 
 // One token as it is read: its hashes and what it holds.
 class CTokenBuilder {
 public:
-    void Add(char32_t codePoint) {
-        HashInto(m_token.folded, Fold(codePoint));
-        m_exact ^= codePoint;
-        m_exact *= kFnvPrime;
-        m_allDigits = m_allDigits && (IsDigit(codePoint) || codePoint == '.' || codePoint == ',');
+    void Add(char32_t codePoint, const CodePointInfo& info) {
+        HashInto(m_folded, info.folded);
+        HashInto(m_exact, codePoint);
+        m_allDigits = m_allDigits && (info.isDigit || codePoint == '.' || codePoint == ',');
         m_empty = false;
     }
     bool Empty() const { return m_empty; }
     void Emit(std::vector<SegmentToken>& tokens, bool isWord, uint8_t weight) {
         if (m_empty) return;
-        m_token.exact = static_cast<uint32_t>(m_exact ^ (m_exact >> 32));
-        m_token.isNumber = isWord && m_allDigits;
-        m_token.isWord = isWord && !m_token.isNumber;
-        m_token.weight = weight;
-        tokens.push_back(m_token);
+        SegmentToken& token = tokens.emplace_back();
+        token.folded = m_folded;
+        token.exact = static_cast<uint32_t>(m_exact ^ (m_exact >> 32));
+        token.isNumber = isWord && m_allDigits;
+        token.isWord = isWord && !token.isNumber;
+        token.weight = weight;
         *this = CTokenBuilder();
     }
 
 private:
-    SegmentToken m_token{kFnvOffset, 0, 0, false, false};
+    uint64_t m_folded = kFnvOffset;
     uint64_t m_exact = kFnvOffset;
     bool m_allDigits = true;
     bool m_empty = true;
@@ -106,65 +105,70 @@ private:
 constexpr uint8_t kWordWeight = 2;
 constexpr uint8_t kPunctuationWeight = 1;
 
-}  // namespace
-
-// Words are runs of letters, marks and digits; a number keeps its inner "." and "," between
-// digits ("1,000.50"); every other visible sign, and each CJK sign, is a token of its own.
-void AppendSegmentTokens(QStringView text, std::vector<SegmentToken>& tokens) {
-    CCodePoints input(text);
+// Appends the tokens of a text when given, and returns the hash of its text with every run of
+// white space taken as one space, in one pass. Words are runs of letters, marks and digits; a
+// number keeps its inner "." and "," between digits ("1,000.50"); every other visible sign, and
+// each CJK sign, is a token of its own. The state is kept in locals, which the compiler keeps
+// in registers: this runs for every character the analysis reads.
+uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>* tokens) {
+    uint64_t key = kFnvOffset;
+    bool pendingSpace = false;
+    bool keyStarted = false;
     CTokenBuilder word;
     bool wordIsDigits = true;
-    while (!input.AtEnd()) {
-        const char32_t codePoint = input.Next();
-        const CharacterClass cls = ClassOf(codePoint);
-        if (cls == CharacterClass::Invisible) continue;
+    const char16_t* at = text.utf16();
+    const char16_t* const end = at + text.size();
+    while (at != end) {
+        const char32_t codePoint = ReadCodePoint(at, end);
+        const CodePointInfo info = Describe(codePoint);
+        const bool separator = IsSeparator(info.cls);
+        if (separator) {
+            pendingSpace = keyStarted;
+        } else {
+            if (pendingSpace) HashInto(key, ' ');
+            pendingSpace = false;
+            keyStarted = true;
+            HashInto(key, codePoint);
+        }
+        if (!tokens || info.cls == CharacterClass::Invisible) continue;
+        const auto nextIsDigit = [at, end] {
+            const char16_t* next = at;
+            return next != end && Describe(ReadCodePoint(next, end)).isDigit;
+        };
         const bool digitSeparator =
-            (codePoint == '.' || codePoint == ',') && !word.Empty() && wordIsDigits && IsDigit(input.Peek());
-        if (cls != CharacterClass::Standalone && (IsWordCharacter(codePoint) || digitSeparator)) {
-            word.Add(codePoint);
-            wordIsDigits = wordIsDigits && (IsDigit(codePoint) || digitSeparator);
+            (codePoint == '.' || codePoint == ',') && !word.Empty() && wordIsDigits && nextIsDigit();
+        if (info.cls != CharacterClass::Standalone && (info.isWordCharacter || digitSeparator)) {
+            word.Add(codePoint, info);
+            wordIsDigits = wordIsDigits && (info.isDigit || digitSeparator);
             continue;
         }
-        word.Emit(tokens, true, kWordWeight);
+        word.Emit(*tokens, true, kWordWeight);
         wordIsDigits = true;
-        if (IsSeparator(cls)) continue;
+        if (separator) continue;
         CTokenBuilder sign;
-        sign.Add(codePoint);
-        const bool standalone = cls == CharacterClass::Standalone && IsWordCharacter(codePoint);
-        sign.Emit(tokens, standalone, standalone ? kWordWeight : kPunctuationWeight);
+        sign.Add(codePoint, info);
+        const bool standalone = info.cls == CharacterClass::Standalone && info.isWordCharacter;
+        sign.Emit(*tokens, standalone, standalone ? kWordWeight : kPunctuationWeight);
     }
-    word.Emit(tokens, true, kWordWeight);
+    if (tokens) word.Emit(*tokens, true, kWordWeight);
+    return key;
 }
 
-uint64_t CollapsedTextKey(QStringView text) {
-    uint64_t hash = kFnvOffset;
-    bool pendingSpace = false;
-    bool started = false;
-    CCodePoints input(text);
-    while (!input.AtEnd()) {
-        const char32_t codePoint = input.Next();
-        if (IsSeparator(ClassOf(codePoint))) {
-            pendingSpace = started;
-            continue;
-        }
-        if (pendingSpace) HashInto(hash, ' ');
-        pendingSpace = false;
-        started = true;
-        HashInto(hash, codePoint);
-    }
-    return hash;
-}
+}  // namespace
+
+void AppendSegmentTokens(QStringView text, std::vector<SegmentToken>& tokens) { ScanSegment(text, &tokens); }
+
+uint64_t CollapsedTextKey(QStringView text) { return ScanSegment(text, nullptr); }
 
 void FileSegments::Add(QStringView text) {
     const TextStatistics statistics = ComputeTextStatistics(text);
     if (statistics.words == 0) return;
     SegmentRecord record;
-    record.exactKey = CollapsedTextKey(text);
     record.words = statistics.words;
     record.characters = statistics.characters;
     record.charactersWithSpaces = statistics.charactersWithSpaces;
     record.firstToken = static_cast<uint32_t>(tokens.size());
-    AppendSegmentTokens(text, tokens);
+    record.exactKey = ScanSegment(text, &tokens);
     record.tokenCount = static_cast<uint32_t>(tokens.size()) - record.firstToken;
     segments.push_back(record);
 }

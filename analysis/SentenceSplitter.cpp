@@ -1,17 +1,22 @@
 #include "analysis/SentenceSplitter.h"
 
-#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
+#include <string_view>
+
+#include "analysis/SentenceBreaks.h"
 
 namespace {
 
+using namespace std::string_view_literals;
+
 // Lower case, with their full stops: abbreviations that usually stand inside a sentence.
 constexpr std::array kAbbreviations = {
-    u"e.g.", u"i.e.", u"cf.",   u"vs.",     u"dr.",  u"mr.",   u"mrs.", u"ms.",  u"prof.", u"st.",   u"no.",
-    u"nos.", u"fig.", u"figs.", u"approx.", u"ca.",  u"resp.", u"ref.", u"vol.", u"p.",    u"pp.",   u"z.b.",
-    u"u.a.", u"bzw.", u"vgl.",  u"nr.",     u"ggf.", u"usw.",  u"d.h.", u"s.",   u"abb.",  u"inkl.", u"zzgl.",
-    u"jr.",  u"sr.",  u"mt.",   u"dipl.",   u"ing.", u"hr.",   u"fr.",  u"sog.", u"evtl.", u"max.",  u"min.",
+    u"e.g."sv,  u"i.e."sv, u"cf."sv,  u"vs."sv,  u"dr."sv,   u"mr."sv,     u"mrs."sv, u"ms."sv,   u"prof."sv,
+    u"st."sv,   u"no."sv,  u"nos."sv, u"fig."sv, u"figs."sv, u"approx."sv, u"ca."sv,  u"resp."sv, u"ref."sv,
+    u"vol."sv,  u"p."sv,   u"pp."sv,  u"z.b."sv, u"u.a."sv,  u"bzw."sv,    u"vgl."sv, u"nr."sv,   u"ggf."sv,
+    u"usw."sv,  u"d.h."sv, u"s."sv,   u"abb."sv, u"inkl."sv, u"zzgl."sv,   u"jr."sv,  u"sr."sv,   u"mt."sv,
+    u"dipl."sv, u"ing."sv, u"hr."sv,  u"fr."sv,  u"sog."sv,  u"evtl."sv,   u"max."sv, u"min."sv,
 };
 
 QStringView LastWord(QStringView piece) {
@@ -29,17 +34,19 @@ bool CSentenceSplitter::EndsWithAbbreviation(QStringView piece) {
     if (word.size() < 2 || word.back() != u'.') return false;
     // A single letter and its full stop is an initial: "J. Smith".
     if (word.size() == 2 && word.front().isLetter()) return true;
-    return std::any_of(kAbbreviations.begin(), kAbbreviations.end(), [word](const char16_t* abbreviation) {
-        return word.compare(QStringView(abbreviation), Qt::CaseInsensitive) == 0;
+    return std::any_of(kAbbreviations.begin(), kAbbreviations.end(), [word](std::u16string_view abbreviation) {
+        return word.size() == static_cast<qsizetype>(abbreviation.size()) &&
+               word.compare(QStringView(abbreviation), Qt::CaseInsensitive) == 0;
     });
 }
 
 void CSentenceSplitter::Split(QStringView paragraph, const SentenceHandler& handle) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, paragraph.data(), static_cast<int>(paragraph.size()));
+    thread_local std::vector<qsizetype> ends;
+    ends.clear();
+    CSentenceBreaks::Find(paragraph, ends);
     qsizetype start = 0;
-    while (finder.toNextBoundary() >= 0) {
-        const qsizetype end = finder.position();
-        if (end < paragraph.size() && EndsWithAbbreviation(paragraph.sliced(start, end - start))) continue;
+    for (const qsizetype end : ends) {
+        if (EndsWithAbbreviation(paragraph.sliced(start, end - start))) continue;
         const QStringView sentence = paragraph.sliced(start, end - start).trimmed();
         if (!sentence.isEmpty()) handle(sentence);
         start = end;

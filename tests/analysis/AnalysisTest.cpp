@@ -3,9 +3,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <random>
 
 #include "analysis/AnalysisCollection.h"
 #include "analysis/RepetitionAnalyzer.h"
+#include "analysis/SentenceBreaks.h"
 #include "analysis/SegmentCollector.h"
 #include "analysis/SentenceSplitter.h"
 #include "analysis/Similarity.h"
@@ -208,4 +210,26 @@ TEST(AnalysisCollectionTest, BandsInListOrderWhateverTheArrivalOrder) {
                     << result.files[index].path << " band " << band;
         }
     }
+}
+
+// Breaks found around the terminators alone must be those of the whole paragraph: both are
+// found for random paragraphs of Latin text, drawn so that every rule (numbers, initials,
+// quotes, lower-case continuations, terminator runs) comes up.
+TEST(SentenceBreaksTest, BreaksAroundTerminatorsAreThoseOfTheWholeParagraph) {
+    const QString alphabet =
+        u"aZ .!?\"'()«»,-:;09\t\u00A0\u00AD\u00E9\u00C4\u00DF\u00AA\u00B7#%\u01C5\u01BB\u2013\u2014\u2018\u2019\u201C\u201D\u201E\u2026\u017F\u0141"_s;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(1, 24);
+    for (int round = 0; round < 200000; ++round) {
+        QString paragraph;
+        for (int index = length(random); index > 0; --index) paragraph += alphabet[pick(random)];
+        std::vector<qsizetype> around, whole;
+        ASSERT_TRUE(CSentenceBreaks::FindAroundTerminators(paragraph, around)) << paragraph.toStdString();
+        CSentenceBreaks::FindWithBoundaryFinder(paragraph, whole);
+        ASSERT_EQ(around, whole) << "\"" << paragraph.toStdString() << "\"";
+    }
+    std::vector<qsizetype> ends;
+    EXPECT_FALSE(CSentenceBreaks::FindAroundTerminators(u"Ура. Да."_s, ends));
+    EXPECT_TRUE(ends.empty());
 }

@@ -1,0 +1,74 @@
+#include "analysis/SentenceBreaks.h"
+
+#include <QTextBoundaryFinder>
+#include <array>
+
+namespace {
+
+// Latin letters and punctuation, white space and typographic quotes and dashes: characters among
+// which ".", "!" and "?" are the only sentence terminators.
+bool InLatinText(char16_t unit) {
+    if (unit < 0x20) return unit == u'\t' || unit == u'\v' || unit == u'\f';
+    if (unit < 0x7F) return true;
+    if (unit < 0xA0) return false;  // DEL, the C1 controls and the next-line mark
+    return unit < 0x250 || (unit >= 0x2010 && unit <= 0x2023) || unit == 0x2026 || unit == 0x20AC;
+}
+
+// A format character, which the rules take as part of the character before it.
+constexpr char16_t kSoftHyphen = 0x00AD;
+
+bool IsTerminator(char16_t unit) { return unit == u'.' || unit == u'!' || unit == u'?'; }
+
+bool IsLetter(char16_t unit) {
+    static const auto table = [] {
+        std::array<bool, 0x250> letters{};
+        for (char16_t each = 0; each < letters.size(); ++each) letters[each] = QChar::isLetter(each);
+        return letters;
+    }();
+    return unit < table.size() && table[unit];
+}
+
+void AppendBoundaries(QStringView paragraph, qsizetype offset, std::vector<qsizetype>& ends) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, paragraph.data(), static_cast<int>(paragraph.size()));
+    while (finder.toNextBoundary() >= 0)
+        if (finder.position() < paragraph.size()) ends.push_back(offset + finder.position());
+}
+
+}  // namespace
+
+bool CSentenceBreaks::FindAroundTerminators(QStringView paragraph, std::vector<qsizetype>& ends) {
+    const char16_t* text = paragraph.utf16();
+    const qsizetype size = paragraph.size();
+    for (qsizetype index = 0; index < size; ++index)
+        if (!InLatinText(text[index])) return false;
+    // Stretches that overlap are run as one.
+    qsizetype stretchStart = 0, stretchEnd = 0;
+    for (qsizetype index = 0; index < size;) {
+        while (index < size && !IsTerminator(text[index])) ++index;
+        if (index == size) break;
+        qsizetype start = index;
+        // back to the word before the sign, whose letters the finder counts, and the sign before it
+        while (start > 0 && !IsLetter(text[start - 1])) --start;
+        while (start > 0 && (IsLetter(text[start - 1]) || text[start - 1] == kSoftHyphen)) --start;
+        start = std::max<qsizetype>(start - 1, 0);
+        while (index < size && !IsLetter(text[index])) ++index;
+        index = std::min(index + 1, size);
+        if (start >= stretchEnd) {
+            if (stretchEnd > stretchStart)
+                AppendBoundaries(paragraph.sliced(stretchStart, stretchEnd - stretchStart), stretchStart, ends);
+            stretchStart = start;
+        }
+        stretchEnd = index;
+    }
+    if (stretchEnd > stretchStart)
+        AppendBoundaries(paragraph.sliced(stretchStart, stretchEnd - stretchStart), stretchStart, ends);
+    return true;
+}
+
+void CSentenceBreaks::FindWithBoundaryFinder(QStringView paragraph, std::vector<qsizetype>& ends) {
+    AppendBoundaries(paragraph, 0, ends);
+}
+
+void CSentenceBreaks::Find(QStringView paragraph, std::vector<qsizetype>& ends) {
+    if (!FindAroundTerminators(paragraph, ends)) FindWithBoundaryFinder(paragraph, ends);
+}
