@@ -7,8 +7,9 @@ std::unique_ptr<ITextSink> CAnalysisCollection::MakeSink() { return std::make_un
 void CAnalysisCollection::FileCollected(const std::string& path, std::unique_ptr<ITextSink> sink) {
     auto& collector = static_cast<CSegmentCollector&>(*sink);
     collector.EndStory();  // a counter that ended with a piece of text has not closed its story
-    FileSegments& segments = m_files[path] = std::move(collector.Segments());
-    m_inArrivalOrder.AddFile(path, segments);
+    auto segments = std::make_shared<const FileSegments>(std::move(collector.Segments()));
+    m_files[path] = segments;
+    m_inArrivalOrder.AddFile(path, std::move(segments));
     m_arrivalOrder.push_back(path);
 }
 

@@ -19,7 +19,7 @@ public:
     JobAnalysis Analyze(const std::vector<std::string>& listOrder) const;
 
 private:
-    std::unordered_map<std::string, FileSegments> m_files;
+    std::unordered_map<std::string, std::shared_ptr<const FileSegments>> m_files;
     // Files are banded as they arrive, while later ones are still counted; the list order is
     // nearly always the walk order, and when it is not the files are banded again.
     CRepetitionAnalyzer m_inArrivalOrder;

@@ -10,56 +10,45 @@ constexpr int kLowestMatch = 50;
 
 }  // namespace
 
-bool CFuzzyIndex::Matchable(std::span<const SegmentToken> tokens) {
-    return tokens.size() <= kMaxTokens &&
-           std::any_of(tokens.begin(), tokens.end(), [](const SegmentToken& token) { return token.isWord; });
+bool CFuzzyIndex::Matchable(const SegmentView& segment) {
+    return segment.tokens.size() <= kMaxTokens && !segment.words.empty();
 }
 
-int CFuzzyIndex::MatchAndAdd(std::span<const SegmentToken> tokens) {
-    if (!Matchable(tokens)) return 0;
-    SortDistinctWords(tokens);
-    const uint32_t weight = TokenWeight(tokens);
-    const int best = BestMatch(tokens, weight);
-    Add(tokens, weight);
+int CFuzzyIndex::MatchAndAdd(const SegmentView& segment) {
+    if (!Matchable(segment)) return 0;
+    const int best = BestMatch(segment);
+    Add(segment);
     return best;
-}
-
-void CFuzzyIndex::SortDistinctWords(std::span<const SegmentToken> tokens) {
-    m_distinct.clear();
-    for (const SegmentToken& token : tokens)
-        if (token.isWord) m_distinct.push_back(token.folded);
-    std::sort(m_distinct.begin(), m_distinct.end());
-    m_distinct.erase(std::unique(m_distinct.begin(), m_distinct.end()), m_distinct.end());
 }
 
 // A segment that reaches 50% shares at least half of its words with the other, so it shares
 // one of any (n - n/2 + 1) of them: those are taken from the rarest words, whose lists are
 // the most telling (prefix filtering).
-void CFuzzyIndex::CollectCandidates() {
+void CFuzzyIndex::CollectCandidates(std::span<const uint64_t> words) {
     m_words.clear();
-    for (const uint64_t word : m_distinct) {
-        const auto found = m_wordPostings.constFind(word);
-        if (found == m_wordPostings.cend()) {
+    for (const uint64_t word : words) {
+        const auto found = m_wordEntries.constFind(word);
+        if (found == m_wordEntries.cend())
             m_words.push_back({0, 0, nullptr});
-        } else {
-            const Postings& postings = m_postings[*found];
-            m_words.push_back({postings.segmentsWithWord, word, &postings});
-        }
+        else
+            m_words.push_back({found->segmentsWithWord, word, &m_postings[found->postings]});
     }
     std::sort(m_words.begin(), m_words.end());
+    // Words never seen before all stand as one: they cannot find a candidate.
     m_words.erase(std::unique(m_words.begin(), m_words.end()), m_words.end());
     const size_t prefix = std::min(m_words.size(), m_words.size() - m_words.size() / 2 + 1);
+    for (size_t index = 0; index < prefix; ++index) __builtin_prefetch(m_words[index].postings);
     // Hits are counted per segment in place: sorting them cost more than the rest of a lookup.
     // A segment holds at most kMaxTokens words, so half of them fit the count.
     static_assert(kMaxTokens / 2 + 1 <= UINT8_MAX);
     m_hitCounts.resize(m_segments.size());
     m_hits.clear();
     for (size_t index = 0; index < prefix; ++index) {
-        const Postings* postings = m_words[index].postings;
-        if (!postings) continue;
-        const size_t listed = std::min<size_t>(postings->segmentsWithWord, kPostingsPerWord);
+        const LookupWord& word = m_words[index];
+        if (!word.postings) continue;
+        const size_t listed = std::min<size_t>(word.segmentsWithWord, kPostingsPerWord);
         for (size_t slot = 0; slot < listed; ++slot) {
-            const uint32_t number = postings->latest[slot];
+            const uint32_t number = (*word.postings)[slot];
             if (m_hitCounts[number]++ == 0) m_hits.push_back(number);
         }
     }
@@ -77,52 +66,49 @@ void CFuzzyIndex::CollectCandidates() {
 
 // Each distinct word of either segment that the other lacks is deleted, inserted or replaced
 // at a cost of at least 2, the weight of a word.
-int CFuzzyIndex::SharedWordBound(const Stored& stored, uint32_t weight) const {
-    const uint64_t* other = m_storedWords.data() + stored.firstWord;
+int CFuzzyIndex::SharedWordBound(const SegmentView& a, const SegmentView& b) {
+    // A merge without branches on the words: which list moves on cannot be predicted.
     size_t shared = 0;
-    for (size_t i = 0, j = 0; i < m_distinct.size() && j < stored.wordCount;) {
-        if (m_distinct[i] == other[j]) {
-            ++shared, ++i, ++j;
-        } else if (m_distinct[i] < other[j]) {
-            ++i;
-        } else {
-            ++j;
-        }
+    for (size_t i = 0, j = 0; i < a.words.size() && j < b.words.size();) {
+        const uint64_t left = a.words[i], right = b.words[j];
+        shared += left == right;
+        i += left <= right;
+        j += right <= left;
     }
-    const size_t unmatched = std::max(m_distinct.size(), static_cast<size_t>(stored.wordCount)) - shared;
-    const uint64_t longer = std::max(weight, stored.weight);
+    const size_t unmatched = std::max(a.words.size(), b.words.size()) - shared;
+    const uint64_t longer = std::max(a.weight, b.weight);
     const uint64_t distance = std::min<uint64_t>(2 * unmatched, longer);
     return static_cast<int>(100 * (longer - distance) / longer);
 }
 
-int CFuzzyIndex::BestMatch(std::span<const SegmentToken> tokens, uint32_t weight) {
-    CollectCandidates();
+int CFuzzyIndex::BestMatch(const SegmentView& segment) {
+    CollectCandidates(segment.words);
+    // The candidates lie anywhere in memory: their views, and then their words, are fetched
+    // together rather than one miss after another.
+    for (const auto& candidate : m_candidates) __builtin_prefetch(&m_segments[candidate.second]);
+    for (const auto& candidate : m_candidates) __builtin_prefetch(m_segments[candidate.second].words.data());
     int best = 0;
     for (const auto& [hits, number] : m_candidates) {
-        const Stored& stored = m_segments[number];
+        const SegmentView& stored = m_segments[number];
         const int floor = std::max(best, kLowestMatch - 1);
-        if (SimilarityBound(weight, stored.weight) <= floor || SharedWordBound(stored, weight) <= floor) continue;
-        const std::span<const SegmentToken> other(m_tokens.data() + stored.firstToken, stored.tokenCount);
-        best = std::max(best, SimilarityAbove(tokens, other, floor));
+        if (SimilarityBound(segment.weight, stored.weight) <= floor || SharedWordBound(segment, stored) <= floor)
+            continue;
+        best = std::max(best, SimilarityAbove(segment.tokens, stored.tokens, floor));
     }
     // Texts equal to the one looked up never enter the index: whatever differs, it is not 100.
     return best >= kLowestMatch ? std::min(best, 99) : 0;
 }
 
-void CFuzzyIndex::Add(std::span<const SegmentToken> tokens, uint32_t weight) {
+void CFuzzyIndex::Add(const SegmentView& segment) {
     const auto number = static_cast<uint32_t>(m_segments.size());
-    m_segments.push_back({static_cast<uint32_t>(m_tokens.size()), static_cast<uint32_t>(tokens.size()), weight,
-                          static_cast<uint32_t>(m_storedWords.size()), static_cast<uint32_t>(m_distinct.size())});
-    m_tokens.insert(m_tokens.end(), tokens.begin(), tokens.end());
-    m_storedWords.insert(m_storedWords.end(), m_distinct.begin(), m_distinct.end());
-    for (const uint64_t word : m_distinct) {
-        auto found = m_wordPostings.find(word);
-        if (found == m_wordPostings.end()) {
-            found = m_wordPostings.insert(word, static_cast<uint32_t>(m_postings.size()));
+    m_segments.push_back(segment);
+    for (const uint64_t word : segment.words) {
+        auto found = m_wordEntries.find(word);
+        if (found == m_wordEntries.end()) {
+            found = m_wordEntries.insert(word, {static_cast<uint32_t>(m_postings.size()), 0});
             m_postings.emplace_back();
         }
-        Postings& postings = m_postings[*found];
-        postings.latest[postings.segmentsWithWord % kPostingsPerWord] = number;
-        ++postings.segmentsWithWord;
+        m_postings[found->postings][found->segmentsWithWord % kPostingsPerWord] = number;
+        ++found->segmentsWithWord;
     }
 }

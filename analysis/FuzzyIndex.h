@@ -8,6 +8,14 @@
 
 #include "analysis/Segment.h"
 
+// A segment as the match index sees it. The index keeps these views, so the segments they
+// show must outlive it.
+struct SegmentView {
+    std::span<const SegmentToken> tokens;
+    std::span<const uint64_t> words;  // distinct, sorted
+    uint32_t weight = 0;
+};
+
 // The segments met so far, found again by their words: an inverted index from a word to the
 // segments that hold it, so that a segment is compared with a few likely ones instead of all
 // (docs/analysis.md). Each word keeps only its latest segments, so a lookup costs the same
@@ -22,21 +30,16 @@ public:
 
     // The best similarity in percent to a segment added before, 0 when none reaches 50; then
     // the segment is added.
-    int MatchAndAdd(std::span<const SegmentToken> tokens);
+    int MatchAndAdd(const SegmentView& segment);
     // Whether a segment takes part in fuzzy matching: it holds a word and is not too long.
-    static bool Matchable(std::span<const SegmentToken> tokens);
+    static bool Matchable(const SegmentView& segment);
 
 private:
-    struct Stored {
-        uint32_t firstToken;
-        uint32_t tokenCount;
-        uint32_t weight;
-        uint32_t firstWord;  // its distinct words, sorted, in m_storedWords
-        uint32_t wordCount;
-    };
-    struct Postings {
-        uint32_t segmentsWithWord = 0;
-        std::array<uint32_t, kPostingsPerWord> latest;  // a ring of segment numbers
+    // A ring of the latest segments with a word.
+    using Postings = std::array<uint32_t, kPostingsPerWord>;
+    struct WordEntry {
+        uint32_t postings;  // in m_postings
+        uint32_t segmentsWithWord;
     };
     // A word of the segment looked up: segments with the word, the word and its postings (none
     // for a word never seen). Ordered by the first two, so that which words a lookup takes never
@@ -53,22 +56,17 @@ private:
         }
     };
 
-    int BestMatch(std::span<const SegmentToken> tokens, uint32_t weight);
-    void Add(std::span<const SegmentToken> tokens, uint32_t weight);
-    // The distinct words of the tokens, sorted, into m_distinct.
-    void SortDistinctWords(std::span<const SegmentToken> tokens);
-    void CollectCandidates();
+    int BestMatch(const SegmentView& segment);
+    void Add(const SegmentView& segment);
+    void CollectCandidates(std::span<const uint64_t> words);
     // A bound on the similarity from the words the two segments share, which costs a merge of
     // two short lists where the edit distance costs their product.
-    int SharedWordBound(const Stored& stored, uint32_t weight) const;
+    static int SharedWordBound(const SegmentView& a, const SegmentView& b);
 
-    std::vector<SegmentToken> m_tokens;
-    std::vector<uint64_t> m_storedWords;
-    std::vector<Stored> m_segments;
-    QHash<uint64_t, uint32_t> m_wordPostings;  // word -> its postings in m_postings
+    std::vector<SegmentView> m_segments;
+    QHash<uint64_t, WordEntry> m_wordEntries;  // kept apart from the rings: a lookup sorts by the counts
     std::vector<Postings> m_postings;
     // Scratch space of a lookup, kept to spare allocations.
-    std::vector<uint64_t> m_distinct;
     std::vector<LookupWord> m_words;
     std::vector<uint32_t> m_hits;                             // segments hit, each once
     std::vector<uint8_t> m_hitCounts;                         // per segment, zero between lookups

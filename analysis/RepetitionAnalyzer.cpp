@@ -1,24 +1,24 @@
 #include "analysis/RepetitionAnalyzer.h"
 
-MatchBand CRepetitionAnalyzer::BandOf(std::span<const SegmentToken> tokens, uint64_t exactKey, uint32_t fileNumber) {
-    const auto [seen, isNew] = m_lastFileOfText.try_emplace(exactKey, fileNumber);
-    if (!isNew) {
-        const bool inThisFile = seen->second == fileNumber;
-        seen->second = fileNumber;
+MatchBand CRepetitionAnalyzer::BandOf(const FileSegments& file, const SegmentRecord& segment, uint32_t fileNumber) {
+    const auto seen = m_lastFileOfText.find(segment.exactKey);
+    if (seen != m_lastFileOfText.end()) {
+        const bool inThisFile = *seen == fileNumber;
+        *seen = fileNumber;
         return inThisFile ? MatchBand::Repetition : MatchBand::CrossFileRepetition;
     }
+    m_lastFileOfText.insert(segment.exactKey, fileNumber);
     // Only the first of equal texts enters the index: a repeat would add nothing to find.
-    return FuzzyBand(m_index.MatchAndAdd(tokens));
+    return FuzzyBand(m_index.MatchAndAdd({file.TokensOf(segment), file.WordsOf(segment), segment.weight}));
 }
 
-const FileAnalysis& CRepetitionAnalyzer::AddFile(const std::string& path, const FileSegments& file,
+const FileAnalysis& CRepetitionAnalyzer::AddFile(const std::string& path, std::shared_ptr<const FileSegments> file,
                                                  std::vector<MatchBand>* segmentBands) {
     const auto fileNumber = static_cast<uint32_t>(m_result.files.size());
     FileAnalysis& analysis = m_result.files.emplace_back();
     analysis.path = path;
-    for (const SegmentRecord& segment : file.segments) {
-        const std::span<const SegmentToken> tokens(file.tokens.data() + segment.firstToken, segment.tokenCount);
-        const MatchBand matched = BandOf(tokens, segment.exactKey, fileNumber);
+    for (const SegmentRecord& segment : file->segments) {
+        const MatchBand matched = BandOf(*file, segment, fileNumber);
         if (segmentBands) segmentBands->push_back(matched);
         BandTotals& band = analysis.bands[matched];
         ++band.segments;
@@ -27,5 +27,6 @@ const FileAnalysis& CRepetitionAnalyzer::AddFile(const std::string& path, const 
         band.charactersWithSpaces += segment.charactersWithSpaces;
     }
     m_result.total.Add(analysis.bands);
+    m_files.push_back(std::move(file));
     return analysis;
 }

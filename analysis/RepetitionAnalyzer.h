@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
-#include <unordered_map>
+#include <QHash>
+#include <memory>
 
 #include "analysis/AnalysisBands.h"
 #include "analysis/FuzzyIndex.h"
@@ -11,15 +12,20 @@
 class CRepetitionAnalyzer {
 public:
     // Bands the file's segments and adds them to the job's totals; each segment's band is
-    // appended to segmentBands when given.
-    const FileAnalysis& AddFile(const std::string& path, const FileSegments& file,
+    // appended to segmentBands when given. The file is kept: the match index refers to it.
+    const FileAnalysis& AddFile(const std::string& path, std::shared_ptr<const FileSegments> file,
                                 std::vector<MatchBand>* segmentBands = nullptr);
+    const FileAnalysis& AddFile(const std::string& path, FileSegments&& file,
+                                std::vector<MatchBand>* segmentBands = nullptr) {
+        return AddFile(path, std::make_shared<const FileSegments>(std::move(file)), segmentBands);
+    }
     const JobAnalysis& Result() const { return m_result; }
 
 private:
-    MatchBand BandOf(std::span<const SegmentToken> tokens, uint64_t exactKey, uint32_t fileNumber);
+    MatchBand BandOf(const FileSegments& file, const SegmentRecord& segment, uint32_t fileNumber);
 
-    std::unordered_map<uint64_t, uint32_t> m_lastFileOfText;  // exact key -> latest file number
+    std::vector<std::shared_ptr<const FileSegments>> m_files;
+    QHash<uint64_t, uint32_t> m_lastFileOfText;  // exact key -> latest file number
     CFuzzyIndex m_index;
     JobAnalysis m_result;
 };

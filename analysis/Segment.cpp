@@ -1,6 +1,7 @@
 #include "analysis/Segment.h"
 
 #include <QChar>
+#include <algorithm>
 #include <array>
 
 #include "text/CharacterClass.h"
@@ -170,5 +171,14 @@ void FileSegments::Add(QStringView text) {
     record.firstToken = static_cast<uint32_t>(tokens.size());
     record.exactKey = ScanSegment(text, &tokens);
     record.tokenCount = static_cast<uint32_t>(tokens.size()) - record.firstToken;
+    record.firstWord = static_cast<uint32_t>(words.size());
+    for (const SegmentToken& token : TokensOf(record)) {
+        if (token.isWord) words.push_back(token.folded);
+        record.weight += token.weight;
+    }
+    const auto first = words.begin() + record.firstWord;
+    std::sort(first, words.end());
+    words.erase(std::unique(first, words.end()), words.end());
+    record.wordCount = static_cast<uint32_t>(words.size()) - record.firstWord;
     segments.push_back(record);
 }

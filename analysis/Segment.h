@@ -1,6 +1,7 @@
 #pragma once
 #include <QStringView>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A word, number, punctuation mark or CJK sign of a segment, as the fuzzy match compares it
@@ -21,12 +22,25 @@ struct SegmentRecord {
     uint32_t charactersWithSpaces = 0;
     uint32_t firstToken = 0;  // into FileSegments::tokens
     uint32_t tokenCount = 0;
+    uint32_t firstWord = 0;  // its distinct words, sorted, in FileSegments::words
+    uint32_t wordCount = 0;
+    uint32_t weight = 0;  // of its tokens
 };
 
 // The segments of one file in the order of its text.
 struct FileSegments {
     std::vector<SegmentRecord> segments;
     std::vector<SegmentToken> tokens;
+    // The distinct words (folded hashes) of each segment, sorted: what the match index looks up,
+    // made here on the worker that reads the file rather than while the job waits for the index.
+    std::vector<uint64_t> words;
+
+    std::span<const SegmentToken> TokensOf(const SegmentRecord& segment) const {
+        return {tokens.data() + segment.firstToken, segment.tokenCount};
+    }
+    std::span<const uint64_t> WordsOf(const SegmentRecord& segment) const {
+        return {words.data() + segment.firstWord, segment.wordCount};
+    }
 
     // Adds the segment; one without words is no segment and is dropped.
     void Add(QStringView text);

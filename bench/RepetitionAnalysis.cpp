@@ -79,7 +79,7 @@ void Measure(int totalWords) {
     }
     const double start = ProcessorSeconds();
     CRepetitionAnalyzer analyzer;
-    for (const FileSegments& file : files) analyzer.AddFile("file", file);
+    for (FileSegments& file : files) analyzer.AddFile("file", std::move(file));
     const double seconds = ProcessorSeconds() - start;
     const BandTotals total = analyzer.Result().total.Total();
     std::printf("%8llu words %7llu segments: matching %.3f s processor time, %.2f us per segment\n",

@@ -1,20 +1,26 @@
 """Writes a translation job of text files with the repetition real jobs have.
 
-Usage: make_analysis_job.py FOLDER FILES [WORDS_PER_FILE]
+Usage: make_analysis_job.py FOLDER FILES [WORDS_PER_FILE] [txt|docx]
 
 Each file is made of sentences of 6 to 24 words from a vocabulary of 20,000 made-up words
 (drawn so that some words are common, as in real text). Of the sentences, about 15% repeat a
 sentence of a shared pool (boilerplate, exact repetitions within and across files), 20% are a
 pool sentence with one to six words changed (fuzzy matches of every band), and the rest are
-new. Paragraphs hold one to four sentences. The same arguments write the same files.
+new. Paragraphs hold one to four sentences. The same arguments write the same files, as
+plain text or as word-processing documents with the same text (one paragraph each).
 """
 import itertools
 import os
 import random
 import sys
+from xml.sax.saxutils import escape
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_docx  # noqa: E402  (the folder of this script)
 
 folder, files = sys.argv[1], int(sys.argv[2])
 words_per_file = int(sys.argv[3]) if len(sys.argv) > 3 else 500
+as_docx = len(sys.argv) > 4 and sys.argv[4] == "docx"
 rng = random.Random(1)
 letters = "abcdefghijklmnopqrstuvwxyz"
 vocabulary = ["".join(rng.choice(letters) for _ in range(rng.randint(2, 10))) for _ in range(20000)]
@@ -37,6 +43,12 @@ def variant(text):
     return " ".join(words) + text[-1]
 
 
+def write_docx(path, paragraphs):
+    body = [f'<w:p><w:r><w:t xml:space="preserve">{escape(text)}</w:t></w:r></w:p>' for text in paragraphs]
+    parts = {"word/document.xml": make_docx.story_part("document", ["<w:body>"] + body + ["</w:body>"])}
+    make_docx.write(path, make_docx.package(parts, 1, 0))
+
+
 os.makedirs(folder, exist_ok=True)
 for number in range(files):
     paragraphs, paragraph, words = [], [], 0
@@ -50,5 +62,8 @@ for number in range(files):
             paragraph = []
     if paragraph:
         paragraphs.append(" ".join(paragraph))
-    with open(os.path.join(folder, "file%05d.txt" % number), "w") as out:
-        out.write("\n".join(paragraphs) + "\n")
+    if as_docx:
+        write_docx(os.path.join(folder, "file%05d.docx" % number), paragraphs)
+    else:
+        with open(os.path.join(folder, "file%05d.txt" % number), "w") as out:
+            out.write("\n".join(paragraphs) + "\n")
