@@ -161,6 +161,25 @@ void AppendSegmentTokens(QStringView text, std::vector<SegmentToken>& tokens) { 
 
 uint64_t CollapsedTextKey(QStringView text) { return ScanSegment(text, nullptr); }
 
+namespace {
+
+template <typename T>
+void ReserveMore(std::vector<T>& items, size_t more) {
+    const size_t needed = items.size() + more;
+    if (needed > items.capacity()) items.reserve(std::max(needed, 2 * items.capacity()));
+}
+
+}  // namespace
+
+// Text has a token in about every five characters and a sentence in about every hundred;
+// room not written to costs no memory.
+void FileSegments::ReserveFor(qsizetype textLength) {
+    const auto length = static_cast<size_t>(textLength);
+    ReserveMore(tokens, length / 4 + 16);
+    ReserveMore(words, length / 5 + 16);
+    ReserveMore(segments, length / 64 + 4);
+}
+
 void FileSegments::Add(QStringView text) {
     const TextStatistics statistics = ComputeTextStatistics(text);
     if (statistics.words == 0) return;

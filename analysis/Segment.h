@@ -44,6 +44,9 @@ struct FileSegments {
 
     // Adds the segment; one without words is no segment and is dropped.
     void Add(QStringView text);
+    // Makes room for the segments of about this much more text at once, rather than growing
+    // step by step and copying as they come.
+    void ReserveFor(qsizetype textLength);
 };
 
 // The tokens of a segment's text (docs/analysis.md), appended to tokens.

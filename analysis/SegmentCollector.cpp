@@ -40,6 +40,7 @@ void CSegmentCollector::SplitStory(QStringView story, FileSegments& segments) {
 
 // Whole paragraphs are cut at once; the unfinished last one waits for the next piece.
 void CSegmentCollector::AddText(QStringView piece) {
+    m_segments.ReserveFor(piece.size());
     const qsizetype end = LastParagraphEnd(piece);
     if (end < 0) {
         m_pending.append(piece);
