@@ -52,16 +52,38 @@ void CFuzzyIndex::CollectCandidates(std::span<const uint64_t> words) {
             if (m_hitCounts[number]++ == 0) m_hits.push_back(number);
         }
     }
+    SelectCandidates();
+}
+
+// The kCandidatesVerified segments with the most hits, the latest first among equals: the
+// fewest hits taken is found from the number of segments with each count, so that only the
+// segments at that count need sorting. Their order does not matter to the best match.
+void CFuzzyIndex::SelectCandidates() {
     m_candidates.clear();
-    for (const uint32_t number : m_hits) {
-        m_candidates.emplace_back(m_hitCounts[number], number);
-        m_hitCounts[number] = 0;
+    if (m_hits.size() <= kCandidatesVerified) {
+        for (const uint32_t number : m_hits) m_candidates.push_back(number);
+    } else {
+        std::array<uint32_t, UINT8_MAX + 1> segmentsWithCount{};
+        uint8_t most = 0;
+        for (const uint32_t number : m_hits) {
+            ++segmentsWithCount[m_hitCounts[number]];
+            most = std::max(most, m_hitCounts[number]);
+        }
+        unsigned fewest = most;
+        for (size_t taken = segmentsWithCount[fewest]; taken < kCandidatesVerified;)
+            taken += segmentsWithCount[--fewest];
+        m_tied.clear();
+        for (const uint32_t number : m_hits) {
+            if (m_hitCounts[number] > fewest)
+                m_candidates.push_back(number);
+            else if (m_hitCounts[number] == fewest)
+                m_tied.push_back(number);
+        }
+        const auto wanted = static_cast<std::ptrdiff_t>(kCandidatesVerified - m_candidates.size());
+        std::nth_element(m_tied.begin(), m_tied.begin() + wanted - 1, m_tied.end(), std::greater<>());
+        m_candidates.insert(m_candidates.end(), m_tied.begin(), m_tied.begin() + wanted);
     }
-    // Most shared words first, then the latest segment.
-    const size_t kept = std::min(m_candidates.size(), kCandidatesVerified);
-    std::partial_sort(m_candidates.begin(), m_candidates.begin() + static_cast<std::ptrdiff_t>(kept),
-                      m_candidates.end(), std::greater<>());
-    m_candidates.resize(kept);
+    for (const uint32_t number : m_hits) m_hitCounts[number] = 0;
 }
 
 // Each distinct word of either segment that the other lacks is deleted, inserted or replaced
@@ -85,10 +107,10 @@ int CFuzzyIndex::BestMatch(const SegmentView& segment) {
     CollectCandidates(segment.words);
     // The candidates lie anywhere in memory: their views, and then their words, are fetched
     // together rather than one miss after another.
-    for (const auto& candidate : m_candidates) __builtin_prefetch(&m_segments[candidate.second]);
-    for (const auto& candidate : m_candidates) __builtin_prefetch(m_segments[candidate.second].words.data());
+    for (const uint32_t number : m_candidates) __builtin_prefetch(&m_segments[number]);
+    for (const uint32_t number : m_candidates) __builtin_prefetch(m_segments[number].words.data());
     int best = 0;
-    for (const auto& [hits, number] : m_candidates) {
+    for (const uint32_t number : m_candidates) {
         const SegmentView& stored = m_segments[number];
         const int floor = std::max(best, kLowestMatch - 1);
         if (SimilarityBound(segment.weight, stored.weight) <= floor || SharedWordBound(segment, stored) <= floor)

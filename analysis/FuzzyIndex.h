@@ -59,6 +59,7 @@ private:
     int BestMatch(const SegmentView& segment);
     void Add(const SegmentView& segment);
     void CollectCandidates(std::span<const uint64_t> words);
+    void SelectCandidates();
     // A bound on the similarity from the words the two segments share, which costs a merge of
     // two short lists where the edit distance costs their product.
     static int SharedWordBound(const SegmentView& a, const SegmentView& b);
@@ -68,7 +69,8 @@ private:
     std::vector<Postings> m_postings;
     // Scratch space of a lookup, kept to spare allocations.
     std::vector<LookupWord> m_words;
-    std::vector<uint32_t> m_hits;                             // segments hit, each once
-    std::vector<uint8_t> m_hitCounts;                         // per segment, zero between lookups
-    std::vector<std::pair<uint32_t, uint32_t>> m_candidates;  // hits, segment
+    std::vector<uint32_t> m_hits;      // segments hit, each once
+    std::vector<uint8_t> m_hitCounts;  // per segment, zero between lookups
+    std::vector<uint32_t> m_candidates;
+    std::vector<uint32_t> m_tied;  // segments with the fewest hits that may be taken
 };

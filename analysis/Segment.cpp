@@ -65,6 +65,8 @@ CodePointInfo Describe(char32_t codePoint) {
     return codePoint < kTabled ? kTabledInfo[codePoint] : ComputeInfo(codePoint);
 }
 
+bool IsAsciiLetter(char16_t unit) { return static_cast<char16_t>((unit | 0x20) - u'a') < 26; }
+
 bool IsSeparator(CharacterClass cls) { return cls == CharacterClass::Space || cls == CharacterClass::LineEnd; }
 
 // The code point at `at`, a surrogate pair as one, and `at` moved past it.
@@ -82,6 +84,13 @@ public:
         HashInto(m_folded, info.folded);
         HashInto(m_exact, codePoint);
         m_allDigits = m_allDigits && (info.isDigit || codePoint == '.' || codePoint == ',');
+        m_empty = false;
+    }
+    // The same as Add for the letters A-Z and a-z, whose folding is plain.
+    void AddAsciiLetter(char16_t letter) {
+        HashInto(m_folded, letter | 0x20);
+        HashInto(m_exact, letter);
+        m_allDigits = false;
         m_empty = false;
     }
     bool Empty() const { return m_empty; }
@@ -120,6 +129,18 @@ uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>* tokens) {
     const char16_t* at = text.utf16();
     const char16_t* const end = at + text.size();
     while (at != end) {
+        // Runs of ASCII letters, the bulk of most text, take a short way.
+        if (tokens && IsAsciiLetter(*at)) {
+            if (pendingSpace) HashInto(key, ' ');
+            pendingSpace = false;
+            keyStarted = true;
+            do {
+                HashInto(key, *at);
+                word.AddAsciiLetter(*at);
+            } while (++at != end && IsAsciiLetter(*at));
+            wordIsDigits = false;
+            continue;
+        }
         const char32_t codePoint = ReadCodePoint(at, end);
         const CodePointInfo info = Describe(codePoint);
         const bool separator = IsSeparator(info.cls);

@@ -6,6 +6,7 @@ namespace {
 
 // A paragraph, cell or page ends; a manual line break (\v, U+2028) stays inside the paragraph.
 bool EndsParagraph(QChar c) {
+    if (c.unicode() > u'\r' && c.unicode() < 0x0085) return false;  // nearly every character
     switch (c.unicode()) {
         case u'\n':
         case u'\r':

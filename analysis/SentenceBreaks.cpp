@@ -19,14 +19,13 @@ constexpr char16_t kSoftHyphen = 0x00AD;
 
 bool IsTerminator(char16_t unit) { return unit == u'.' || unit == u'!' || unit == u'?'; }
 
-bool IsLetter(char16_t unit) {
-    static const auto table = [] {
-        std::array<bool, 0x250> letters{};
-        for (char16_t each = 0; each < letters.size(); ++each) letters[each] = QChar::isLetter(each);
-        return letters;
-    }();
-    return unit < table.size() && table[unit];
-}
+const std::array<bool, 0x250> kLatinLetters = [] {
+    std::array<bool, 0x250> letters{};
+    for (char16_t each = 0; each < letters.size(); ++each) letters[each] = QChar::isLetter(each);
+    return letters;
+}();
+
+bool IsLetter(char16_t unit) { return unit < kLatinLetters.size() && kLatinLetters[unit]; }
 
 void AppendBoundaries(QStringView paragraph, qsizetype offset, std::vector<qsizetype>& ends) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, paragraph.data(), static_cast<int>(paragraph.size()));
