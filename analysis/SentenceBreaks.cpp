@@ -8,6 +8,7 @@ namespace {
 // Latin letters and punctuation, white space and typographic quotes and dashes: characters among
 // which ".", "!" and "?" are the only sentence terminators.
 bool InLatinText(char16_t unit) {
+    if (static_cast<char16_t>(unit - 0x20) < 0x5F) return true;  // printable ASCII, nearly all of it
     if (unit < 0x20) return unit == u'\t' || unit == u'\v' || unit == u'\f';
     if (unit < 0x7F) return true;
     if (unit < 0xA0) return false;  // DEL, the C1 controls and the next-line mark
