@@ -1,6 +1,8 @@
 #include "analysis/FuzzyIndex.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "analysis/Similarity.h"
 
@@ -60,34 +62,50 @@ void CFuzzyIndex::CollectCandidates(std::span<const uint64_t> words) {
 // segments at that count need sorting. Their order does not matter to the best match.
 void CFuzzyIndex::SelectCandidates() {
     m_candidates.clear();
-    if (m_hits.size() <= kCandidatesVerified) {
-        for (const uint32_t number : m_hits) m_candidates.push_back(number);
-    } else {
-        std::array<uint32_t, UINT8_MAX + 1> segmentsWithCount{};
-        uint8_t most = 0;
-        for (const uint32_t number : m_hits) {
-            ++segmentsWithCount[m_hitCounts[number]];
-            most = std::max(most, m_hitCounts[number]);
-        }
-        unsigned fewest = most;
-        for (size_t taken = segmentsWithCount[fewest]; taken < kCandidatesVerified;)
-            taken += segmentsWithCount[--fewest];
-        m_tied.clear();
-        for (const uint32_t number : m_hits) {
-            if (m_hitCounts[number] > fewest)
-                m_candidates.push_back(number);
-            else if (m_hitCounts[number] == fewest)
-                m_tied.push_back(number);
-        }
-        const auto wanted = static_cast<std::ptrdiff_t>(kCandidatesVerified - m_candidates.size());
-        std::nth_element(m_tied.begin(), m_tied.begin() + wanted - 1, m_tied.end(), std::greater<>());
-        m_candidates.insert(m_candidates.end(), m_tied.begin(), m_tied.begin() + wanted);
+    m_hitsOf.clear();
+    std::array<uint32_t, UINT8_MAX + 1> segmentsWithCount{};
+    uint8_t most = 0;
+    for (const uint32_t number : m_hits) {
+        const uint8_t hits = std::exchange(m_hitCounts[number], 0);
+        m_hitsOf.push_back(hits);
+        ++segmentsWithCount[hits];
+        most = std::max(most, hits);
     }
-    for (const uint32_t number : m_hits) m_hitCounts[number] = 0;
+    if (m_hits.size() <= kCandidatesVerified) {
+        m_candidates = m_hits;
+        return;
+    }
+    unsigned fewest = most;
+    for (size_t taken = segmentsWithCount[fewest]; taken < kCandidatesVerified;) taken += segmentsWithCount[--fewest];
+    m_tied.clear();
+    for (size_t index = 0; index < m_hits.size(); ++index) {
+        if (m_hitsOf[index] > fewest)
+            m_candidates.push_back(m_hits[index]);
+        else if (m_hitsOf[index] == fewest)
+            m_tied.push_back(m_hits[index]);
+    }
+    const auto wanted = static_cast<std::ptrdiff_t>(kCandidatesVerified - m_candidates.size());
+    std::nth_element(m_tied.begin(), m_tied.begin() + wanted - 1, m_tied.end(), std::greater<>());
+    m_candidates.insert(m_candidates.end(), m_tied.begin(), m_tied.begin() + wanted);
 }
 
 // Each distinct word of either segment that the other lacks is deleted, inserted or replaced
 // at a cost of at least 2, the weight of a word.
+int CFuzzyIndex::BoundFromSharedWords(const SegmentView& a, const SegmentView& b, size_t shared) {
+    const size_t unmatched = std::max(a.words.size(), b.words.size()) - std::min(shared, a.words.size());
+    const uint64_t longer = std::max(a.weight, b.weight);
+    const uint64_t distance = std::min<uint64_t>(2 * unmatched, longer);
+    return static_cast<int>(100 * (longer - distance) / longer);
+}
+
+// Every word the two share has its bit set in the other's bits, so the words whose bit is set
+// are at least those shared.
+int CFuzzyIndex::WordBitBound(const SegmentView& segment, const SegmentView& other) {
+    size_t maybeShared = 0;
+    for (const uint64_t word : segment.words) maybeShared += (other.wordBits & WordBit(word)) != 0;
+    return BoundFromSharedWords(segment, other, maybeShared);
+}
+
 int CFuzzyIndex::SharedWordBound(const SegmentView& a, const SegmentView& b) {
     // A merge without branches on the words: which list moves on cannot be predicted.
     size_t shared = 0;
@@ -97,10 +115,7 @@ int CFuzzyIndex::SharedWordBound(const SegmentView& a, const SegmentView& b) {
         i += left <= right;
         j += right <= left;
     }
-    const size_t unmatched = std::max(a.words.size(), b.words.size()) - shared;
-    const uint64_t longer = std::max(a.weight, b.weight);
-    const uint64_t distance = std::min<uint64_t>(2 * unmatched, longer);
-    return static_cast<int>(100 * (longer - distance) / longer);
+    return BoundFromSharedWords(a, b, shared);
 }
 
 int CFuzzyIndex::BestMatch(const SegmentView& segment) {
@@ -108,12 +123,12 @@ int CFuzzyIndex::BestMatch(const SegmentView& segment) {
     // The candidates lie anywhere in memory: their views, and then their words, are fetched
     // together rather than one miss after another.
     for (const uint32_t number : m_candidates) __builtin_prefetch(&m_segments[number]);
-    for (const uint32_t number : m_candidates) __builtin_prefetch(m_segments[number].words.data());
     int best = 0;
     for (const uint32_t number : m_candidates) {
         const SegmentView& stored = m_segments[number];
         const int floor = std::max(best, kLowestMatch - 1);
-        if (SimilarityBound(segment.weight, stored.weight) <= floor || SharedWordBound(segment, stored) <= floor)
+        if (SimilarityBound(segment.weight, stored.weight) <= floor || WordBitBound(segment, stored) <= floor ||
+            SharedWordBound(segment, stored) <= floor)
             continue;
         best = std::max(best, SimilarityAbove(segment.tokens, stored.tokens, floor));
     }

@@ -14,6 +14,7 @@ struct SegmentView {
     std::span<const SegmentToken> tokens;
     std::span<const uint64_t> words;  // distinct, sorted
     uint32_t weight = 0;
+    uint64_t wordBits = 0;
 };
 
 // The segments met so far, found again by their words: an inverted index from a word to the
@@ -60,9 +61,12 @@ private:
     void Add(const SegmentView& segment);
     void CollectCandidates(std::span<const uint64_t> words);
     void SelectCandidates();
-    // A bound on the similarity from the words the two segments share, which costs a merge of
-    // two short lists where the edit distance costs their product.
+    // Bounds on the similarity from the words the two segments share: a quick one from the
+    // other's word bits, and one from a merge of the two short lists of words, which still
+    // costs far less than the edit distance, the product of their lengths.
+    static int WordBitBound(const SegmentView& segment, const SegmentView& other);
     static int SharedWordBound(const SegmentView& a, const SegmentView& b);
+    static int BoundFromSharedWords(const SegmentView& a, const SegmentView& b, size_t shared);
 
     std::vector<SegmentView> m_segments;
     QHash<uint64_t, WordEntry> m_wordEntries;  // kept apart from the rings: a lookup sorts by the counts
@@ -70,6 +74,7 @@ private:
     // Scratch space of a lookup, kept to spare allocations.
     std::vector<LookupWord> m_words;
     std::vector<uint32_t> m_hits;      // segments hit, each once
+    std::vector<uint8_t> m_hitsOf;     // their counts, in the same order
     std::vector<uint8_t> m_hitCounts;  // per segment, zero between lookups
     std::vector<uint32_t> m_candidates;
     std::vector<uint32_t> m_tied;  // segments with the fewest hits that may be taken

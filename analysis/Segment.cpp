@@ -220,5 +220,6 @@ void FileSegments::Add(QStringView text) {
     std::sort(first, words.end());
     words.erase(std::unique(first, words.end()), words.end());
     record.wordCount = static_cast<uint32_t>(words.size()) - record.firstWord;
+    for (const uint64_t word : WordsOf(record)) record.wordBits |= WordBit(word);
     segments.push_back(record);
 }

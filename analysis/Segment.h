@@ -24,8 +24,13 @@ struct SegmentRecord {
     uint32_t tokenCount = 0;
     uint32_t firstWord = 0;  // its distinct words, sorted, in FileSegments::words
     uint32_t wordCount = 0;
-    uint32_t weight = 0;  // of its tokens
+    uint32_t weight = 0;    // of its tokens
+    uint64_t wordBits = 0;  // a bit for each of its words (WordBit)
 };
+
+// The bit of a word (a hash) in a segment's word bits: a word two segments share has its bit set
+// in both, which bounds the words they share at the cost of a few bit tests.
+inline uint64_t WordBit(uint64_t word) { return uint64_t{1} << (word >> 58); }
 
 // The segments of one file in the order of its text.
 struct FileSegments {
