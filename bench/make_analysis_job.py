@@ -7,7 +7,8 @@ Each file is made of sentences of 6 to 24 words from a vocabulary of 20,000 made
 sentence of a shared pool (boilerplate, exact repetitions within and across files), 20% are a
 pool sentence with one to six words changed (fuzzy matches of every band), and the rest are
 new. Paragraphs hold one to four sentences. The same arguments write the same files, as
-plain text or as word-processing documents with the same text (one paragraph each).
+plain text or as word-processing documents with the same text, marked up as a word processor
+writes it (runs of a few words with their size and language).
 """
 import itertools
 import os
@@ -43,8 +44,27 @@ def variant(text):
     return " ".join(words) + text[-1]
 
 
+markup = random.Random(2)  # its own draws, so the text is the same in both forms
+RUN_PROPERTIES = '<w:rPr>{}<w:sz w:val="22"/><w:lang w:val="en-GB"/></w:rPr>'
+
+
+def runs(text):
+    """The paragraph in runs of two to twelve words, some bold or italic, marked up as a word
+    processor writes them: about 29 bytes of document.xml a word, where the word-processing
+    samples have 11 to 37."""
+    words, pieces = text.split(" "), []
+    while words:
+        count = markup.randint(2, 12)
+        chunk, words = " ".join(words[:count]) + (" " if len(words) > count else ""), words[count:]
+        style = markup.choice(["", "", "", "<w:b/>", "<w:i/>"])
+        pieces.append(f'<w:r w:rsidR="00{markup.randrange(16**6):06X}">{RUN_PROPERTIES.format(style)}'
+                      f'<w:t xml:space="preserve">{escape(chunk)}</w:t></w:r>')
+    return "".join(pieces)
+
+
 def write_docx(path, paragraphs):
-    body = [f'<w:p><w:r><w:t xml:space="preserve">{escape(text)}</w:t></w:r></w:p>' for text in paragraphs]
+    body = [f'<w:p w:rsidR="00{markup.randrange(16**6):06X}"><w:pPr><w:spacing w:after="120"/></w:pPr>{runs(text)}</w:p>'
+            for text in paragraphs]
     parts = {"word/document.xml": make_docx.story_part("document", ["<w:body>"] + body + ["</w:body>"])}
     make_docx.write(path, make_docx.package(parts, 1, 0))
 
