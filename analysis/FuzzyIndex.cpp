@@ -26,9 +26,9 @@ int CFuzzyIndex::MatchAndAdd(const SegmentView& segment) {
 // A segment that reaches 50% shares at least half of its words with the other, so it shares
 // one of any (n - n/2 + 1) of them: those are taken from the rarest words, whose lists are
 // the most telling (prefix filtering).
-void CFuzzyIndex::CollectCandidates(std::span<const uint64_t> words) {
+void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     m_words.clear();
-    for (const uint64_t word : words) {
+    for (const uint64_t word : segment.words) {
         const auto found = m_wordEntries.constFind(word);
         if (found == m_wordEntries.cend())
             m_words.push_back({0, 0, nullptr});
@@ -45,12 +45,16 @@ void CFuzzyIndex::CollectCandidates(std::span<const uint64_t> words) {
     static_assert(kMaxTokens / 2 + 1 <= UINT8_MAX);
     m_hitCounts.resize(m_segments.size());
     m_hits.clear();
+    // 50% needs the lighter segment to weigh at least half of the heavier (SimilarityBound).
+    const uint32_t lightest = (segment.weight + 1) / 2, heaviest = 2 * segment.weight;
     for (size_t index = 0; index < prefix; ++index) {
         const LookupWord& word = m_words[index];
         if (!word.postings) continue;
         const size_t listed = std::min<size_t>(word.segmentsWithWord, kPostingsPerWord);
         for (size_t slot = 0; slot < listed; ++slot) {
-            const uint32_t number = (*word.postings)[slot];
+            const uint32_t weight = word.postings->weights[slot];
+            if (weight < lightest || weight > heaviest) continue;
+            const uint32_t number = word.postings->segments[slot];
             if (m_hitCounts[number]++ == 0) m_hits.push_back(number);
         }
     }
@@ -119,7 +123,7 @@ int CFuzzyIndex::SharedWordBound(const SegmentView& a, const SegmentView& b) {
 }
 
 int CFuzzyIndex::BestMatch(const SegmentView& segment) {
-    CollectCandidates(segment.words);
+    CollectCandidates(segment);
     // The candidates lie anywhere in memory: their views, and then their words, are fetched
     // together rather than one miss after another.
     for (const uint32_t number : m_candidates) __builtin_prefetch(&m_segments[number]);
@@ -145,7 +149,10 @@ void CFuzzyIndex::Add(const SegmentView& segment) {
             found = m_wordEntries.insert(word, {static_cast<uint32_t>(m_postings.size()), 0});
             m_postings.emplace_back();
         }
-        m_postings[found->postings][found->segmentsWithWord % kPostingsPerWord] = number;
+        Postings& postings = m_postings[found->postings];
+        const size_t slot = found->segmentsWithWord % kPostingsPerWord;
+        postings.segments[slot] = number;
+        postings.weights[slot] = static_cast<uint16_t>(segment.weight);
         ++found->segmentsWithWord;
     }
 }

@@ -28,6 +28,7 @@ public:
     static constexpr size_t kPostingsPerWord = 32;
     static constexpr size_t kCandidatesVerified = 8;
     static constexpr size_t kMaxTokens = 400;
+    static_assert(2 * kMaxTokens <= UINT16_MAX, "a segment's weight fits its ring entry");
 
     // The best similarity in percent to a segment added before, 0 when none reaches 50; then
     // the segment is added.
@@ -36,8 +37,12 @@ public:
     static bool Matchable(const SegmentView& segment);
 
 private:
-    // A ring of the latest segments with a word.
-    using Postings = std::array<uint32_t, kPostingsPerWord>;
+    // A ring of the latest segments with a word, and their weights: a segment too light or too
+    // heavy to reach 50% is passed over before it takes a candidate's place.
+    struct Postings {
+        std::array<uint32_t, kPostingsPerWord> segments;
+        std::array<uint16_t, kPostingsPerWord> weights;
+    };
     struct WordEntry {
         uint32_t postings;  // in m_postings
         uint32_t segmentsWithWord;
@@ -59,7 +64,7 @@ private:
 
     int BestMatch(const SegmentView& segment);
     void Add(const SegmentView& segment);
-    void CollectCandidates(std::span<const uint64_t> words);
+    void CollectCandidates(const SegmentView& segment);
     void SelectCandidates();
     // Bounds on the similarity from the words the two segments share: a quick one from the
     // other's word bits, and one from a merge of the two short lists of words, which still
