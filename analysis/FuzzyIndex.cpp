@@ -28,12 +28,16 @@ int CFuzzyIndex::MatchAndAdd(const SegmentView& segment) {
 // the most telling (prefix filtering).
 void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     m_words.clear();
+    m_entries.clear();
     for (const uint64_t word : segment.words) {
-        const auto found = m_wordEntries.constFind(word);
-        if (found == m_wordEntries.cend())
+        const auto found = m_wordEntries.find(word);
+        if (found == m_wordEntries.end()) {
             m_words.push_back({0, 0, nullptr});
-        else
+            m_entries.push_back(nullptr);
+        } else {
             m_words.push_back({found->segmentsWithWord, word, &m_postings[found->postings]});
+            m_entries.push_back(&*found);
+        }
     }
     std::sort(m_words.begin(), m_words.end());
     // Words never seen before all stand as one: they cannot find a candidate.
@@ -140,19 +144,22 @@ int CFuzzyIndex::BestMatch(const SegmentView& segment) {
     return best >= kLowestMatch ? std::min(best, 99) : 0;
 }
 
+// The segment's words were looked up for its match just before: the entries found then are
+// updated first, as adding the new words may move them.
 void CFuzzyIndex::Add(const SegmentView& segment) {
     const auto number = static_cast<uint32_t>(m_segments.size());
     m_segments.push_back(segment);
-    for (const uint64_t word : segment.words) {
-        auto found = m_wordEntries.find(word);
-        if (found == m_wordEntries.end()) {
-            found = m_wordEntries.insert(word, {static_cast<uint32_t>(m_postings.size()), 0});
-            m_postings.emplace_back();
-        }
-        Postings& postings = m_postings[found->postings];
-        const size_t slot = found->segmentsWithWord % kPostingsPerWord;
+    const auto addToRing = [&](WordEntry& entry) {
+        Postings& postings = m_postings[entry.postings];
+        const size_t slot = entry.segmentsWithWord++ % kPostingsPerWord;
         postings.segments[slot] = number;
         postings.weights[slot] = static_cast<uint16_t>(segment.weight);
-        ++found->segmentsWithWord;
+    };
+    for (WordEntry* entry : m_entries)
+        if (entry) addToRing(*entry);
+    for (size_t index = 0; index < m_entries.size(); ++index) {
+        if (m_entries[index]) continue;
+        m_postings.emplace_back();
+        addToRing(*m_wordEntries.insert(segment.words[index], {static_cast<uint32_t>(m_postings.size() - 1), 0}));
     }
 }

@@ -63,6 +63,7 @@ private:
     };
 
     int BestMatch(const SegmentView& segment);
+    // Adds the segment just looked up.
     void Add(const SegmentView& segment);
     void CollectCandidates(const SegmentView& segment);
     void SelectCandidates();
@@ -78,9 +79,10 @@ private:
     std::vector<Postings> m_postings;
     // Scratch space of a lookup, kept to spare allocations.
     std::vector<LookupWord> m_words;
-    std::vector<uint32_t> m_hits;      // segments hit, each once
-    std::vector<uint8_t> m_hitsOf;     // their counts, in the same order
-    std::vector<uint8_t> m_hitCounts;  // per segment, zero between lookups
+    std::vector<WordEntry*> m_entries;  // of each word of the segment looked up, none if new
+    std::vector<uint32_t> m_hits;       // segments hit, each once
+    std::vector<uint8_t> m_hitsOf;      // their counts, in the same order
+    std::vector<uint8_t> m_hitCounts;   // per segment, zero between lookups
     std::vector<uint32_t> m_candidates;
     std::vector<uint32_t> m_tied;  // segments with the fewest hits that may be taken
 };
