@@ -2,15 +2,67 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "text/TextDecoder.h"
 
 namespace {
 
 // Lower-cases ASCII letters only, which keeps UTF-8 sequences intact.
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 void ToLowerInPlace(QByteArray& text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : text) c = LowerAscii(c);
+}
+
+bool EqualsCaseless(QByteArrayView text, QByteArrayView lowerCaseNeedle) {
+    if (text.size() != lowerCaseNeedle.size()) return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (LowerAscii(text[i]) != lowerCaseNeedle[i]) return false;
+    return true;
+}
+
+bool StartsWithCaseless(QByteArrayView text, QByteArrayView lowerCaseNeedle) {
+    return text.size() >= lowerCaseNeedle.size() && EqualsCaseless(text.first(lowerCaseNeedle.size()), lowerCaseNeedle);
+}
+
+// Every closer ends in a byte that is no letter ('>'), which is looked for as it stands.
+qsizetype IndexOfCaseless(QByteArrayView text, QByteArrayView lowerCaseNeedle, qsizetype from) {
+    const qsizetype length = lowerCaseNeedle.size();
+    for (qsizetype end = from + length - 1; end < text.size(); ++end) {
+        end = text.indexOf(lowerCaseNeedle.back(), end);
+        if (end < 0) return -1;
+        if (EqualsCaseless(text.sliced(end - length + 1, length), lowerCaseNeedle)) return end - length + 1;
+    }
+    return -1;
+}
+
+// The bytes that end a word by the word-counting rules.
+bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// The tags after which a browser starts a new line, sorted for the search.
+constexpr std::string_view kBlockTags[] = {
+    "address", "article",  "aside",    "blockquote", "body",   "br",      "caption",  "center",     "dd",
+    "details", "dialog",   "dir",      "div",        "dl",     "dt",      "fieldset", "figcaption", "figure",
+    "footer",  "form",     "frame",    "h1",         "h2",     "h3",      "h4",       "h5",         "h6",
+    "head",    "header",   "hr",       "html",       "legend", "li",      "main",     "menu",       "nav",
+    "ol",      "optgroup", "option",   "p",          "pre",    "section", "select",   "summary",    "table",
+    "tbody",   "td",       "textarea", "tfoot",      "th",     "thead",   "title",    "tr",         "ul",
+};
+
+// The tags whose text keeps the page's line ends.
+constexpr std::string_view kPreformattedTags[] = {"pre", "textarea"};
+
+// The lower-cased name of a tag from its '<' on: "<p class=x" gives "p", "</TD" "td".
+std::string TagName(QByteArrayView tag) {
+    std::string name;
+    for (qsizetype i = tag.startsWith("</") ? 2 : 1; i < tag.size() && name.size() < 16; ++i) {
+        const char c = LowerAscii(tag[i]);
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) break;
+        name += c;
+    }
+    return name;
 }
 
 struct BlockKind {
@@ -22,11 +74,14 @@ constexpr BlockKind kBlocks[] = {
 };
 
 // The single pass that keeps what lies outside tags, turns entities into one character and
-// <br> into a line break, and collapses runs of blanks.
+// <br> into a line break, and collapses runs of blanks. For a story it also ends paragraphs
+// at block tags and reads the page's line ends as told; it keeps every choice of the count
+// (the blank state among them), so the story's words are the count's.
 class CVisibleTextScanner {
 public:
-    CVisibleTextScanner(const QByteArray& text, const std::function<void()>& activity)
-        : m_text(text), m_activity(activity) {
+    CVisibleTextScanner(const QByteArray& text, const std::function<void()>& activity,
+                        std::optional<CHtmlText::SourceLineEnds> story)
+        : m_text(text), m_activity(activity), m_story(story) {
         m_out.reserve(text.size());
     }
 
@@ -50,8 +105,9 @@ private:
                 if (!m_inTag) return;
                 m_inTag = false;
                 if ((i - m_tagStart == 3 || i - m_tagStart == 4) &&
-                    QByteArrayView(m_text).sliced(m_tagStart).startsWith("<br"))
+                    StartsWithCaseless(QByteArrayView(m_text).sliced(m_tagStart), "<br"))
                     Output("\r\n", false);
+                if (m_story) TagEnded(QByteArrayView(m_text).sliced(m_tagStart, i - m_tagStart));
                 return;
             default:
                 break;
@@ -65,7 +121,7 @@ private:
         if (c == ';') {
             if (!m_inEntity) return;
             m_inEntity = false;
-            const bool blank = QByteArrayView(m_text).sliced(m_entityStart).startsWith("&nbsp");
+            const bool blank = StartsWithCaseless(QByteArrayView(m_text).sliced(m_entityStart), "&nbsp");
             Output(blank ? " " : "z", blank);
             return;
         }
@@ -74,25 +130,63 @@ private:
             if (!m_lastWasBlank) Output(" ", true);
             return;
         }
+        if ((c == '\r' || c == '\n') && ReadLineEndAsBlank()) {
+            Output(" ", false);
+            return;
+        }
         Output(QByteArrayView(&c, 1), false);
+    }
+
+    bool ReadLineEndAsBlank() const { return m_story == CHtmlText::SourceLineEnds::Blank && m_preformattedDepth == 0; }
+
+    void TagEnded(QByteArrayView tag) {
+        const std::string name = TagName(tag);
+        if (std::ranges::find(kPreformattedTags, name) != std::end(kPreformattedTags))
+            m_preformattedDepth = std::max(0, m_preformattedDepth + (tag.startsWith("</") ? -1 : 1));
+        if (std::ranges::binary_search(kBlockTags, name)) EndParagraph();
+    }
+
+    // Where the text on both sides of a block tag touches, the count takes it for one word;
+    // the break then waits for white space, and is dropped if text comes first.
+    void EndParagraph() {
+        if (m_out.isEmpty()) return;
+        if (!IsWhite(m_out.back()))
+            m_breakPending = true;
+        else if (m_out.back() != '\n')
+            m_out.append('\n');
     }
 
     // Entities and line breaks take part in collapsing blanks like the characters they stand
     // for; otherwise "a &amp; b" would lose the blank after the entity and join two words.
     void Output(QByteArrayView bytes, bool blank) {
+        if (m_breakPending) {
+            m_breakPending = false;
+            if (IsWhite(bytes.front())) m_out.append('\n');
+        }
         m_out.append(bytes);
         m_lastWasBlank = blank;
     }
 
     const QByteArray& m_text;
     const std::function<void()>& m_activity;
+    const std::optional<CHtmlText::SourceLineEnds> m_story;
     QByteArray m_out;
     bool m_inTag = false;
     qsizetype m_tagStart = 0;
     bool m_inEntity = false;
     qsizetype m_entityStart = 0;
     bool m_lastWasBlank = false;
+    bool m_breakPending = false;
+    int m_preformattedDepth = 0;
 };
+
+QString Decoded(const QByteArray& visible) {
+    CTextDecoder decoder;
+    QString text;
+    decoder.Decode(visible, text);
+    decoder.Finish(text);
+    return text;
+}
 
 }  // namespace
 
@@ -105,27 +199,34 @@ void CHtmlText::RemoveBlocks(QByteArray& text, const char* opener, const char* c
         data[out++] = data[in++];
         // The kept bytes before a removed block may join those after it into a new opener,
         // so openers are looked for at the end of what is kept, not in the input.
-        if (data[out - 1] != last || out < open.size() || QByteArrayView(data + out - open.size(), open.size()) != open)
+        if (LowerAscii(data[out - 1]) != last || out < open.size() ||
+            !EqualsCaseless(QByteArrayView(data + out - open.size(), open.size()), open))
             continue;
         out -= open.size();
-        const qsizetype end = text.indexOf(close, in);
+        // The input from `in` on is untouched, so the closer is looked for there.
+        const qsizetype end = IndexOfCaseless(QByteArrayView(data, text.size()), close, in);
         in = end < 0 ? text.size() : end + close.size();
         if (m_activity) m_activity();
     }
     text.truncate(out);
 }
 
-QByteArray CHtmlText::VisibleText(QByteArray markup) const {
+QByteArray CHtmlText::Visible(QByteArray markup, std::optional<SourceLineEnds> story) const {
     for (const auto& block : kBlocks) RemoveBlocks(markup, block.opener, block.closer);
-    return CVisibleTextScanner(markup, m_activity).Scan();
+    return CVisibleTextScanner(markup, m_activity, story).Scan();
+}
+
+QByteArray CHtmlText::VisibleText(QByteArray markup) const { return Visible(std::move(markup), std::nullopt); }
+
+QByteArray CHtmlText::VisibleStory(QByteArray markup, SourceLineEnds lineEnds) const {
+    return Visible(std::move(markup), lineEnds);
 }
 
 QString CHtmlText::PageText(QByteArray markup) const {
     ToLowerInPlace(markup);
-    const QByteArray visible = VisibleText(std::move(markup));
-    CTextDecoder decoder;
-    QString text;
-    decoder.Decode(visible, text);
-    decoder.Finish(text);
-    return text;
+    return Decoded(VisibleText(std::move(markup)));
+}
+
+QString CHtmlText::StoryText(QByteArray markup, SourceLineEnds lineEnds) const {
+    return Decoded(VisibleStory(std::move(markup), lineEnds));
 }
