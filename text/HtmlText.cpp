@@ -149,22 +149,31 @@ private:
     // Where the text on both sides of a block tag touches, the count takes it for one word;
     // the break then waits for white space, and is dropped if text comes first.
     void EndParagraph() {
-        if (m_out.isEmpty()) return;
-        if (!IsWhite(m_out.back()))
+        if (m_atParagraphStart) return;
+        if (!IsWhite(m_out.back())) {
             m_breakPending = true;
-        else if (m_out.back() != '\n')
-            m_out.append('\n');
+            return;
+        }
+        if (m_out.back() != '\n') m_out.append('\n');
+        m_atParagraphStart = true;
     }
 
     // Entities and line breaks take part in collapsing blanks like the characters they stand
     // for; otherwise "a &amp; b" would lose the blank after the entity and join two words.
     void Output(QByteArrayView bytes, bool blank) {
-        if (m_breakPending) {
-            m_breakPending = false;
-            if (IsWhite(bytes.front())) m_out.append('\n');
-        }
+        if (m_story) FollowParagraph(IsWhite(bytes.front()));
         m_out.append(bytes);
         m_lastWasBlank = blank;
+    }
+
+    // A pending paragraph end is taken before white space and dropped before text.
+    void FollowParagraph(bool nextIsWhite) {
+        if (m_breakPending && nextIsWhite) {
+            m_out.append('\n');
+            m_atParagraphStart = true;
+        }
+        m_breakPending = false;
+        if (!nextIsWhite) m_atParagraphStart = false;
     }
 
     const QByteArray& m_text;
@@ -177,6 +186,7 @@ private:
     qsizetype m_entityStart = 0;
     bool m_lastWasBlank = false;
     bool m_breakPending = false;
+    bool m_atParagraphStart = true;  // nothing but white space since the last paragraph end
     int m_preformattedDepth = 0;
 };
 
