@@ -122,10 +122,7 @@ void CPdfCounter::CountFile() {
     ActivityTick();
     CollapseBlankRuns(bytes);
     ActivityTick();
-    CTextDecoder decoder;
-    QString text;
-    decoder.Decode(bytes, text);
-    decoder.Finish(text);
+    const QString text = DecodeText(bytes);
     bytes.clear();
     CountText(text, Context().TextSink() ? JoinPrintedLines(text) : QString());
     if (m_entry->GetWords() == 0)

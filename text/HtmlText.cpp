@@ -1,6 +1,7 @@
 #include "text/HtmlText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,26 +17,40 @@ void ToLowerInPlace(QByteArray& text) {
     for (char& c : text) c = LowerAscii(c);
 }
 
-bool EqualsCaseless(QByteArrayView text, QByteArrayView lowerCaseNeedle) {
-    if (text.size() != lowerCaseNeedle.size()) return false;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (LowerAscii(text[i]) != lowerCaseNeedle[i]) return false;
-    return true;
-}
-
-bool StartsWithCaseless(QByteArrayView text, QByteArrayView lowerCaseNeedle) {
-    return text.size() >= lowerCaseNeedle.size() && EqualsCaseless(text.first(lowerCaseNeedle.size()), lowerCaseNeedle);
-}
-
-// Every closer ends in a byte that is no letter ('>'), which is looked for as it stands.
-qsizetype IndexOfCaseless(QByteArrayView text, QByteArrayView lowerCaseNeedle, qsizetype from) {
-    const qsizetype length = lowerCaseNeedle.size();
-    for (qsizetype end = from + length - 1; end < text.size(); ++end) {
-        end = text.indexOf(lowerCaseNeedle.back(), end);
-        if (end < 0) return -1;
-        if (EqualsCaseless(text.sliced(end - length + 1, length), lowerCaseNeedle)) return end - length + 1;
+// The count matches tags in the lower-cased page as they stand; a story reads the page in its
+// own case and matches them without regard to the case of their letters. The needles are
+// lower case.
+template <bool kCaseless>
+bool Equals(QByteArrayView text, QByteArrayView needle) {
+    if constexpr (!kCaseless) {
+        return text == needle;
+    } else {
+        if (text.size() != needle.size()) return false;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (LowerAscii(text[i]) != needle[i]) return false;
+        return true;
     }
-    return -1;
+}
+
+template <bool kCaseless>
+bool StartsWith(QByteArrayView text, QByteArrayView needle) {
+    return text.size() >= needle.size() && Equals<kCaseless>(text.first(needle.size()), needle);
+}
+
+template <bool kCaseless>
+qsizetype IndexOf(QByteArrayView text, QByteArrayView needle, qsizetype from) {
+    if constexpr (!kCaseless) {
+        return text.indexOf(needle, from);
+    } else {
+        // Every closer ends in a byte that is no letter ('>'), which is looked for as it stands.
+        const qsizetype length = needle.size();
+        for (qsizetype end = from + length - 1; end < text.size(); ++end) {
+            end = text.indexOf(needle.back(), end);
+            if (end < 0) return -1;
+            if (Equals<true>(text.sliced(end - length + 1, length), needle)) return end - length + 1;
+        }
+        return -1;
+    }
 }
 
 // The bytes that end a word by the word-counting rules.
@@ -73,15 +88,41 @@ constexpr BlockKind kBlocks[] = {
     {"<script", "/script>"}, {"<!--", "-->"}, {"<%", "%>"}, {"<?", "?>"}, {"<style", "/style>"},
 };
 
+// Deletes every block from opener to closer (or to the end) in one pass over the text, as
+// deleting the first block again and again until none is left would.
+template <bool kCaseless>
+void RemoveBlocksOf(QByteArray& text, QByteArrayView open, QByteArrayView close,
+                    const std::function<void()>& activity) {
+    const char last = open.back();
+    const char lastUpperCase = static_cast<char>(std::toupper(static_cast<unsigned char>(last)));
+    char* const data = text.data();
+    qsizetype out = 0;
+    for (qsizetype in = 0; in < text.size();) {
+        data[out++] = data[in++];
+        // The kept bytes before a removed block may join those after it into a new opener,
+        // so openers are looked for at the end of what is kept, not in the input.
+        if ((data[out - 1] != last && (!kCaseless || data[out - 1] != lastUpperCase)) || out < open.size() ||
+            !Equals<kCaseless>(QByteArrayView(data + out - open.size(), open.size()), open))
+            continue;
+        out -= open.size();
+        // The input from `in` on is untouched, so the closer is looked for there.
+        const qsizetype end = IndexOf<kCaseless>(QByteArrayView(data, text.size()), close, in);
+        in = end < 0 ? text.size() : end + close.size();
+        if (activity) activity();
+    }
+    text.truncate(out);
+}
+
 // The single pass that keeps what lies outside tags, turns entities into one character and
-// <br> into a line break, and collapses runs of blanks. For a story it also ends paragraphs
-// at block tags and reads the page's line ends as told; it keeps every choice of the count
-// (the blank state among them), so the story's words are the count's.
+// <br> into a line break, and collapses runs of blanks. For a story (kStory) it also ends
+// paragraphs at block tags and reads the page's line ends as told; it keeps every choice of
+// the count (the blank state among them), so the story's words are the count's.
+template <bool kStory>
 class CVisibleTextScanner {
 public:
     CVisibleTextScanner(const QByteArray& text, const std::function<void()>& activity,
-                        std::optional<CHtmlText::SourceLineEnds> story)
-        : m_text(text), m_activity(activity), m_story(story) {
+                        CHtmlText::SourceLineEnds lineEnds = CHtmlText::SourceLineEnds::Blank)
+        : m_text(text), m_activity(activity), m_lineEnds(lineEnds) {
         m_out.reserve(text.size());
     }
 
@@ -105,9 +146,9 @@ private:
                 if (!m_inTag) return;
                 m_inTag = false;
                 if ((i - m_tagStart == 3 || i - m_tagStart == 4) &&
-                    StartsWithCaseless(QByteArrayView(m_text).sliced(m_tagStart), "<br"))
+                    StartsWith<kStory>(QByteArrayView(m_text).sliced(m_tagStart), "<br"))
                     Output("\r\n", false);
-                if (m_story) TagEnded(QByteArrayView(m_text).sliced(m_tagStart, i - m_tagStart));
+                if constexpr (kStory) TagEnded(QByteArrayView(m_text).sliced(m_tagStart, i - m_tagStart));
                 return;
             default:
                 break;
@@ -121,7 +162,7 @@ private:
         if (c == ';') {
             if (!m_inEntity) return;
             m_inEntity = false;
-            const bool blank = StartsWithCaseless(QByteArrayView(m_text).sliced(m_entityStart), "&nbsp");
+            const bool blank = StartsWith<kStory>(QByteArrayView(m_text).sliced(m_entityStart), "&nbsp");
             Output(blank ? " " : "z", blank);
             return;
         }
@@ -130,14 +171,18 @@ private:
             if (!m_lastWasBlank) Output(" ", true);
             return;
         }
-        if ((c == '\r' || c == '\n') && ReadLineEndAsBlank()) {
-            Output(" ", false);
-            return;
+        if constexpr (kStory) {
+            if ((c == '\r' || c == '\n') && ReadLineEndAsBlank()) {
+                Output(" ", false);
+                return;
+            }
         }
         Output(QByteArrayView(&c, 1), false);
     }
 
-    bool ReadLineEndAsBlank() const { return m_story == CHtmlText::SourceLineEnds::Blank && m_preformattedDepth == 0; }
+    bool ReadLineEndAsBlank() const {
+        return m_lineEnds == CHtmlText::SourceLineEnds::Blank && m_preformattedDepth == 0;
+    }
 
     void TagEnded(QByteArrayView tag) {
         const std::string name = TagName(tag);
@@ -161,7 +206,7 @@ private:
     // Entities and line breaks take part in collapsing blanks like the characters they stand
     // for; otherwise "a &amp; b" would lose the blank after the entity and join two words.
     void Output(QByteArrayView bytes, bool blank) {
-        if (m_story) FollowParagraph(IsWhite(bytes.front()));
+        if constexpr (kStory) FollowParagraph(IsWhite(bytes.front()));
         m_out.append(bytes);
         m_lastWasBlank = blank;
     }
@@ -178,7 +223,7 @@ private:
 
     const QByteArray& m_text;
     const std::function<void()>& m_activity;
-    const std::optional<CHtmlText::SourceLineEnds> m_story;
+    const CHtmlText::SourceLineEnds m_lineEnds;
     QByteArray m_out;
     bool m_inTag = false;
     qsizetype m_tagStart = 0;
@@ -190,53 +235,27 @@ private:
     int m_preformattedDepth = 0;
 };
 
-QString Decoded(const QByteArray& visible) {
-    CTextDecoder decoder;
-    QString text;
-    decoder.Decode(visible, text);
-    decoder.Finish(text);
-    return text;
-}
-
 }  // namespace
 
 void CHtmlText::RemoveBlocks(QByteArray& text, const char* opener, const char* closer) const {
-    const QByteArrayView open(opener), close(closer);
-    const char last = open.back();
-    char* const data = text.data();
-    qsizetype out = 0;
-    for (qsizetype in = 0; in < text.size();) {
-        data[out++] = data[in++];
-        // The kept bytes before a removed block may join those after it into a new opener,
-        // so openers are looked for at the end of what is kept, not in the input.
-        if (LowerAscii(data[out - 1]) != last || out < open.size() ||
-            !EqualsCaseless(QByteArrayView(data + out - open.size(), open.size()), open))
-            continue;
-        out -= open.size();
-        // The input from `in` on is untouched, so the closer is looked for there.
-        const qsizetype end = IndexOfCaseless(QByteArrayView(data, text.size()), close, in);
-        in = end < 0 ? text.size() : end + close.size();
-        if (m_activity) m_activity();
-    }
-    text.truncate(out);
+    RemoveBlocksOf<false>(text, opener, closer, m_activity);
 }
 
-QByteArray CHtmlText::Visible(QByteArray markup, std::optional<SourceLineEnds> story) const {
+QByteArray CHtmlText::VisibleText(QByteArray markup) const {
     for (const auto& block : kBlocks) RemoveBlocks(markup, block.opener, block.closer);
-    return CVisibleTextScanner(markup, m_activity, story).Scan();
+    return CVisibleTextScanner<false>(markup, m_activity).Scan();
 }
-
-QByteArray CHtmlText::VisibleText(QByteArray markup) const { return Visible(std::move(markup), std::nullopt); }
 
 QByteArray CHtmlText::VisibleStory(QByteArray markup, SourceLineEnds lineEnds) const {
-    return Visible(std::move(markup), lineEnds);
+    for (const auto& block : kBlocks) RemoveBlocksOf<true>(markup, block.opener, block.closer, m_activity);
+    return CVisibleTextScanner<true>(markup, m_activity, lineEnds).Scan();
 }
 
 QString CHtmlText::PageText(QByteArray markup) const {
     ToLowerInPlace(markup);
-    return Decoded(VisibleText(std::move(markup)));
+    return DecodeText(VisibleText(std::move(markup)));
 }
 
 QString CHtmlText::StoryText(QByteArray markup, SourceLineEnds lineEnds) const {
-    return Decoded(VisibleStory(std::move(markup), lineEnds));
+    return DecodeText(VisibleStory(std::move(markup), lineEnds));
 }

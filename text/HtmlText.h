@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include <optional>
 
 // The visible text of web pages and similar mark-up: tags, scripts, styles, comments and
 // server blocks are stripped by a small filter of our own. The activity callback, when
@@ -27,13 +26,9 @@ public:
     // StoryText as bytes, before decoding.
     QByteArray VisibleStory(QByteArray markup, SourceLineEnds lineEnds) const;
     // Deletes every block from opener to closer (or to the end) in one pass over the text,
-    // as deleting the first block again and again until none is left would. Tags are matched
-    // without regard to case.
+    // as deleting the first block again and again until none is left would.
     void RemoveBlocks(QByteArray& text, const char* opener, const char* closer) const;
 
 private:
-    // The visible text, for a story when the line ends of one are given.
-    QByteArray Visible(QByteArray markup, std::optional<SourceLineEnds> story) const;
-
     std::function<void()> m_activity;
 };
