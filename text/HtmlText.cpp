@@ -191,34 +191,37 @@ private:
         if (std::ranges::binary_search(kBlockTags, name)) EndParagraph();
     }
 
-    // Where the text on both sides of a block tag touches, the count takes it for one word;
-    // the break then waits for white space, and is dropped if text comes first.
+    // A paragraph end takes the place of a white byte, so the story keeps the count's bytes
+    // but for case and white space (and the decoder decides alike). Where the text on both
+    // sides of a block tag touches, the count takes it for one word; the paragraph end then
+    // waits for white space, and is dropped if text comes first.
     void EndParagraph() {
         if (m_atParagraphStart) return;
         if (!IsWhite(m_out.back())) {
             m_breakPending = true;
             return;
         }
-        if (m_out.back() != '\n') m_out.append('\n');
+        m_out.back() = '\n';
         m_atParagraphStart = true;
     }
 
     // Entities and line breaks take part in collapsing blanks like the characters they stand
     // for; otherwise "a &amp; b" would lose the blank after the entity and join two words.
     void Output(QByteArrayView bytes, bool blank) {
-        if constexpr (kStory) FollowParagraph(IsWhite(bytes.front()));
         m_out.append(bytes);
         m_lastWasBlank = blank;
+        if constexpr (kStory) FollowParagraph(m_out.size() - bytes.size());
     }
 
-    // A pending paragraph end is taken before white space and dropped before text.
-    void FollowParagraph(bool nextIsWhite) {
-        if (m_breakPending && nextIsWhite) {
-            m_out.append('\n');
+    // A pending paragraph end takes the white byte output at `first`, and is dropped before text.
+    void FollowParagraph(qsizetype first) {
+        const bool white = IsWhite(m_out[first]);
+        if (m_breakPending && white) {
+            m_out[first] = '\n';
             m_atParagraphStart = true;
         }
         m_breakPending = false;
-        if (!nextIsWhite) m_atParagraphStart = false;
+        if (!white) m_atParagraphStart = false;
     }
 
     const QByteArray& m_text;
@@ -257,5 +260,14 @@ QString CHtmlText::PageText(QByteArray markup) const {
 }
 
 QString CHtmlText::StoryText(QByteArray markup, SourceLineEnds lineEnds) const {
-    return DecodeText(VisibleStory(std::move(markup), lineEnds));
+    CTextDecoder decoder;
+    QString story;
+    decoder.Decode(VisibleStory(markup, lineEnds), story);
+    decoder.Finish(story);
+    // The filter reads bytes, so in a page of UTF-16 a changed case or white byte may be half
+    // of another character: such a page is read as the count reads it.
+    if (decoder.GetEncoding() == CTextDecoder::Encoding::Utf16LE ||
+        decoder.GetEncoding() == CTextDecoder::Encoding::Utf16BE)
+        return PageText(std::move(markup));
+    return story;
 }

@@ -18,8 +18,8 @@ public:
     QString PageText(QByteArray markup) const;
     // The same text for reading (the repetition analysis): in the page's own case, with a
     // paragraph end at block tags and the page's line ends read as `lineEnds` says (outside
-    // <pre>). It has the words of PageText: a break goes only where white space already
-    // separates the text.
+    // <pre>). It has the words of PageText: it differs only in case and in which white space
+    // stands where (a paragraph end takes the place of a blank).
     QString StoryText(QByteArray markup, SourceLineEnds lineEnds) const;
     // The visible text of lower-cased mark-up, as bytes.
     QByteArray VisibleText(QByteArray markup) const;
