@@ -259,7 +259,7 @@ QString CHtmlText::PageText(QByteArray markup) const {
     return DecodeText(VisibleText(std::move(markup)));
 }
 
-QString CHtmlText::StoryText(QByteArray markup, SourceLineEnds lineEnds) const {
+QString CHtmlText::StoryText(const QByteArray& markup, SourceLineEnds lineEnds) const {
     CTextDecoder decoder;
     QString story;
     decoder.Decode(VisibleStory(markup, lineEnds), story);
@@ -268,6 +268,6 @@ QString CHtmlText::StoryText(QByteArray markup, SourceLineEnds lineEnds) const {
     // of another character: such a page is read as the count reads it.
     if (decoder.GetEncoding() == CTextDecoder::Encoding::Utf16LE ||
         decoder.GetEncoding() == CTextDecoder::Encoding::Utf16BE)
-        return PageText(std::move(markup));
+        return PageText(markup);
     return story;
 }

@@ -20,7 +20,7 @@ public:
     // paragraph end at block tags and the page's line ends read as `lineEnds` says (outside
     // <pre>). It has the words of PageText: it differs only in case and in which white space
     // stands where (a paragraph end takes the place of a blank).
-    QString StoryText(QByteArray markup, SourceLineEnds lineEnds) const;
+    QString StoryText(const QByteArray& markup, SourceLineEnds lineEnds) const;
     // The visible text of lower-cased mark-up, as bytes.
     QByteArray VisibleText(QByteArray markup) const;
     // StoryText as bytes, before decoding.
