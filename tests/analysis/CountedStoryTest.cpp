@@ -34,10 +34,10 @@ uint32_t SegmentWords(const FileSegments& file) {
 }
 
 // The band of each segment in order: "N N 95 R".
-std::string BandsOf(const FileSegments& file) {
+std::string BandsOf(FileSegments file) {
     static const char* const kNames[] = {"R", "X", "95", "85", "75", "50", "N"};
     std::vector<MatchBand> bands;
-    CRepetitionAnalyzer().AddFile("file", file, &bands);
+    CRepetitionAnalyzer().AddFile("file", std::move(file), &bands);
     std::string names;
     for (MatchBand band : bands) names += std::string(names.empty() ? "" : " ") + kNames[static_cast<size_t>(band)];
     return names;
