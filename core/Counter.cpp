@@ -33,8 +33,8 @@ const CCountingContext& CCounter::Context() const {
     return *m_context;
 }
 
-void CCounter::CountText(QStringView text) {
-    TapStory(text);
+void CCounter::CountText(QStringView text, QStringView story) {
+    TapStory(story);
     m_entry->mainCounts = MeasureText(text);
 }
 

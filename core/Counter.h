@@ -39,7 +39,10 @@ protected:
     const CCountingContext& Context() const;
     // Counts a text held in memory into the entry's main-text counts through the word
     // processor (lines, paragraphs and pages become 0).
-    void CountText(QStringView text);
+    void CountText(QStringView text) { CountText(text, text); }
+    // The same, handing the text sink `story` in place of the text counted: the words laid
+    // out for reading where the counted text is not (lower-cased, cut at printed lines).
+    void CountText(QStringView text, QStringView story);
     // The counts of a text by the same rules, for a record other than the main text.
     CCounts MeasureText(QStringView text) const;
     // Hands one whole story to the context's text sink, if the count has one.

@@ -36,6 +36,31 @@ void CollapseBlankRuns(QByteArray& text) {
 
 void CPdfCounter::SetProgramFolder(const std::string& folder) { g_programFolder = folder; }
 
+QString CPdfCounter::JoinPrintedLines(QStringView text) {
+    QString joined = text.toString();
+    for (qsizetype i = 0; i < joined.size(); ++i) {
+        if (joined[i] != u'\n' && joined[i] != u'\r') continue;
+        // A run of line ends, blanks and page ends: one line end alone is where a printed line
+        // was full; more, or a page end, end the paragraph.
+        qsizetype end = i, lineEnds = 0;
+        bool pageEnd = false;
+        for (; end < joined.size(); ++end) {
+            const QChar c = joined[end];
+            if (c == u'\n' || (c == u'\r' && (end + 1 == joined.size() || joined[end + 1] != u'\n')))
+                ++lineEnds;
+            else if (c == u'\f')
+                pageEnd = true;
+            else if (c != u'\r' && c != u' ' && c != u'\t')
+                break;
+        }
+        if (lineEnds <= 1 && !pageEnd)
+            for (qsizetype k = i; k < end; ++k)
+                if (joined[k] == u'\n' || joined[k] == u'\r') joined[k] = u' ';
+        i = end - 1;
+    }
+    return joined;
+}
+
 std::string CPdfCounter::TrimExtractorReport(std::string report) {
     const auto lastLineFeed = report.rfind('\n');
     if (lastLineFeed != std::string::npos) report.resize(lastLineFeed);
@@ -97,12 +122,9 @@ void CPdfCounter::CountFile() {
     ActivityTick();
     CollapseBlankRuns(bytes);
     ActivityTick();
-    CTextDecoder decoder;
-    QString text;
-    decoder.Decode(bytes, text);
-    decoder.Finish(text);
+    const QString text = DecodeText(bytes);
     bytes.clear();
-    CountText(text);
+    CountText(text, Context().TextSink() ? JoinPrintedLines(text) : QString());
     if (m_entry->GetWords() == 0)
         Context().Ui().ShowMessage(FormatString(IDS_NO_TEXT_FOUND, FileName()), MessageIcon::Information, true);
 }

@@ -13,14 +13,18 @@ public:
 
     static constexpr const char* kExtractorName = "pdftotext";
     // The most text taken from one PDF. A 10,000-page book is about 30 MB of text; the text
-    // is held once as bytes and once as UTF-16 while it is counted, so this keeps a PDF that
-    // expands into endless text under half a gigabyte.
+    // is held once as bytes and once as UTF-16 while it is counted (twice while the analysis
+    // takes it as well), so this keeps a PDF that expands into endless text under half a
+    // gigabyte (under a gigabyte for the analysis).
     static constexpr size_t kMaxExtractedText = 128 * 1024 * 1024;
     // The folder searched for the extractor before PATH (the program's folder).
     static void SetProgramFolder(const std::string& folder);
 
     // What the extractor wrote on standard error, cut before its last line feed.
     static std::string TrimExtractorReport(std::string report);
+    // The extracted text for reading: the printed lines of a paragraph joined by a blank;
+    // blank lines and page ends stay paragraph ends. The words are those of the text.
+    static QString JoinPrintedLines(QStringView text);
 
 protected:
     void CountFile() override;

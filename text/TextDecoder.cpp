@@ -176,3 +176,11 @@ void CTextDecoder::DecodeUtf16(QByteArrayView bytes, QString& out) {
     }
     if (bytes.size() % 2) m_pending = QByteArray(1, static_cast<char>(p[bytes.size() - 1]));
 }
+
+QString DecodeText(QByteArrayView bytes) {
+    CTextDecoder decoder;
+    QString text;
+    decoder.Decode(bytes, text);
+    decoder.Finish(text);
+    return text;
+}

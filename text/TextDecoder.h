@@ -32,5 +32,8 @@ private:
     QByteArray m_pending;  // bytes waiting for the rest of their sequence (or of the mark)
 };
 
+// The text of the whole of a file's bytes.
+QString DecodeText(QByteArrayView bytes);
+
 // The character that a Windows-1252 byte stands for.
 char16_t Windows1252ToUnicode(unsigned char byte);

@@ -60,14 +60,6 @@ QString AsParagraphs(QString text) {
     return text;
 }
 
-QString DecodeText(const QByteArray& bytes) {
-    CTextDecoder decoder;
-    QString text;
-    decoder.Decode(bytes, text);
-    decoder.Finish(text);
-    return text;
-}
-
 }  // namespace
 
 QString ReadAltChunkText(const OpcPackage& package, const QString& partName, const HiddenTextStyles& styles,

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <string_view>
 
 #include "core/HtmlCounter.h"
 #include "text/HtmlText.h"
+#include "text/TextStatistics.h"
 #include "support/TestEnvironment.h"
 
 TEST(HtmlCounterTest, VisibleTextOfLowerCasedMarkup) {
@@ -25,6 +28,58 @@ TEST(HtmlCounterTest, VisibleTextOfLowerCasedMarkup) {
         {"short", "short"},         // nothing lost at the end of a text without mark-up
     };
     for (const auto& c : cases) EXPECT_EQ(CHtmlText().VisibleText(c.markup), QByteArray(c.visible)) << c.markup;
+}
+
+TEST(HtmlCounterTest, StoryKeepsTheCaseAndEndsParagraphsAtBlockTags) {
+    using Ends = CHtmlText::SourceLineEnds;
+    struct Case {
+        const char* markup;
+        Ends lineEnds;
+        const char* story;
+    } cases[] = {
+        {"<P>One. two</P>\n<p>Three</p>", Ends::Blank, "One. two\nThree"},
+        {"<TD>A</TD> <td>B</td>", Ends::Blank, "A\nB"},
+        {"<li>One</li><li>Two</li>", Ends::Blank, "OneTwo"},  // touching text is one word in the count
+        {"a<BR>b<br/>c<br />d", Ends::Blank, "a\r\nb\r\ncd"},
+        {"Line one\nline two\n<PRE>keep\nthis</PRE>\nand\r\nthat", Ends::Blank,
+         "Line one line two\nkeep\nthis\nand  that"},
+        {"<entry>Save</entry>\n<entry>Cancel</entry>", Ends::ParagraphEnd, "Save\nCancel"},
+        {"<entry>Save</entry>\n<entry>Cancel</entry>", Ends::Blank, "Save Cancel"},
+        {"<SCRIPT>var s;</SCRIPT><Style>p{}</Style>Caf&Eacute;s &AMP; x&NBSP;y<!-- gone -->", Ends::Blank,
+         "Cafzs z x y"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CHtmlText().VisibleStory(c.markup, c.lineEnds), QByteArray(c.story)) << c.markup;
+}
+
+// The story differs from the counted text only in case and white space, so it has its words,
+// whatever the page.
+TEST(HtmlCounterTest, StoryHasTheWordsOfTheCountedText) {
+    using namespace std::string_view_literals;
+    // Zero bytes and a byte-order mark make some pages UTF-16 to the decoder.
+    const std::string_view pieces[] = {"<p>",        "</P>",       "<br>",     "<BR/>",    "<div class=x>",
+                                       "</div>",     "<b>",        "</b>",     "<pre>",    "</PRE>",
+                                       "<td>",       "Word",       "word.",    "Two",      " ",
+                                       "\t",         "\n",         "\r\n",     "&amp;",    "&NBSP;",
+                                       "&x",         ";",          "<",        ">",        "<Script>x</script>",
+                                       "<!-- c -->", "<sTyLe>p{}", "</style>", "\xc3\xa9", "\xe6\x97\xa5",
+                                       "\0"sv,       "A\0"sv,      "\xff\xfe"};
+    std::mt19937 random(7);
+    for (int page = 0; page < 5000; ++page) {
+        QByteArray markup;
+        const int length = static_cast<int>(random() % 40);
+        for (int piece = 0; piece < length; ++piece) {
+            const std::string_view chosen = pieces[random() % std::size(pieces)];
+            markup.append(chosen.data(), static_cast<qsizetype>(chosen.size()));
+        }
+        const QString counted = CHtmlText().PageText(markup);
+        for (const auto lineEnds : {CHtmlText::SourceLineEnds::Blank, CHtmlText::SourceLineEnds::ParagraphEnd}) {
+            const QString story = CHtmlText().StoryText(markup, lineEnds);
+            ASSERT_EQ(ComputeTextStatistics(story).words, ComputeTextStatistics(counted).words) << markup.toStdString();
+            ASSERT_EQ(story.toLower().simplified().remove(u' '), counted.toLower().simplified().remove(u' '))
+                << markup.toStdString();
+        }
+    }
 }
 
 TEST(HtmlCounterTest, CountsUpperCaseMarkupAsLowerCase) {

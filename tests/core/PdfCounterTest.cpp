@@ -59,6 +59,25 @@ TEST(PdfCounterTest, RunsOfBlanksCountAsOneBlank) {
     EXPECT_EQ(run.counts.charactersWithSpaces, 5u);  // "a b", a tab, "c"
 }
 
+// The analysis reads a paragraph's printed lines as one text; its words stay the count's, so
+// a word hyphenated at a line end stays two words, as the count takes it.
+TEST(PdfCounterTest, PrintedLinesOfAParagraphAreJoinedForReading) {
+    const struct {
+        const char* extracted;
+        const char* joined;
+    } cases[] = {
+        {"one\ntwo\nthree", "one two three"},
+        {"end.\n\nNext\n \t\nlast", "end.\n\nNext\n \t\nlast"},  // blank lines end paragraphs
+        {"page one\n\fpage two\fthree", "page one\n\fpage two\fthree"},
+        {"transla-\ntion", "transla- tion"},
+        {"a\r\nb\r\rc\rd", "a  b\r\rc d"},  // a carriage return alone ends a line as well
+        {"\nstart and end\n", " start and end "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CPdfCounter::JoinPrintedLines(QString::fromLatin1(c.extracted)), QString::fromLatin1(c.joined))
+            << c.extracted;
+}
+
 TEST(PdfCounterTest, PdfWithoutTextIsListedWithTheNoTextMessage) {
     CTestEnvironment environment;
     CTempDir dir;
