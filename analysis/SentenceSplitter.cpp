@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis/SentenceBreaks.h"
+#include "text/CharacterClass.h"
 
 namespace {
 
@@ -18,6 +19,33 @@ constexpr std::array kAbbreviations = {
     u"usw."sv,  u"d.h."sv, u"s."sv,   u"abb."sv, u"inkl."sv, u"zzgl."sv,   u"jr."sv,  u"sr."sv,   u"mt."sv,
     u"dipl."sv, u"ing."sv, u"hr."sv,  u"fr."sv,  u"sog."sv,  u"evtl."sv,   u"max."sv, u"min."sv,
 };
+
+char32_t CodePointAt(QStringView text, qsizetype at) {
+    const QChar unit = text[at];
+    if (unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(unit, text[at + 1]);
+    return unit.unicode();
+}
+
+char32_t CodePointBefore(QStringView text, qsizetype at) {
+    const QChar unit = text[at - 1];
+    if (unit.isLowSurrogate() && at >= 2 && text[at - 2].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[at - 2], unit);
+    return unit.unicode();
+}
+
+bool JoinsWord(char32_t codePoint) {
+    const CharacterClass cls =
+        codePoint > 0xFFFF ? ClassifySupplementary(codePoint) : ClassifyCodeUnit(static_cast<char16_t>(codePoint));
+    return cls == CharacterClass::Text || cls == CharacterClass::Invisible;
+}
+
+// The count takes a run without white space as one word ("rye.Bread", or the touching blocks of
+// a minified web page), so a sentence end inside it would count that word twice; a CJK sign is a
+// word by itself and may end a sentence with nothing after it.
+bool CutsAWord(QStringView paragraph, qsizetype at) {
+    return JoinsWord(CodePointBefore(paragraph, at)) && JoinsWord(CodePointAt(paragraph, at));
+}
 
 QStringView LastWord(QStringView piece) {
     piece = piece.trimmed();
@@ -46,7 +74,7 @@ void CSentenceSplitter::Split(QStringView paragraph, const SentenceHandler& hand
     CSentenceBreaks::Find(paragraph, ends);
     qsizetype start = 0;
     for (const qsizetype end : ends) {
-        if (EndsWithAbbreviation(paragraph.sliced(start, end - start))) continue;
+        if (CutsAWord(paragraph, end) || EndsWithAbbreviation(paragraph.sliced(start, end - start))) continue;
         const QStringView sentence = paragraph.sliced(start, end - start).trimmed();
         if (!sentence.isEmpty()) handle(sentence);
         start = end;

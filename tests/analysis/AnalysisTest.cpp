@@ -73,6 +73,9 @@ TEST(SentenceSplitterTest, CutsAtSentenceEndsButNotAfterAbbreviations) {
         {u"今日は晴れです。明日は雨です。"_s, {u"今日は晴れです。"_s, u"明日は雨です。"_s}},
         {u"本当？はい！"_s, {u"本当？"_s, u"はい！"_s}},
         {"Version 2.5 costs 3.50 EUR.", {"Version 2.5 costs 3.50 EUR."}},
+        // no sentence end inside what the count takes as one word
+        {"Some words.Glued here. Next one.", {"Some words.Glued here.", "Next one."}},
+        {"Four ends.Next, five ends!Then.", {"Four ends.Next, five ends!Then."}},
         {"   ", {}},
     };
     for (const auto& test : cases) EXPECT_EQ(Sentences(test.paragraph), test.sentences) << test.paragraph.toStdString();
