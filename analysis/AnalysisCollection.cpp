@@ -2,7 +2,9 @@
 
 #include "analysis/SegmentCollector.h"
 
-std::unique_ptr<ITextSink> CAnalysisCollection::MakeSink() { return std::make_unique<CSegmentCollector>(); }
+std::unique_ptr<ITextSink> CAnalysisCollection::MakeSink() {
+    return std::make_unique<CSegmentCollector>(m_numbers.get());
+}
 
 void CAnalysisCollection::FileCollected(const std::string& path, std::unique_ptr<ITextSink> sink) {
     auto& collector = static_cast<CSegmentCollector&>(*sink);
@@ -18,7 +20,7 @@ JobAnalysis CAnalysisCollection::Analyze(const std::vector<std::string>& listOrd
     for (const auto& path : listOrder)
         if (m_files.count(path)) collectedInListOrder.push_back(path);
     if (collectedInListOrder == m_arrivalOrder) return m_inArrivalOrder.Result();
-    CRepetitionAnalyzer analyzer;
+    CRepetitionAnalyzer analyzer(m_numbers);
     for (const auto& path : collectedInListOrder) analyzer.AddFile(path, m_files.at(path));
     return analyzer.Result();
 }

@@ -19,9 +19,10 @@ public:
     JobAnalysis Analyze(const std::vector<std::string>& listOrder) const;
 
 private:
+    std::shared_ptr<CWordNumbers> m_numbers = std::make_shared<CWordNumbers>();
     std::unordered_map<std::string, std::shared_ptr<const FileSegments>> m_files;
     // Files are banded as they arrive, while later ones are still counted; the list order is
     // nearly always the walk order, and when it is not the files are banded again.
-    CRepetitionAnalyzer m_inArrivalOrder;
+    CRepetitionAnalyzer m_inArrivalOrder{m_numbers};
     std::vector<std::string> m_arrivalOrder;
 };

@@ -28,15 +28,15 @@ int CFuzzyIndex::MatchAndAdd(const SegmentView& segment) {
 // the most telling (prefix filtering).
 void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     m_words.clear();
-    m_entries.clear();
-    for (const uint64_t word : segment.words) {
-        const auto found = m_wordEntries.find(word);
-        if (found == m_wordEntries.end()) {
+    m_newWords.clear();
+    for (size_t index = 0; index < segment.words.size(); ++index) {
+        const uint32_t number = segment.wordNumbers[index];
+        if (number >= m_wordEntries.size() || m_wordEntries[number].postings == kNoPostings) {
             m_words.push_back({0, 0, nullptr});
-            m_entries.push_back(nullptr);
+            m_newWords.push_back(number);
         } else {
-            m_words.push_back({found->segmentsWithWord, word, &m_postings[found->postings]});
-            m_entries.push_back(&*found);
+            const WordEntry& entry = m_wordEntries[number];
+            m_words.push_back({entry.segmentsWithWord, segment.words[index], &m_postings[entry.postings]});
         }
     }
     std::sort(m_words.begin(), m_words.end());
@@ -144,22 +144,20 @@ int CFuzzyIndex::BestMatch(const SegmentView& segment) {
     return best >= kLowestMatch ? std::min(best, 99) : 0;
 }
 
-// The segment's words were looked up for its match just before: the entries found then are
-// updated first, as adding the new words may move them.
 void CFuzzyIndex::Add(const SegmentView& segment) {
     const auto number = static_cast<uint32_t>(m_segments.size());
     m_segments.push_back(segment);
-    const auto addToRing = [&](WordEntry& entry) {
+    // The words new to the index were found by the lookup just before.
+    for (const uint32_t word : m_newWords) {
+        if (word >= m_wordEntries.size()) m_wordEntries.resize(std::max<size_t>(word + 1, 2 * m_wordEntries.size()));
+        m_wordEntries[word].postings = static_cast<uint32_t>(m_postings.size());
+        m_postings.emplace_back();
+    }
+    for (const uint32_t word : segment.wordNumbers) {
+        WordEntry& entry = m_wordEntries[word];
         Postings& postings = m_postings[entry.postings];
         const size_t slot = entry.segmentsWithWord++ % kPostingsPerWord;
         postings.segments[slot] = number;
         postings.weights[slot] = static_cast<uint16_t>(segment.weight);
-    };
-    for (WordEntry* entry : m_entries)
-        if (entry) addToRing(*entry);
-    for (size_t index = 0; index < m_entries.size(); ++index) {
-        if (m_entries[index]) continue;
-        m_postings.emplace_back();
-        addToRing(*m_wordEntries.insert(segment.words[index], {static_cast<uint32_t>(m_postings.size() - 1), 0}));
     }
 }

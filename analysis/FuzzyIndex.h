@@ -1,5 +1,4 @@
 #pragma once
-#include <QHash>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -12,7 +11,8 @@
 // show must outlive it.
 struct SegmentView {
     std::span<const SegmentToken> tokens;
-    std::span<const uint64_t> words;  // distinct, sorted
+    std::span<const uint64_t> words;        // distinct, sorted
+    std::span<const uint32_t> wordNumbers;  // of each of the words (CWordNumbers)
     uint32_t weight = 0;
     uint64_t wordBits = 0;
 };
@@ -43,9 +43,10 @@ private:
         std::array<uint32_t, kPostingsPerWord> segments;
         std::array<uint16_t, kPostingsPerWord> weights;
     };
+    static constexpr uint32_t kNoPostings = UINT32_MAX;
     struct WordEntry {
-        uint32_t postings;  // in m_postings
-        uint32_t segmentsWithWord;
+        uint32_t postings = kNoPostings;  // in m_postings
+        uint32_t segmentsWithWord = 0;
     };
     // A word of the segment looked up: segments with the word, the word and its postings (none
     // for a word never seen). Ordered by the first two, so that which words a lookup takes never
@@ -75,14 +76,15 @@ private:
     static int BoundFromSharedWords(const SegmentView& a, const SegmentView& b, size_t shared);
 
     std::vector<SegmentView> m_segments;
-    QHash<uint64_t, WordEntry> m_wordEntries;  // kept apart from the rings: a lookup sorts by the counts
+    // By word number; kept apart from the rings, as a lookup sorts by the counts.
+    std::vector<WordEntry> m_wordEntries;
     std::vector<Postings> m_postings;
     // Scratch space of a lookup, kept to spare allocations.
     std::vector<LookupWord> m_words;
-    std::vector<WordEntry*> m_entries;  // of each word of the segment looked up, none if new
-    std::vector<uint32_t> m_hits;       // segments hit, each once
-    std::vector<uint8_t> m_hitsOf;      // their counts, in the same order
-    std::vector<uint8_t> m_hitCounts;   // per segment, zero between lookups
+    std::vector<uint32_t> m_newWords;  // the words of the segment looked up that have no entry yet
+    std::vector<uint32_t> m_hits;      // segments hit, each once
+    std::vector<uint8_t> m_hitsOf;     // their counts, in the same order
+    std::vector<uint8_t> m_hitCounts;  // per segment, zero between lookups
     std::vector<uint32_t> m_candidates;
     std::vector<uint32_t> m_tied;  // segments with the fewest hits that may be taken
 };

@@ -9,8 +9,8 @@ MatchBand CRepetitionAnalyzer::BandOf(const FileSegments& file, const SegmentRec
     }
     m_lastFileOfText.insert(segment.exactKey, fileNumber);
     // Only the first of equal texts enters the index: a repeat would add nothing to find.
-    return FuzzyBand(
-        m_index.MatchAndAdd({file.TokensOf(segment), file.WordsOf(segment), segment.weight, segment.wordBits}));
+    return FuzzyBand(m_index.MatchAndAdd({file.TokensOf(segment), file.WordsOf(segment), file.WordNumbersOf(segment),
+                                          segment.weight, segment.wordBits}));
 }
 
 const FileAnalysis& CRepetitionAnalyzer::AddFile(const std::string& path, std::shared_ptr<const FileSegments> file,

@@ -198,6 +198,7 @@ void FileSegments::ReserveFor(qsizetype textLength) {
     const auto length = static_cast<size_t>(textLength);
     ReserveMore(tokens, length / 4 + 16);
     ReserveMore(words, length / 5 + 16);
+    ReserveMore(wordNumbers, length / 5 + 16);
     ReserveMore(segments, length / 64 + 4);
 }
 

@@ -39,12 +39,17 @@ struct FileSegments {
     // The distinct words (folded hashes) of each segment, sorted: what the match index looks up,
     // made here on the worker that reads the file rather than while the job waits for the index.
     std::vector<uint64_t> words;
+    // The job's number of each of those words (CWordNumbers), once numbered.
+    std::vector<uint32_t> wordNumbers;
 
     std::span<const SegmentToken> TokensOf(const SegmentRecord& segment) const {
         return {tokens.data() + segment.firstToken, segment.tokenCount};
     }
     std::span<const uint64_t> WordsOf(const SegmentRecord& segment) const {
         return {words.data() + segment.firstWord, segment.wordCount};
+    }
+    std::span<const uint32_t> WordNumbersOf(const SegmentRecord& segment) const {
+        return {wordNumbers.data() + segment.firstWord, segment.wordCount};
     }
 
     // Adds the segment; one without words is no segment and is dropped.

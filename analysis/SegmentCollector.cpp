@@ -54,9 +54,15 @@ void CSegmentCollector::AddText(QStringView piece) {
         SplitStory(m_pending, m_segments);
     }
     m_pending = piece.sliced(end + 1).toString();
+    NumberWords();
 }
 
 void CSegmentCollector::EndStory() {
     SplitStory(m_pending, m_segments);
     m_pending.clear();
+    NumberWords();
+}
+
+void CSegmentCollector::NumberWords() {
+    if (m_numbers) m_numbers->Number(m_segments);
 }

@@ -2,12 +2,16 @@
 #include <QString>
 
 #include "analysis/Segment.h"
+#include "analysis/WordNumbers.h"
 #include "core/TextSink.h"
 
 // Takes the stories of one file as a count hands them over and cuts them into segments:
 // paragraphs at line ends, then sentences. Runs on the worker that counts the file.
 class CSegmentCollector : public ITextSink {
 public:
+    // The words of the segments are numbered by `numbers` as they come, when given.
+    explicit CSegmentCollector(CWordNumbers* numbers = nullptr) : m_numbers(numbers) {}
+
     void AddText(QStringView piece) override;
     void EndStory() override;
 
@@ -16,6 +20,9 @@ public:
     static void SplitStory(QStringView story, FileSegments& segments);
 
 private:
+    void NumberWords();
+
+    CWordNumbers* m_numbers;
     FileSegments m_segments;
     QString m_pending;  // the start of a paragraph whose end has not come yet
 };

@@ -77,8 +77,11 @@ void Measure(int totalWords) {
         CSegmentCollector::SplitStory(job.File(500), segments);
         files.push_back(std::move(segments));
     }
+    // The workers that read the files number their words.
+    auto numbers = std::make_shared<CWordNumbers>();
+    for (FileSegments& file : files) numbers->Number(file);
     const double start = ProcessorSeconds();
-    CRepetitionAnalyzer analyzer;
+    CRepetitionAnalyzer analyzer(numbers);
     for (FileSegments& file : files) analyzer.AddFile("file", std::move(file));
     const double seconds = ProcessorSeconds() - start;
     const BandTotals total = analyzer.Result().total.Total();

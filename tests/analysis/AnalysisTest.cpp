@@ -3,13 +3,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <random>
+#include <set>
+#include <thread>
 
 #include "analysis/AnalysisCollection.h"
 #include "analysis/RepetitionAnalyzer.h"
 #include "analysis/SentenceBreaks.h"
 #include "analysis/SegmentCollector.h"
 #include "analysis/SentenceSplitter.h"
+#include "analysis/WordNumbers.h"
 #include "analysis/Similarity.h"
 
 using namespace Qt::StringLiterals;
@@ -235,4 +239,30 @@ TEST(SentenceBreaksTest, BreaksAroundTerminatorsAreThoseOfTheWholeParagraph) {
     std::vector<qsizetype> ends;
     EXPECT_FALSE(CSentenceBreaks::FindAroundTerminators(u"Ура. Да."_s, ends));
     EXPECT_TRUE(ends.empty());
+}
+
+// Workers number the words of their files at the same time: each word gets one number, the
+// same in every file, and no two words share one.
+TEST(WordNumbersTest, WorkersNumberingTogetherAgree) {
+    CWordNumbers numbers;
+    std::vector<FileSegments> files(8);
+    for (size_t index = 0; index < files.size(); ++index)
+        files[index] = SegmentsOf(QString("Shared words here. Own%1 word%1.").arg(index % 3));
+    std::vector<std::thread> workers;
+    for (size_t first = 0; first < 2; ++first)
+        workers.emplace_back([&, first] {
+            for (size_t index = first; index < files.size(); index += 2) numbers.Number(files[index]);
+        });
+    for (std::thread& worker : workers) worker.join();
+    std::map<uint64_t, uint32_t> numberOfWord;
+    std::set<uint32_t> used;
+    for (const FileSegments& file : files) {
+        ASSERT_EQ(file.wordNumbers.size(), file.words.size());
+        for (size_t index = 0; index < file.words.size(); ++index) {
+            const auto [known, isNew] = numberOfWord.emplace(file.words[index], file.wordNumbers[index]);
+            EXPECT_EQ(known->second, file.wordNumbers[index]);
+            if (isNew) EXPECT_TRUE(used.insert(file.wordNumbers[index]).second);
+        }
+    }
+    EXPECT_EQ(numberOfWord.size(), 3u + 2 * 3);  // "shared", "words", "here" and two of each file kind
 }

@@ -1,0 +1,20 @@
+#pragma once
+#include <QHash>
+#include <cstdint>
+#include <mutex>
+
+#include "analysis/Segment.h"
+
+// Dense numbers for the words (hashes) of a job, given out on the workers that read the files:
+// the match index then finds a word's entry by its number, instead of hashing every word again
+// on the one thread that bands the whole job. Numbers depend on the order in which workers come,
+// so they only ever index; nothing is ordered by them. Safe to use from several threads.
+class CWordNumbers {
+public:
+    // Numbers the words of the file's segments that have no number yet.
+    void Number(FileSegments& file);
+
+private:
+    std::mutex m_mutex;
+    QHash<uint64_t, uint32_t> m_numbers;
+};
