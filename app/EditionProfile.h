@@ -89,6 +89,8 @@ public:
     bool ShowsTipAtStartUp() const { return m_tipAtStartUp; }
     // Ends the names of the pictures a scripted run saves; empty for the standard edition.
     const QString& ScreenshotSuffix() const { return m_screenshotSuffix; }
+    // The edition's menu entry (resources/desktop), which the desktop matches with its window.
+    QString DesktopFileName() const { return QStringLiteral("lexitally") + m_screenshotSuffix; }
 
 private:
     void SetUpCountingEdition(const QString& name, bool withReports);

@@ -71,7 +71,7 @@ bool CLexitallyApp::InitInstance() {
     const QString& applicationName = m_context.profile.ApplicationName();
     QCoreApplication::setApplicationName(applicationName);
     // Lets the desktop match the window with its menu entry (resources/desktop).
-    QGuiApplication::setDesktopFileName(QStringLiteral("lexitally"));
+    QGuiApplication::setDesktopFileName(m_context.profile.DesktopFileName());
     m_settings = std::make_unique<CQtSettingsStore>(applicationName);
     SetSettingsStore(m_settings.get());
     // Started by an automation client: there is nothing to serve on this platform.
