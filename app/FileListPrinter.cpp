@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 
 #include "app/AppStrings.h"
 #include "core/NumberFormat.h"
@@ -37,6 +38,8 @@ CFileListPrinter::CFileListPrinter(const CLexitallyDoc& document, const QString&
       m_font(QStringLiteral("Arial")),
       m_date(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)) {
     m_font.setPointSize(12);
+    // No ligatures: a file name copied or searched in a printed PDF must read as it is named.
+    m_font.setStyleStrategy(QFont::PreferNoShaping);
 }
 
 const PrintLayout& CFileListPrinter::LayOut(QPaintDevice& device) {
@@ -50,21 +53,23 @@ const PrintLayout& CFileListPrinter::LayOut(QPaintDevice& device) {
     // A page too small for the header and footer still takes one row per page.
     m_layout.rowsPerPage = std::max((rowsBottom - m_layout.rowsTop) / m_layout.lineHeight, 1);
     m_layout.pageCount = PrintPageCount(static_cast<int>(m_document.GetList().Size()), m_layout.rowsPerPage);
-    MeasureColumns(metrics);
+    MeasureColumns(QFontMetricsF(m_font, &device));
     return m_layout;
 }
 
 // Each count column is as wide as its widest text; the name column takes what is left, up
-// to its widest name, and longer names are shortened when drawn.
-void CFileListPrinter::MeasureColumns(const QFontMetrics& metrics) {
+// to its widest name, and longer names are shortened when drawn. Widths are rounded up: a
+// column rounded down is a fraction too narrow, and its widest text would be shortened.
+void CFileListPrinter::MeasureColumns(const QFontMetricsF& metrics) {
+    const auto advance = [&](const QString& text) { return static_cast<int>(std::ceil(metrics.horizontalAdvance(text))); };
     const Row heading = HeadingRow();
     const Row totals = TotalsRow();
     std::vector<int> widths(heading.counts.size(), 0);
     int widestName = 0;
     const auto measure = [&](const Row& row) {
-        widestName = std::max(widestName, metrics.horizontalAdvance(row.name));
+        widestName = std::max(widestName, advance(row.name));
         for (size_t column = 0; column < row.counts.size(); ++column)
-            widths[column] = std::max(widths[column], metrics.horizontalAdvance(row.counts[column]));
+            widths[column] = std::max(widths[column], advance(row.counts[column]));
     };
     measure(heading);
     measure(totals);

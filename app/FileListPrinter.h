@@ -7,7 +7,7 @@
 
 class CLexitallyDoc;
 class CFileEntry;
-class QFontMetrics;
+class QFontMetricsF;
 class QPaintDevice;
 class QPainter;
 class QPrinter;
@@ -48,7 +48,7 @@ private:
     Row EntryRow(const CFileEntry& entry) const;
     Row HeadingRow() const;
     Row TotalsRow() const;
-    void MeasureColumns(const QFontMetrics& metrics);
+    void MeasureColumns(const QFontMetricsF& metrics);
     void DrawPageFrame(QPainter& painter, int page) const;
     void DrawRow(QPainter& painter, const Row& row, int y) const;
     void DrawRule(QPainter& painter, int y) const;
