@@ -2,6 +2,10 @@
 
 #include "analysis/SentenceSplitter.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // A paragraph, cell or page ends; a manual line break (\v, U+2028) stays inside the paragraph.
@@ -20,6 +24,29 @@ bool EndsParagraph(QChar c) {
     }
 }
 
+// The first paragraph end at or after at, or end. Eight characters at a time where the processor
+// has SSE2: only those up to \r, U+0085 and U+2029 need a closer look.
+const char16_t* NextParagraphEnd(const char16_t* at, const char16_t* end) {
+#if defined(__SSE2__)
+    const __m128i lastControl = _mm_set1_epi16(u'\r'), nextLine = _mm_set1_epi16(0x0085),
+                  paragraphSeparator = _mm_set1_epi16(0x2029), zero = _mm_setzero_si128();
+    while (end - at >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i maybe =
+            _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(units, lastControl), zero),
+                         _mm_or_si128(_mm_cmpeq_epi16(units, nextLine), _mm_cmpeq_epi16(units, paragraphSeparator)));
+        if (_mm_movemask_epi8(maybe) == 0) {
+            at += 8;
+            continue;
+        }
+        for (const char16_t* last = at + 8; at != last; ++at)
+            if (EndsParagraph(QChar(*at))) return at;
+    }
+#endif
+    while (at != end && !EndsParagraph(QChar(*at))) ++at;
+    return at;
+}
+
 qsizetype LastParagraphEnd(QStringView text) {
     for (qsizetype index = text.size() - 1; index >= 0; --index)
         if (EndsParagraph(text[index])) return index;
@@ -29,13 +56,14 @@ qsizetype LastParagraphEnd(QStringView text) {
 }  // namespace
 
 void CSegmentCollector::SplitStory(QStringView story, FileSegments& segments) {
-    qsizetype start = 0;
-    for (qsizetype index = 0; index <= story.size(); ++index) {
-        if (index < story.size() && !EndsParagraph(story[index])) continue;
-        if (index > start)
-            CSentenceSplitter::Split(story.sliced(start, index - start),
+    const char16_t* const begin = story.utf16();
+    const char16_t* const end = begin + story.size();
+    for (const char16_t* start = begin; start < end;) {
+        const char16_t* const paragraphEnd = NextParagraphEnd(start, end);
+        if (paragraphEnd > start)
+            CSentenceSplitter::Split(QStringView(start, paragraphEnd),
                                      [&segments](QStringView sentence) { segments.Add(sentence); });
-        start = index + 1;
+        start = paragraphEnd + 1;
     }
 }
 

@@ -28,6 +28,24 @@ const std::array<bool, 0x250> kLatinLetters = [] {
 
 bool IsLetter(char16_t unit) { return unit < kLatinLetters.size() && kLatinLetters[unit]; }
 
+bool IsAsciiLetter(char16_t unit) { return static_cast<char16_t>((unit | 0x20) - u'a') < 26; }
+
+// The commonest end of a sentence, a word of ASCII letters after a space, one sign, spaces and a
+// capital (" word. Next"): the rules break before the capital. Where in the stretch that break
+// is, or 0 when the stretch is any other and the finder must decide.
+qsizetype PlainBreak(QStringView stretch) {
+    const char16_t* text = stretch.utf16();
+    const qsizetype size = stretch.size();
+    qsizetype at = text[0] == u' ' ? 1 : 0;
+    const qsizetype wordStart = at;
+    while (at < size && IsAsciiLetter(text[at])) ++at;
+    if (at == wordStart || at == size || !IsTerminator(text[at++])) return 0;
+    const qsizetype signEnd = at;
+    while (at < size && text[at] == u' ') ++at;
+    const bool capitalEnds = at == size - 1 && static_cast<char16_t>(text[at] - u'A') < 26;
+    return at > signEnd && capitalEnds ? at : 0;
+}
+
 void AppendBoundaries(QStringView paragraph, qsizetype offset, std::vector<qsizetype>& ends) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, paragraph.data(), static_cast<int>(paragraph.size()));
     while (finder.toNextBoundary() >= 0)
@@ -39,29 +57,42 @@ void AppendBoundaries(QStringView paragraph, qsizetype offset, std::vector<qsize
 bool CSentenceBreaks::FindAroundTerminators(QStringView paragraph, std::vector<qsizetype>& ends) {
     const char16_t* text = paragraph.utf16();
     const qsizetype size = paragraph.size();
-    for (qsizetype index = 0; index < size; ++index)
-        if (!InLatinText(text[index])) return false;
+    const size_t endsBefore = ends.size();
+    const auto flush = [&](qsizetype start, qsizetype end) {
+        if (end <= start) return;
+        const QStringView stretch = paragraph.sliced(start, end - start);
+        if (const qsizetype plain = PlainBreak(stretch); plain > 0)
+            ends.push_back(start + plain);
+        else
+            AppendBoundaries(stretch, start, ends);
+    };
     // Stretches that overlap are run as one.
     qsizetype stretchStart = 0, stretchEnd = 0;
     for (qsizetype index = 0; index < size;) {
-        while (index < size && !IsTerminator(text[index])) ++index;
+        for (; index < size && !IsTerminator(text[index]); ++index)
+            if (!InLatinText(text[index])) {
+                ends.resize(endsBefore);
+                return false;
+            }
         if (index == size) break;
         qsizetype start = index;
         // back to the word before the sign, whose letters the finder counts, and the sign before it
         while (start > 0 && !IsLetter(text[start - 1])) --start;
         while (start > 0 && (IsLetter(text[start - 1]) || text[start - 1] == kSoftHyphen)) --start;
         start = std::max<qsizetype>(start - 1, 0);
-        while (index < size && !IsLetter(text[index])) ++index;
+        for (; index < size && !IsLetter(text[index]); ++index)
+            if (!InLatinText(text[index])) {
+                ends.resize(endsBefore);
+                return false;
+            }
         index = std::min(index + 1, size);
         if (start >= stretchEnd) {
-            if (stretchEnd > stretchStart)
-                AppendBoundaries(paragraph.sliced(stretchStart, stretchEnd - stretchStart), stretchStart, ends);
+            flush(stretchStart, stretchEnd);
             stretchStart = start;
         }
         stretchEnd = index;
     }
-    if (stretchEnd > stretchStart)
-        AppendBoundaries(paragraph.sliced(stretchStart, stretchEnd - stretchStart), stretchStart, ends);
+    flush(stretchStart, stretchEnd);
     return true;
 }
 

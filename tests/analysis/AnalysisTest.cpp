@@ -105,6 +105,18 @@ TEST(SegmentCollectorTest, ParagraphsSentencesAndPiecesMakeTheSameSegments) {
         EXPECT_EQ(collector.Segments().segments[index].exactKey, whole.segments[index].exactKey);
 }
 
+// Every paragraph end, and the manual line break and tab that are none, deep inside long text.
+TEST(SegmentCollectorTest, EveryParagraphEndSplitsLongText) {
+    const QString words = u"alpha beta gamma delta epsilon"_s;
+    for (const char16_t end : {u'\n', u'\r', u'\f', u'\a', u'\u0085', u'\u2029'}) {
+        FileSegments segments;
+        CSegmentCollector::SplitStory(words + QChar(end) + words + u'\v' + words + u'\t' + words, segments);
+        ASSERT_EQ(segments.segments.size(), 2u) << int(end);
+        EXPECT_EQ(segments.segments[0].words, 5u);
+        EXPECT_EQ(segments.segments[1].words, 15u);
+    }
+}
+
 TEST(SimilarityTest, WeightedWordEditDistance) {
     const struct {
         QString a, b;
@@ -228,9 +240,14 @@ TEST(SentenceBreaksTest, BreaksAroundTerminatorsAreThoseOfTheWholeParagraph) {
     std::mt19937 random(7);
     std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(1, 24);
+    // Whole words as well, so that the common " word. Next" comes up often.
+    const QStringList words = {u"word"_s, u"Next"_s, u"I"_s, u"a"_s, u"U.S."_s, u" "_s, u"  "_s, u". "_s, u"! "_s,
+                               u"? "_s, u"."_s, u"\""_s, u"("_s, u"1"_s, u"\u00E9t\u00E9"_s, u"\u00C9t\u00E9"_s};
+    std::uniform_int_distribution<qsizetype> pickWord(0, words.size() - 1);
     for (int round = 0; round < 200000; ++round) {
         QString paragraph;
-        for (int index = length(random); index > 0; --index) paragraph += alphabet[pick(random)];
+        for (int index = length(random); index > 0; --index)
+            paragraph += round % 2 ? QString(alphabet[pick(random)]) : words[pickWord(random)];
         std::vector<qsizetype> around, whole;
         ASSERT_TRUE(CSentenceBreaks::FindAroundTerminators(paragraph, around)) << paragraph.toStdString();
         CSentenceBreaks::FindWithBoundaryFinder(paragraph, whole);
@@ -261,7 +278,9 @@ TEST(WordNumbersTest, WorkersNumberingTogetherAgree) {
         for (size_t index = 0; index < file.words.size(); ++index) {
             const auto [known, isNew] = numberOfWord.emplace(file.words[index], file.wordNumbers[index]);
             EXPECT_EQ(known->second, file.wordNumbers[index]);
-            if (isNew) EXPECT_TRUE(used.insert(file.wordNumbers[index]).second);
+            if (isNew) {
+                EXPECT_TRUE(used.insert(file.wordNumbers[index]).second);
+            }
         }
     }
     EXPECT_EQ(numberOfWord.size(), 3u + 2 * 3);  // "shared", "words", "here" and two of each file kind
