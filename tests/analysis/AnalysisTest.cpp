@@ -117,6 +117,33 @@ TEST(SegmentCollectorTest, EveryParagraphEndSplitsLongText) {
     }
 }
 
+// Texts are repetitions of each other when they are the same with white space collapsed.
+TEST(SegmentTest, TheRepeatKeyIsTheTextWithWhiteSpaceCollapsed) {
+    const auto key = [](const QString& text) {
+        FileSegments segments;
+        segments.Add(text);
+        return segments.segments.at(0).exactKey;
+    };
+    const struct {
+        QString a, b;
+        bool same;
+    } cases[] = {
+        {"One two three.", "One  two\tthree.", true},
+        {"One two three.", "One two\u00A0three.", true},
+        {"Caf\u00E9 \u6771\u4EAC 1,000.50!", "Caf\u00E9   \u6771\u4EAC 1,000.50!", true},
+        {"One two three.", "One two three .", false},
+        {"rye.Bread", "rye. Bread", false},
+        {"a-b", "a - b", false},
+        {"1,000", "1, 000", false},
+        {"One two three.", "one two three.", false},
+        {"Abcdefghijklmnop", "Abcdefghijklmnoq", false},
+        {"co\u00ADoperate", "cooperate", false},
+        {"co\u00ADoperate", "coop\u00ADerate", false},
+        {"twenty four", "twentyfour", false},
+    };
+    for (const auto& test : cases) EXPECT_EQ(key(test.a) == key(test.b), test.same) << test.b.toStdString();
+}
+
 TEST(SimilarityTest, WeightedWordEditDistance) {
     const struct {
         QString a, b;
