@@ -1,7 +1,12 @@
 #include "analysis/SentenceBreaks.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -19,6 +24,33 @@ bool InLatinText(char16_t unit) {
 constexpr char16_t kSoftHyphen = 0x00AD;
 
 bool IsTerminator(char16_t unit) { return unit == u'.' || unit == u'!' || unit == u'?'; }
+
+// The first terminator at or after index, size when there is none, or -1 at a character outside
+// Latin text. Runs of printable ASCII without a terminator, most of any text, are passed over
+// eight characters at a time where the processor has SSE2.
+qsizetype NextTerminator(const char16_t* text, qsizetype index, qsizetype size) {
+    for (;;) {
+#if defined(__SSE2__)
+        const __m128i space = _mm_set1_epi16(0x20), printableSpan = _mm_set1_epi16(0x7E - 0x20),
+                      zero = _mm_setzero_si128(), fullStop = _mm_set1_epi16(u'.'),
+                      exclamation = _mm_set1_epi16(u'!'), question = _mm_set1_epi16(u'?');
+        for (; size - index >= 8; index += 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + index));
+            const __m128i printable =
+                _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(units, space), printableSpan), zero);
+            const __m128i terminator =
+                _mm_or_si128(_mm_cmpeq_epi16(units, fullStop),
+                             _mm_or_si128(_mm_cmpeq_epi16(units, exclamation), _mm_cmpeq_epi16(units, question)));
+            if (_mm_movemask_epi8(_mm_andnot_si128(terminator, printable)) != 0xFFFF) break;
+        }
+#endif
+        for (const qsizetype stop = std::min(index + 8, size); index < stop; ++index) {
+            if (IsTerminator(text[index])) return index;
+            if (!InLatinText(text[index])) return -1;
+        }
+        if (index == size) return size;
+    }
+}
 
 const std::array<bool, 0x250> kLatinLetters = [] {
     std::array<bool, 0x250> letters{};
@@ -69,11 +101,11 @@ bool CSentenceBreaks::FindAroundTerminators(QStringView paragraph, std::vector<q
     // Stretches that overlap are run as one.
     qsizetype stretchStart = 0, stretchEnd = 0;
     for (qsizetype index = 0; index < size;) {
-        for (; index < size && !IsTerminator(text[index]); ++index)
-            if (!InLatinText(text[index])) {
-                ends.resize(endsBefore);
-                return false;
-            }
+        index = NextTerminator(text, index, size);
+        if (index < 0) {
+            ends.resize(endsBefore);
+            return false;
+        }
         if (index == size) break;
         qsizetype start = index;
         // back to the word before the sign, whose letters the finder counts, and the sign before it

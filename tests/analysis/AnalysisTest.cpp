@@ -280,9 +280,13 @@ TEST(SentenceBreaksTest, BreaksAroundTerminatorsAreThoseOfTheWholeParagraph) {
         CSentenceBreaks::FindWithBoundaryFinder(paragraph, whole);
         ASSERT_EQ(around, whole) << "\"" << paragraph.toStdString() << "\"";
     }
-    std::vector<qsizetype> ends;
-    EXPECT_FALSE(CSentenceBreaks::FindAroundTerminators(u"Ура. Да."_s, ends));
-    EXPECT_TRUE(ends.empty());
+    // Other text anywhere, also after breaks already found, leaves it to the finder.
+    for (const QString& other : {u"Ура. Да."_s, u"A first sentence. Another one follows, then Ура."_s,
+                                 u"Twenty-four letters long\u0416"_s}) {
+        std::vector<qsizetype> ends;
+        EXPECT_FALSE(CSentenceBreaks::FindAroundTerminators(other, ends)) << other.toStdString();
+        EXPECT_TRUE(ends.empty());
+    }
 }
 
 // Workers number the words of their files at the same time: each word gets one number, the
