@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "analysis/Similarity.h"
@@ -36,7 +37,7 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
             m_newWords.push_back(number);
         } else {
             const WordEntry& entry = m_wordEntries[number];
-            m_words.push_back({entry.segmentsWithWord, segment.words[index], &m_postings[entry.postings]});
+            m_words.push_back({entry.segmentsWithWord, segment.words[index], &PostingsAt(entry.postings)});
         }
     }
     std::sort(m_words.begin(), m_words.end());
@@ -45,12 +46,15 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     const size_t prefix = std::min(m_words.size(), m_words.size() - m_words.size() / 2 + 1);
     for (size_t index = 0; index < prefix; ++index) __builtin_prefetch(m_words[index].postings);
     // Hits are counted per segment in place: sorting them cost more than the rest of a lookup.
-    // A segment holds at most kMaxTokens words, so half of them fit the count.
+    // A segment holds at most kMaxTokens words, so half of them fit the count. The number of
+    // segments at each count is kept as they are counted, for choosing among them.
     static_assert(kMaxTokens / 2 + 1 <= UINT8_MAX);
     m_hitCounts.resize(m_segments.size());
     m_hits.clear();
+    m_segmentsWithCount.fill(0);
     // 50% needs the lighter segment to weigh at least half of the heavier (SimilarityBound).
     const uint32_t lightest = (segment.weight + 1) / 2, heaviest = 2 * segment.weight;
+    uint8_t most = 0;
     for (size_t index = 0; index < prefix; ++index) {
         const LookupWord& word = m_words[index];
         if (!word.postings) continue;
@@ -59,38 +63,38 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
             const uint32_t weight = word.postings->weights[slot];
             if (weight < lightest || weight > heaviest) continue;
             const uint32_t number = word.postings->segments[slot];
-            if (m_hitCounts[number]++ == 0) m_hits.push_back(number);
+            const uint8_t hits = m_hitCounts[number]++;
+            if (hits == 0)
+                m_hits.push_back(number);
+            else
+                --m_segmentsWithCount[hits];
+            ++m_segmentsWithCount[hits + 1];
+            most = std::max<uint8_t>(most, hits + 1);
         }
     }
-    SelectCandidates();
+    SelectCandidates(most);
 }
 
 // The kCandidatesVerified segments with the most hits, the latest first among equals: the
 // fewest hits taken is found from the number of segments with each count, so that only the
 // segments at that count need sorting. Their order does not matter to the best match.
-void CFuzzyIndex::SelectCandidates() {
+void CFuzzyIndex::SelectCandidates(uint8_t most) {
     m_candidates.clear();
-    m_hitsOf.clear();
-    std::array<uint32_t, UINT8_MAX + 1> segmentsWithCount{};
-    uint8_t most = 0;
-    for (const uint32_t number : m_hits) {
-        const uint8_t hits = std::exchange(m_hitCounts[number], 0);
-        m_hitsOf.push_back(hits);
-        ++segmentsWithCount[hits];
-        most = std::max(most, hits);
-    }
     if (m_hits.size() <= kCandidatesVerified) {
+        for (const uint32_t number : m_hits) m_hitCounts[number] = 0;
         m_candidates = m_hits;
         return;
     }
     unsigned fewest = most;
-    for (size_t taken = segmentsWithCount[fewest]; taken < kCandidatesVerified;) taken += segmentsWithCount[--fewest];
+    for (size_t taken = m_segmentsWithCount[fewest]; taken < kCandidatesVerified;)
+        taken += m_segmentsWithCount[--fewest];
     m_tied.clear();
-    for (size_t index = 0; index < m_hits.size(); ++index) {
-        if (m_hitsOf[index] > fewest)
-            m_candidates.push_back(m_hits[index]);
-        else if (m_hitsOf[index] == fewest)
-            m_tied.push_back(m_hits[index]);
+    for (const uint32_t number : m_hits) {
+        const uint8_t hits = std::exchange(m_hitCounts[number], 0);
+        if (hits > fewest)
+            m_candidates.push_back(number);
+        else if (hits == fewest)
+            m_tied.push_back(number);
     }
     const auto wanted = static_cast<std::ptrdiff_t>(kCandidatesVerified - m_candidates.size());
     std::nth_element(m_tied.begin(), m_tied.begin() + wanted - 1, m_tied.end(), std::greater<>());
@@ -106,11 +110,13 @@ int CFuzzyIndex::BoundFromSharedWords(const SegmentView& a, const SegmentView& b
     return static_cast<int>(100 * (longer - distance) / longer);
 }
 
-// Every word the two share has its bit set in the other's bits, so the words whose bit is set
-// are at least those shared.
+// Every word the two share has its bit set in both segments' bits. Words of the segment that
+// share a bit with another of its words are counted as maybe shared too, so the bound holds
+// however the words fall on the 64 bits, at the cost of two bit counts.
 int CFuzzyIndex::WordBitBound(const SegmentView& segment, const SegmentView& other) {
-    size_t maybeShared = 0;
-    for (const uint64_t word : segment.words) maybeShared += (other.wordBits & WordBit(word)) != 0;
+    const auto bitsOfSegment = static_cast<size_t>(std::popcount(segment.wordBits));
+    const size_t wordsOnSharedBits = segment.words.size() - bitsOfSegment;
+    const auto maybeShared = static_cast<size_t>(std::popcount(segment.wordBits & other.wordBits)) + wordsOnSharedBits;
     return BoundFromSharedWords(segment, other, maybeShared);
 }
 
@@ -150,12 +156,13 @@ void CFuzzyIndex::Add(const SegmentView& segment) {
     // The words new to the index were found by the lookup just before.
     for (const uint32_t word : m_newWords) {
         if (word >= m_wordEntries.size()) m_wordEntries.resize(std::max<size_t>(word + 1, 2 * m_wordEntries.size()));
-        m_wordEntries[word].postings = static_cast<uint32_t>(m_postings.size());
-        m_postings.emplace_back();
+        m_wordEntries[word].postings = m_postingsCount;
+        if (m_postingsCount % kPostingsPerChunk == 0) m_postings.push_back(std::make_unique<PostingsChunk>());
+        ++m_postingsCount;
     }
     for (const uint32_t word : segment.wordNumbers) {
         WordEntry& entry = m_wordEntries[word];
-        Postings& postings = m_postings[entry.postings];
+        Postings& postings = PostingsAt(entry.postings);
         const size_t slot = entry.segmentsWithWord++ % kPostingsPerWord;
         postings.segments[slot] = number;
         postings.weights[slot] = static_cast<uint16_t>(segment.weight);

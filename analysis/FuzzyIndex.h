@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -45,7 +46,7 @@ private:
     };
     static constexpr uint32_t kNoPostings = UINT32_MAX;
     struct WordEntry {
-        uint32_t postings = kNoPostings;  // in m_postings
+        uint32_t postings = kNoPostings;  // PostingsAt
         uint32_t segmentsWithWord = 0;
     };
     // A word of the segment looked up: segments with the word, the word and its postings (none
@@ -67,7 +68,7 @@ private:
     // Adds the segment just looked up.
     void Add(const SegmentView& segment);
     void CollectCandidates(const SegmentView& segment);
-    void SelectCandidates();
+    void SelectCandidates(uint8_t most);
     // Bounds on the similarity from the words the two segments share: a quick one from the
     // other's word bits, and one from a merge of the two short lists of words, which still
     // costs far less than the edit distance, the product of their lengths.
@@ -78,13 +79,19 @@ private:
     std::vector<SegmentView> m_segments;
     // By word number; kept apart from the rings, as a lookup sorts by the counts.
     std::vector<WordEntry> m_wordEntries;
-    std::vector<Postings> m_postings;
+    // The rings lie in chunks, which stay where they are as more are added: a growing vector
+    // copied them all each time it grew.
+    static constexpr uint32_t kPostingsPerChunk = 1024;
+    using PostingsChunk = std::array<Postings, kPostingsPerChunk>;
+    Postings& PostingsAt(uint32_t index) { return (*m_postings[index / kPostingsPerChunk])[index % kPostingsPerChunk]; }
+    std::vector<std::unique_ptr<PostingsChunk>> m_postings;
+    uint32_t m_postingsCount = 0;
     // Scratch space of a lookup, kept to spare allocations.
     std::vector<LookupWord> m_words;
     std::vector<uint32_t> m_newWords;  // the words of the segment looked up that have no entry yet
     std::vector<uint32_t> m_hits;      // segments hit, each once
-    std::vector<uint8_t> m_hitsOf;     // their counts, in the same order
     std::vector<uint8_t> m_hitCounts;  // per segment, zero between lookups
+    std::array<uint32_t, UINT8_MAX + 1> m_segmentsWithCount{};  // segments hit so many times
     std::vector<uint32_t> m_candidates;
     std::vector<uint32_t> m_tied;  // segments with the fewest hits that may be taken
 };
