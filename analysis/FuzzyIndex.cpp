@@ -76,8 +76,9 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
 }
 
 // The kCandidatesVerified segments with the most hits, the latest first among equals: the
-// fewest hits taken is found from the number of segments with each count, so that only the
-// segments at that count need sorting. Their order does not matter to the best match.
+// fewest hits taken is found from the number of segments with each count, and of the segments
+// at that count the latest few are kept while passing. Their order does not matter to the best
+// match.
 void CFuzzyIndex::SelectCandidates(uint8_t most) {
     m_candidates.clear();
     if (m_hits.size() <= kCandidatesVerified) {
@@ -86,19 +87,24 @@ void CFuzzyIndex::SelectCandidates(uint8_t most) {
         return;
     }
     unsigned fewest = most;
-    for (size_t taken = m_segmentsWithCount[fewest]; taken < kCandidatesVerified;)
-        taken += m_segmentsWithCount[--fewest];
-    m_tied.clear();
+    size_t above = 0;  // segments with more hits than the fewest taken
+    for (; above + m_segmentsWithCount[fewest] < kCandidatesVerified; --fewest) above += m_segmentsWithCount[fewest];
+    const size_t wanted = kCandidatesVerified - above;
+    // The latest of the tied segments so far, in ascending order.
+    std::array<uint32_t, kCandidatesVerified> latest;
+    size_t kept = 0;
     for (const uint32_t number : m_hits) {
         const uint8_t hits = std::exchange(m_hitCounts[number], 0);
-        if (hits > fewest)
+        if (hits > fewest) {
             m_candidates.push_back(number);
-        else if (hits == fewest)
-            m_tied.push_back(number);
+        } else if (hits == fewest && (kept < wanted || number > latest[0])) {
+            size_t at = kept < wanted ? kept++ : 0;
+            for (; at > 0 && latest[at - 1] > number; --at) latest[at] = latest[at - 1];
+            for (; at + 1 < kept && latest[at + 1] < number; ++at) latest[at] = latest[at + 1];
+            latest[at] = number;
+        }
     }
-    const auto wanted = static_cast<std::ptrdiff_t>(kCandidatesVerified - m_candidates.size());
-    std::nth_element(m_tied.begin(), m_tied.begin() + wanted - 1, m_tied.end(), std::greater<>());
-    m_candidates.insert(m_candidates.end(), m_tied.begin(), m_tied.begin() + wanted);
+    m_candidates.insert(m_candidates.end(), latest.begin(), latest.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
 // Each distinct word of either segment that the other lacks is deleted, inserted or replaced

@@ -93,5 +93,4 @@ private:
     std::vector<uint8_t> m_hitCounts;  // per segment, zero between lookups
     std::array<uint32_t, UINT8_MAX + 1> m_segmentsWithCount{};  // segments hit so many times
     std::vector<uint32_t> m_candidates;
-    std::vector<uint32_t> m_tied;  // segments with the fewest hits that may be taken
 };
