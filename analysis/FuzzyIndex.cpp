@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <ranges>
 #include <utility>
 
 #include "analysis/Similarity.h"
@@ -90,10 +91,12 @@ void CFuzzyIndex::SelectCandidates(uint8_t most) {
     size_t above = 0;  // segments with more hits than the fewest taken
     for (; above + m_segmentsWithCount[fewest] < kCandidatesVerified; --fewest) above += m_segmentsWithCount[fewest];
     const size_t wanted = kCandidatesVerified - above;
-    // The latest of the tied segments so far, in ascending order.
+    // The latest of the tied segments so far, in ascending order. Hits come roughly in
+    // ascending order, so they are gone through from the last: once the latest few are kept,
+    // most of the others are turned away by one comparison.
     std::array<uint32_t, kCandidatesVerified> latest;
     size_t kept = 0;
-    for (const uint32_t number : m_hits) {
+    for (const uint32_t number : std::views::reverse(m_hits)) {
         const uint8_t hits = std::exchange(m_hitCounts[number], 0);
         if (hits > fewest) {
             m_candidates.push_back(number);
@@ -104,6 +107,9 @@ void CFuzzyIndex::SelectCandidates(uint8_t most) {
             latest[at] = number;
         }
     }
+    // Verified in the order they were hit, the rarest words first: a good match found early
+    // lets the others be given up sooner.
+    std::reverse(m_candidates.begin(), m_candidates.end());
     m_candidates.insert(m_candidates.end(), latest.begin(), latest.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
