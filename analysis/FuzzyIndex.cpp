@@ -34,17 +34,19 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     for (size_t index = 0; index < segment.words.size(); ++index) {
         const uint32_t number = segment.wordNumbers[index];
         if (number >= m_wordEntries.size() || m_wordEntries[number].postings == kNoPostings) {
-            m_words.push_back({0, 0, nullptr});
             m_newWords.push_back(number);
         } else {
             const WordEntry& entry = m_wordEntries[number];
             m_words.push_back({entry.segmentsWithWord, segment.words[index], &PostingsAt(entry.postings)});
         }
     }
-    std::sort(m_words.begin(), m_words.end());
-    // Words never seen before all stand as one: they cannot find a candidate.
-    m_words.erase(std::unique(m_words.begin(), m_words.end()), m_words.end());
-    const size_t prefix = std::min(m_words.size(), m_words.size() - m_words.size() / 2 + 1);
+    // Words never seen before all stand as one, the rarest: they cannot find a candidate.
+    const bool hasNewWords = !m_newWords.empty();
+    const size_t distinct = m_words.size() + (hasNewWords ? 1 : 0);
+    const size_t prefix = std::min(m_words.size(), distinct - distinct / 2 + 1 - (hasNewWords ? 1 : 0));
+    // Only which words are the rarest matters, and their order only to the order of the hits.
+    std::nth_element(m_words.begin(), m_words.begin() + static_cast<std::ptrdiff_t>(prefix), m_words.end());
+    std::sort(m_words.begin(), m_words.begin() + static_cast<std::ptrdiff_t>(prefix));
     for (size_t index = 0; index < prefix; ++index) __builtin_prefetch(m_words[index].postings);
     // Hits are counted per segment in place: sorting them cost more than the rest of a lookup.
     // A segment holds at most kMaxTokens words, so half of them fit the count. The number of
@@ -58,7 +60,6 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     uint8_t most = 0;
     for (size_t index = 0; index < prefix; ++index) {
         const LookupWord& word = m_words[index];
-        if (!word.postings) continue;
         const size_t listed = std::min<size_t>(word.segmentsWithWord, kPostingsPerWord);
         for (size_t slot = 0; slot < listed; ++slot) {
             const uint32_t weight = word.postings->weights[slot];

@@ -49,18 +49,15 @@ private:
         uint32_t postings = kNoPostings;  // PostingsAt
         uint32_t segmentsWithWord = 0;
     };
-    // A word of the segment looked up: segments with the word, the word and its postings (none
-    // for a word never seen). Ordered by the first two, so that which words a lookup takes never
-    // depends on where the lists lie in memory.
+    // A word of the segment looked up that the index has met before: segments with the word,
+    // the word and its postings. Ordered by the first two, so that which words a lookup takes
+    // never depends on where the lists lie in memory.
     struct LookupWord {
         uint32_t segmentsWithWord;
         uint64_t word;
         const Postings* postings;
         auto operator<=>(const LookupWord& other) const {
             return std::tie(segmentsWithWord, word) <=> std::tie(other.segmentsWithWord, other.word);
-        }
-        bool operator==(const LookupWord& other) const {
-            return segmentsWithWord == other.segmentsWithWord && word == other.word;
         }
     };
 
