@@ -56,14 +56,12 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     m_hits.clear();
     m_segmentsWithCount.fill(0);
     // 50% needs the lighter segment to weigh at least half of the heavier (SimilarityBound).
-    const uint32_t lightest = (segment.weight + 1) / 2, heaviest = 2 * segment.weight;
-    uint8_t most = 0;
+    const uint32_t lightest = (segment.weight + 1) / 2, weightSpan = 2 * segment.weight - lightest;
     for (size_t index = 0; index < prefix; ++index) {
         const LookupWord& word = m_words[index];
         const size_t listed = std::min<size_t>(word.segmentsWithWord, kPostingsPerWord);
         for (size_t slot = 0; slot < listed; ++slot) {
-            const uint32_t weight = word.postings->weights[slot];
-            if (weight < lightest || weight > heaviest) continue;
+            if (word.postings->weights[slot] - lightest > weightSpan) continue;  // unsigned: either side
             const uint32_t number = word.postings->segments[slot];
             const uint8_t hits = m_hitCounts[number]++;
             if (hits == 0)
@@ -71,9 +69,11 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
             else
                 --m_segmentsWithCount[hits];
             ++m_segmentsWithCount[hits + 1];
-            most = std::max<uint8_t>(most, hits + 1);
         }
     }
+    // A segment is hit at most once by each word taken.
+    uint8_t most = static_cast<uint8_t>(prefix);
+    while (most > 0 && m_segmentsWithCount[most] == 0) --most;
     SelectCandidates(most);
 }
 
