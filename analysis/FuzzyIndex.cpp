@@ -53,7 +53,10 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     // segments at each count is kept as they are counted, for choosing among them.
     static_assert(kMaxTokens / 2 + 1 <= UINT8_MAX);
     m_hitCounts.resize(m_segments.size());
-    m_hits.clear();
+    // Room for every ring entry taken, written without a check each time.
+    const size_t mostHits = prefix * kPostingsPerWord;
+    if (m_hitBuffer.size() < mostHits) m_hitBuffer.resize(mostHits);
+    uint32_t* hit = m_hitBuffer.data();
     m_segmentsWithCount.fill(0);
     // 50% needs the lighter segment to weigh at least half of the heavier (SimilarityBound).
     const uint32_t lightest = (segment.weight + 1) / 2, weightSpan = 2 * segment.weight - lightest;
@@ -65,7 +68,7 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
             const uint32_t number = word.postings->segments[slot];
             const uint8_t hits = m_hitCounts[number]++;
             if (hits == 0)
-                m_hits.push_back(number);
+                *hit++ = number;
             else
                 --m_segmentsWithCount[hits];
             ++m_segmentsWithCount[hits + 1];
@@ -74,6 +77,7 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     // A segment is hit at most once by each word taken.
     uint8_t most = static_cast<uint8_t>(prefix);
     while (most > 0 && m_segmentsWithCount[most] == 0) --most;
+    m_hits = {m_hitBuffer.data(), hit};
     SelectCandidates(most);
 }
 
@@ -85,7 +89,7 @@ void CFuzzyIndex::SelectCandidates(uint8_t most) {
     m_candidates.clear();
     if (m_hits.size() <= kCandidatesVerified) {
         for (const uint32_t number : m_hits) m_hitCounts[number] = 0;
-        m_candidates = m_hits;
+        m_candidates.assign(m_hits.begin(), m_hits.end());
         return;
     }
     unsigned fewest = most;

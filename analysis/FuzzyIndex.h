@@ -86,7 +86,8 @@ private:
     // Scratch space of a lookup, kept to spare allocations.
     std::vector<LookupWord> m_words;
     std::vector<uint32_t> m_newWords;  // the words of the segment looked up that have no entry yet
-    std::vector<uint32_t> m_hits;      // segments hit, each once
+    std::vector<uint32_t> m_hitBuffer;
+    std::span<const uint32_t> m_hits;  // segments hit, each once, in m_hitBuffer
     std::vector<uint8_t> m_hitCounts;  // per segment, zero between lookups
     std::array<uint32_t, UINT8_MAX + 1> m_segmentsWithCount{};  // segments hit so many times
     std::vector<uint32_t> m_candidates;
