@@ -29,25 +29,28 @@ int CFuzzyIndex::MatchAndAdd(const SegmentView& segment) {
 // one of any (n - n/2 + 1) of them: those are taken from the rarest words, whose lists are
 // the most telling (prefix filtering).
 void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
-    m_words.clear();
+    m_wordKeys.clear();
     m_newWords.clear();
+    if (m_wordPostings.size() < segment.words.size()) m_wordPostings.resize(segment.words.size());
     for (size_t index = 0; index < segment.words.size(); ++index) {
         const uint32_t number = segment.wordNumbers[index];
         if (number >= m_wordEntries.size() || m_wordEntries[number].postings == kNoPostings) {
             m_newWords.push_back(number);
         } else {
             const WordEntry& entry = m_wordEntries[number];
-            m_words.push_back({entry.segmentsWithWord, segment.words[index], &PostingsAt(entry.postings)});
+            m_wordKeys.push_back(LookupKey(entry.segmentsWithWord, index));
+            m_wordPostings[index] = &PostingsAt(entry.postings);
         }
     }
     // Words never seen before all stand as one, the rarest: they cannot find a candidate.
     const bool hasNewWords = !m_newWords.empty();
-    const size_t distinct = m_words.size() + (hasNewWords ? 1 : 0);
-    const size_t prefix = std::min(m_words.size(), distinct - distinct / 2 + 1 - (hasNewWords ? 1 : 0));
+    const size_t distinct = m_wordKeys.size() + (hasNewWords ? 1 : 0);
+    const size_t prefix = std::min(m_wordKeys.size(), distinct - distinct / 2 + 1 - (hasNewWords ? 1 : 0));
     // Only which words are the rarest matters, and their order only to the order of the hits.
-    std::nth_element(m_words.begin(), m_words.begin() + static_cast<std::ptrdiff_t>(prefix), m_words.end());
-    std::sort(m_words.begin(), m_words.begin() + static_cast<std::ptrdiff_t>(prefix));
-    for (size_t index = 0; index < prefix; ++index) __builtin_prefetch(m_words[index].postings);
+    const auto prefixEnd = m_wordKeys.begin() + static_cast<std::ptrdiff_t>(prefix);
+    std::nth_element(m_wordKeys.begin(), prefixEnd, m_wordKeys.end());
+    std::sort(m_wordKeys.begin(), prefixEnd);
+    for (size_t index = 0; index < prefix; ++index) __builtin_prefetch(m_wordPostings[WordIndexOf(m_wordKeys[index])]);
     // Hits are counted per segment in place: sorting them cost more than the rest of a lookup.
     // A segment holds at most kMaxTokens words, so half of them fit the count. The number of
     // segments at each count is kept as they are counted, for choosing among them.
@@ -61,11 +64,11 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     // 50% needs the lighter segment to weigh at least half of the heavier (SimilarityBound).
     const uint32_t lightest = (segment.weight + 1) / 2, weightSpan = 2 * segment.weight - lightest;
     for (size_t index = 0; index < prefix; ++index) {
-        const LookupWord& word = m_words[index];
-        const size_t listed = std::min<size_t>(word.segmentsWithWord, kPostingsPerWord);
+        const Postings& postings = *m_wordPostings[WordIndexOf(m_wordKeys[index])];
+        const size_t listed = std::min<size_t>(SegmentsWithWordOf(m_wordKeys[index]), kPostingsPerWord);
         for (size_t slot = 0; slot < listed; ++slot) {
-            if (word.postings->weights[slot] - lightest > weightSpan) continue;  // unsigned: either side
-            const uint32_t number = word.postings->segments[slot];
+            if (postings.weights[slot] - lightest > weightSpan) continue;  // unsigned: either side
+            const uint32_t number = postings.segments[slot];
             const uint8_t hits = m_hitCounts[number]++;
             if (hits == 0)
                 *hit++ = number;

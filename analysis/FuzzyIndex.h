@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <tuple>
 #include <vector>
 
 #include "analysis/Segment.h"
@@ -49,17 +48,15 @@ private:
         uint32_t postings = kNoPostings;  // PostingsAt
         uint32_t segmentsWithWord = 0;
     };
-    // A word of the segment looked up that the index has met before: segments with the word,
-    // the word and its postings. Ordered by the first two, so that which words a lookup takes
-    // never depends on where the lists lie in memory.
-    struct LookupWord {
-        uint32_t segmentsWithWord;
-        uint64_t word;
-        const Postings* postings;
-        auto operator<=>(const LookupWord& other) const {
-            return std::tie(segmentsWithWord, word) <=> std::tie(other.segmentsWithWord, other.word);
-        }
-    };
+    // A word of the segment looked up that the index has met before, as a key that orders the
+    // words by the segments with them, then by the words themselves (a segment's words are
+    // sorted, so by their index): which words a lookup takes never depends on where their lists
+    // lie in memory.
+    static uint64_t LookupKey(uint32_t segmentsWithWord, size_t wordIndex) {
+        return (uint64_t{segmentsWithWord} << 32) | wordIndex;
+    }
+    static uint32_t SegmentsWithWordOf(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
+    static size_t WordIndexOf(uint64_t key) { return static_cast<uint32_t>(key); }
 
     int BestMatch(const SegmentView& segment);
     // Adds the segment just looked up.
@@ -84,7 +81,8 @@ private:
     std::vector<std::unique_ptr<PostingsChunk>> m_postings;
     uint32_t m_postingsCount = 0;
     // Scratch space of a lookup, kept to spare allocations.
-    std::vector<LookupWord> m_words;
+    std::vector<uint64_t> m_wordKeys;              // LookupKey
+    std::vector<const Postings*> m_wordPostings;  // by the index of the word in the segment
     std::vector<uint32_t> m_newWords;  // the words of the segment looked up that have no entry yet
     std::vector<uint32_t> m_hitBuffer;
     std::span<const uint32_t> m_hits;  // segments hit, each once, in m_hitBuffer
