@@ -61,7 +61,8 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     if (m_hitBuffer.size() < mostHits) m_hitBuffer.resize(mostHits);
     uint32_t* hit = m_hitBuffer.data();
     m_segmentsWithCount.fill(0);
-    // 50% needs the lighter segment to weigh at least half of the heavier (SimilarityBound).
+    // 50% needs the lighter segment to weigh at least half of the heavier: the difference is
+    // inserted or deleted at least.
     const uint32_t lightest = (segment.weight + 1) / 2, weightSpan = 2 * segment.weight - lightest;
     for (size_t index = 0; index < prefix; ++index) {
         const Postings& postings = *m_wordPostings[WordIndexOf(m_wordKeys[index])];
@@ -121,26 +122,31 @@ void CFuzzyIndex::SelectCandidates(uint8_t most) {
     m_candidates.insert(m_candidates.end(), latest.begin(), latest.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
+// Whether two segments this far apart at least can reach more than floor percent: the
+// similarity, 100 * (longer - distance) / longer rounded down, is above floor exactly when
+// 100 * (longer - distance) >= (floor + 1) * longer, which needs no division.
+bool CFuzzyIndex::CanBeat(uint64_t longer, uint64_t distance, int floor) {
+    distance = std::min(distance, longer);
+    return 100 * (longer - distance) >= static_cast<uint64_t>(floor + 1) * longer;
+}
+
 // Each distinct word of either segment that the other lacks is deleted, inserted or replaced
 // at a cost of at least 2, the weight of a word.
-int CFuzzyIndex::BoundFromSharedWords(const SegmentView& a, const SegmentView& b, size_t shared) {
+bool CFuzzyIndex::SharedWordsAllow(const SegmentView& a, const SegmentView& b, size_t shared, int floor) {
     const size_t unmatched = std::max(a.words.size(), b.words.size()) - std::min(shared, a.words.size());
-    const uint64_t longer = std::max(a.weight, b.weight);
-    const uint64_t distance = std::min<uint64_t>(2 * unmatched, longer);
-    return static_cast<int>(100 * (longer - distance) / longer);
+    return CanBeat(std::max(a.weight, b.weight), 2 * uint64_t{unmatched}, floor);
 }
 
 // Every word the two share has its bit set in both segments' bits. Words of the segment that
-// share a bit with another of its words are counted as maybe shared too, so the bound holds
-// however the words fall on the 64 bits, at the cost of two bit counts.
-int CFuzzyIndex::WordBitBound(const SegmentView& segment, const SegmentView& other) {
-    const auto bitsOfSegment = static_cast<size_t>(std::popcount(segment.wordBits));
-    const size_t wordsOnSharedBits = segment.words.size() - bitsOfSegment;
+// share a bit with another of its words (wordsOnSharedBits) are counted as maybe shared too, so
+// the bound holds however the words fall on the 64 bits.
+bool CFuzzyIndex::WordBitsAllow(const SegmentView& segment, const SegmentView& other, size_t wordsOnSharedBits,
+                                int floor) {
     const auto maybeShared = static_cast<size_t>(std::popcount(segment.wordBits & other.wordBits)) + wordsOnSharedBits;
-    return BoundFromSharedWords(segment, other, maybeShared);
+    return SharedWordsAllow(segment, other, maybeShared, floor);
 }
 
-int CFuzzyIndex::SharedWordBound(const SegmentView& a, const SegmentView& b) {
+bool CFuzzyIndex::SharedWordsAllow(const SegmentView& a, const SegmentView& b, int floor) {
     // A merge without branches on the words: which list moves on cannot be predicted.
     size_t shared = 0;
     for (size_t i = 0, j = 0; i < a.words.size() && j < b.words.size();) {
@@ -149,7 +155,7 @@ int CFuzzyIndex::SharedWordBound(const SegmentView& a, const SegmentView& b) {
         i += left <= right;
         j += right <= left;
     }
-    return BoundFromSharedWords(a, b, shared);
+    return SharedWordsAllow(a, b, shared, floor);
 }
 
 int CFuzzyIndex::BestMatch(const SegmentView& segment) {
@@ -157,12 +163,15 @@ int CFuzzyIndex::BestMatch(const SegmentView& segment) {
     // The candidates lie anywhere in memory: their views, and then their words, are fetched
     // together rather than one miss after another.
     for (const uint32_t number : m_candidates) __builtin_prefetch(&m_segments[number]);
+    const size_t wordsOnSharedBits = segment.words.size() - static_cast<size_t>(std::popcount(segment.wordBits));
     int best = 0;
     for (const uint32_t number : m_candidates) {
         const SegmentView& stored = m_segments[number];
         const int floor = std::max(best, kLowestMatch - 1);
-        if (SimilarityBound(segment.weight, stored.weight) <= floor || WordBitBound(segment, stored) <= floor ||
-            SharedWordBound(segment, stored) <= floor)
+        // The weights differ by what is inserted or deleted at least.
+        const uint32_t longer = std::max(segment.weight, stored.weight);
+        if (!CanBeat(longer, longer - std::min(segment.weight, stored.weight), floor) ||
+            !WordBitsAllow(segment, stored, wordsOnSharedBits, floor) || !SharedWordsAllow(segment, stored, floor))
             continue;
         best = std::max(best, SimilarityAbove(segment.tokens, stored.tokens, floor));
     }

@@ -63,12 +63,15 @@ private:
     void Add(const SegmentView& segment);
     void CollectCandidates(const SegmentView& segment);
     void SelectCandidates(uint8_t most);
-    // Bounds on the similarity from the words the two segments share: a quick one from the
-    // other's word bits, and one from a merge of the two short lists of words, which still
-    // costs far less than the edit distance, the product of their lengths.
-    static int WordBitBound(const SegmentView& segment, const SegmentView& other);
-    static int SharedWordBound(const SegmentView& a, const SegmentView& b);
-    static int BoundFromSharedWords(const SegmentView& a, const SegmentView& b, size_t shared);
+    // Whether a candidate can still beat floor, from bounds on its distance: the difference of
+    // the weights, then the words the two segments share, a quick bound from their word bits
+    // and one from a merge of the two short lists of words, which still costs far less than the
+    // edit distance, the product of their lengths.
+    static bool CanBeat(uint64_t longer, uint64_t distance, int floor);
+    static bool WordBitsAllow(const SegmentView& segment, const SegmentView& other, size_t wordsOnSharedBits,
+                              int floor);
+    static bool SharedWordsAllow(const SegmentView& a, const SegmentView& b, int floor);
+    static bool SharedWordsAllow(const SegmentView& a, const SegmentView& b, size_t shared, int floor);
 
     std::vector<SegmentView> m_segments;
     // By word number; kept apart from the rings, as a lookup sorts by the counts.

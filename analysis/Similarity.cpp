@@ -23,12 +23,6 @@ uint32_t TokenWeight(std::span<const SegmentToken> tokens) {
                            [](uint32_t sum, const SegmentToken& token) { return sum + token.weight; });
 }
 
-int SimilarityBound(uint32_t weightA, uint32_t weightB) {
-    const uint32_t longer = std::max(weightA, weightB);
-    if (longer == 0) return 100;
-    return static_cast<int>(100ull * std::min(weightA, weightB) / longer);
-}
-
 int SimilarityPercent(std::span<const SegmentToken> a, std::span<const SegmentToken> b) {
     return SimilarityAbove(a, b, -1);
 }

@@ -14,6 +14,3 @@ int SimilarityPercent(std::span<const SegmentToken> a, std::span<const SegmentTo
 int SimilarityAbove(std::span<const SegmentToken> a, std::span<const SegmentToken> b, int floor);
 // The total weight of the tokens.
 uint32_t TokenWeight(std::span<const SegmentToken> tokens);
-// The best percent that two segments of these weights can reach: the difference of the
-// weights is inserted or deleted at least.
-int SimilarityBound(uint32_t weightA, uint32_t weightB);
