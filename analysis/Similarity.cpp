@@ -33,19 +33,23 @@ int SimilarityAbove(std::span<const SegmentToken> a, std::span<const SegmentToke
     // A percent above floor needs 100 * (longer - distance) >= (floor + 1) * longer.
     const uint64_t needed = (static_cast<uint64_t>(std::max(floor + 1, 0)) * longer + 99) / 100;
     const uint64_t allowed = longer - std::min<uint64_t>(needed, longer);
-    // Two rows of the edit-distance table, over the tokens of b.
-    thread_local std::vector<uint32_t> previous, current;
-    previous.resize(b.size() + 1);
-    current.resize(b.size() + 1);
+    // Two rows of the edit-distance table, over the tokens of b, in one buffer; the cell to the
+    // left is carried in a register.
+    thread_local std::vector<uint32_t> rows;
+    rows.resize(2 * (b.size() + 1));
+    uint32_t* previous = rows.data();
+    uint32_t* current = previous + b.size() + 1;
     previous[0] = 0;
     for (size_t j = 0; j < b.size(); ++j) previous[j + 1] = previous[j] + b[j].weight;
-    for (size_t i = 0; i < a.size(); ++i) {
-        current[0] = previous[0] + a[i].weight;
-        uint32_t rowLeast = current[0];
+    for (const SegmentToken& token : a) {
+        uint32_t left = previous[0] + token.weight;
+        current[0] = left;
+        uint32_t rowLeast = left;
         for (size_t j = 0; j < b.size(); ++j) {
-            current[j + 1] = std::min(
-                {previous[j + 1] + a[i].weight, current[j] + b[j].weight, previous[j] + SubstitutionCost(a[i], b[j])});
-            rowLeast = std::min(rowLeast, current[j + 1]);
+            left = std::min({previous[j + 1] + token.weight, left + b[j].weight,
+                             previous[j] + SubstitutionCost(token, b[j])});
+            current[j + 1] = left;
+            rowLeast = std::min(rowLeast, left);
         }
         // Every alignment passes through this row, so none costs less than its least cell.
         if (rowLeast > allowed) return 0;
