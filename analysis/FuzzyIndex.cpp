@@ -52,15 +52,16 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     std::sort(m_wordKeys.begin(), prefixEnd);
     for (size_t index = 0; index < prefix; ++index) __builtin_prefetch(m_wordPostings[WordIndexOf(m_wordKeys[index])]);
     // Hits are counted per segment in place: sorting them cost more than the rest of a lookup.
-    // A segment holds at most kMaxTokens words, so half of them fit the count. The number of
-    // segments at each count is kept as they are counted, for choosing among them.
+    // A segment holds at most kMaxTokens words, so half of them fit the count. The segments hit
+    // a second time are listed apart: they are few, and usually all the candidates there are.
     static_assert(kMaxTokens / 2 + 1 <= UINT8_MAX);
     m_hitCounts.resize(m_segments.size());
     // Room for every ring entry taken, written without a check each time.
     const size_t mostHits = prefix * kPostingsPerWord;
     if (m_hitBuffer.size() < mostHits) m_hitBuffer.resize(mostHits);
+    if (m_hitAgainBuffer.size() < mostHits / 2) m_hitAgainBuffer.resize(mostHits / 2);
     uint32_t* hit = m_hitBuffer.data();
-    m_segmentsWithCount.fill(0);
+    uint32_t* hitAgain = m_hitAgainBuffer.data();
     // 50% needs the lighter segment to weigh at least half of the heavier: the difference is
     // inserted or deleted at least.
     const uint32_t lightest = (segment.weight + 1) / 2, weightSpan = 2 * segment.weight - lightest;
@@ -73,52 +74,68 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
             const uint8_t hits = m_hitCounts[number]++;
             if (hits == 0)
                 *hit++ = number;
-            else
-                --m_segmentsWithCount[hits];
-            ++m_segmentsWithCount[hits + 1];
+            else if (hits == 1)
+                *hitAgain++ = number;
         }
     }
-    // A segment is hit at most once by each word taken.
-    uint8_t most = static_cast<uint8_t>(prefix);
-    while (most > 0 && m_segmentsWithCount[most] == 0) --most;
     m_hits = {m_hitBuffer.data(), hit};
-    SelectCandidates(most);
+    m_hitAgain = {m_hitAgainBuffer.data(), hitAgain};
+    SelectCandidates();
 }
 
-// The kCandidatesVerified segments with the most hits, the latest first among equals: the
-// fewest hits taken is found from the number of segments with each count, and of the segments
-// at that count the latest few are kept while passing. Their order does not matter to the best
-// match.
-void CFuzzyIndex::SelectCandidates(uint8_t most) {
+// The kCandidatesVerified segments with the most hits, the latest first among equals. Their
+// order does not matter to the best match, but they are verified in the order they were hit,
+// the rarest words first: a good match found early lets the others be given up sooner.
+void CFuzzyIndex::SelectCandidates() {
     m_candidates.clear();
     if (m_hits.size() <= kCandidatesVerified) {
-        for (const uint32_t number : m_hits) m_hitCounts[number] = 0;
         m_candidates.assign(m_hits.begin(), m_hits.end());
+    } else if (m_hitAgain.size() >= kCandidatesVerified) {
+        TakeMostHit(m_hitAgain, kCandidatesVerified);
+    } else {
+        // All those hit more than once, and the latest of those hit once; the counts are
+        // cleared on the way.
+        m_candidates.assign(m_hitAgain.begin(), m_hitAgain.end());
+        TakeLatestWithHits(m_hits, 1, kCandidatesVerified - m_hitAgain.size(), true);
         return;
+    }
+    for (const uint32_t number : m_hits) m_hitCounts[number] = 0;
+}
+
+// Adds the `wanted` segments of the pool with the most hits, the latest among equals: the fewest
+// hits taken is found from the number of segments with each count.
+void CFuzzyIndex::TakeMostHit(std::span<const uint32_t> pool, size_t wanted) {
+    std::array<uint32_t, UINT8_MAX + 1> segmentsWithCount{};
+    unsigned most = 0;
+    for (const uint32_t number : pool) {
+        const uint8_t hits = m_hitCounts[number];
+        ++segmentsWithCount[hits];
+        most = std::max<unsigned>(most, hits);
     }
     unsigned fewest = most;
     size_t above = 0;  // segments with more hits than the fewest taken
-    for (; above + m_segmentsWithCount[fewest] < kCandidatesVerified; --fewest) above += m_segmentsWithCount[fewest];
-    const size_t wanted = kCandidatesVerified - above;
-    // The latest of the tied segments so far, in ascending order. Hits come roughly in
-    // ascending order, so they are gone through from the last: once the latest few are kept,
-    // most of the others are turned away by one comparison.
-    std::array<uint32_t, kCandidatesVerified> latest;
+    for (; above + segmentsWithCount[fewest] < wanted; --fewest) above += segmentsWithCount[fewest];
+    for (const uint32_t number : pool)
+        if (m_hitCounts[number] > fewest) m_candidates.push_back(number);
+    TakeLatestWithHits(pool, fewest, wanted - above, false);
+}
+
+// Adds the `wanted` latest segments of the pool hit so many times, and clears the counts of
+// the pool when asked to. Hits come roughly in ascending order, so the pool is gone through
+// from the last: once the latest few are kept, most of the others are turned away by one
+// comparison.
+void CFuzzyIndex::TakeLatestWithHits(std::span<const uint32_t> pool, unsigned hits, size_t wanted, bool clearCounts) {
+    std::array<uint32_t, kCandidatesVerified> latest;  // in ascending order
     size_t kept = 0;
-    for (const uint32_t number : std::views::reverse(m_hits)) {
-        const uint8_t hits = std::exchange(m_hitCounts[number], 0);
-        if (hits > fewest) {
-            m_candidates.push_back(number);
-        } else if (hits == fewest && (kept < wanted || number > latest[0])) {
-            size_t at = kept < wanted ? kept++ : 0;
-            for (; at > 0 && latest[at - 1] > number; --at) latest[at] = latest[at - 1];
-            for (; at + 1 < kept && latest[at + 1] < number; ++at) latest[at] = latest[at + 1];
-            latest[at] = number;
-        }
+    for (const uint32_t number : std::views::reverse(pool)) {
+        const uint8_t count = m_hitCounts[number];
+        if (clearCounts) m_hitCounts[number] = 0;
+        if (count != hits || (kept == wanted && number < latest[0])) continue;
+        size_t at = kept < wanted ? kept++ : 0;
+        for (; at > 0 && latest[at - 1] > number; --at) latest[at] = latest[at - 1];
+        for (; at + 1 < kept && latest[at + 1] < number; ++at) latest[at] = latest[at + 1];
+        latest[at] = number;
     }
-    // Verified in the order they were hit, the rarest words first: a good match found early
-    // lets the others be given up sooner.
-    std::reverse(m_candidates.begin(), m_candidates.end());
     m_candidates.insert(m_candidates.end(), latest.begin(), latest.begin() + static_cast<std::ptrdiff_t>(kept));
 }
 

@@ -62,7 +62,9 @@ private:
     // Adds the segment just looked up.
     void Add(const SegmentView& segment);
     void CollectCandidates(const SegmentView& segment);
-    void SelectCandidates(uint8_t most);
+    void SelectCandidates();
+    void TakeMostHit(std::span<const uint32_t> pool, size_t wanted);
+    void TakeLatestWithHits(std::span<const uint32_t> pool, unsigned hits, size_t wanted, bool clearCounts);
     // Whether a candidate can still beat floor, from bounds on its distance: the difference of
     // the weights, then the words the two segments share, a quick bound from their word bits
     // and one from a merge of the two short lists of words, which still costs far less than the
@@ -89,7 +91,8 @@ private:
     std::vector<uint32_t> m_newWords;  // the words of the segment looked up that have no entry yet
     std::vector<uint32_t> m_hitBuffer;
     std::span<const uint32_t> m_hits;  // segments hit, each once, in m_hitBuffer
+    std::vector<uint32_t> m_hitAgainBuffer;
+    std::span<const uint32_t> m_hitAgain;  // segments hit more than once, each once
     std::vector<uint8_t> m_hitCounts;  // per segment, zero between lookups
-    std::array<uint32_t, UINT8_MAX + 1> m_segmentsWithCount{};  // segments hit so many times
     std::vector<uint32_t> m_candidates;
 };
