@@ -141,6 +141,14 @@ uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>* tokens) {
             wordIsDigits = false;
             continue;
         }
+        // So does the plain space between them: it ends the word and is kept for the key.
+        if (tokens && *at == u' ') {
+            ++at;
+            pendingSpace = keyStarted;
+            word.Emit(*tokens, true, kWordWeight);
+            wordIsDigits = true;
+            continue;
+        }
         const char32_t codePoint = ReadCodePoint(at, end);
         const CodePointInfo info = Describe(codePoint);
         const bool separator = IsSeparator(info.cls);
