@@ -203,7 +203,7 @@ void CFuzzyIndex::Add(const SegmentView& segment) {
     for (const uint32_t word : m_newWords) {
         if (word >= m_wordEntries.size()) m_wordEntries.resize(std::max<size_t>(word + 1, 2 * m_wordEntries.size()));
         m_wordEntries[word].postings = m_postingsCount;
-        if (m_postingsCount % kPostingsPerChunk == 0) m_postings.push_back(std::make_unique<PostingsChunk>());
+        if (m_postingsCount % kPostingsPerChunk == 0) m_postings.push_back(std::make_unique_for_overwrite<PostingsChunk>());
         ++m_postingsCount;
     }
     for (const uint32_t word : segment.wordNumbers) {

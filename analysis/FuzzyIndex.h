@@ -79,7 +79,8 @@ private:
     // By word number; kept apart from the rings, as a lookup sorts by the counts.
     std::vector<WordEntry> m_wordEntries;
     // The rings lie in chunks, which stay where they are as more are added: a growing vector
-    // copied them all each time it grew.
+    // copied them all each time it grew. A chunk is not cleared: a ring's slots are read only
+    // once written.
     static constexpr uint32_t kPostingsPerChunk = 1024;
     using PostingsChunk = std::array<Postings, kPostingsPerChunk>;
     Postings& PostingsAt(uint32_t index) { return (*m_postings[index / kPostingsPerChunk])[index % kPostingsPerChunk]; }
