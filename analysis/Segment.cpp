@@ -77,52 +77,93 @@ char32_t ReadCodePoint(const char16_t*& at, const char16_t* end) {
     return unit;
 }
 
-// One token as it is read: its hashes and what it holds.
+// Combines the pieces of the repeat key: a multiply spreads each piece over the upper bits and
+// the shift brings them back down.
+uint64_t MixIntoKey(uint64_t key, uint64_t piece) {
+    key = (key ^ piece) * 0x9E3779B97F4A7C15ull;
+    return key ^ (key >> 29);
+}
+
+// The hash of a token's text as it is: its characters but the invisible ones.
+uint64_t ExactHash(const char16_t* at, const char16_t* end) {
+    uint64_t hash = kFnvOffset;
+    while (at != end) {
+        const char32_t codePoint = ReadCodePoint(at, end);
+        if (Describe(codePoint).cls != CharacterClass::Invisible) HashInto(hash, codePoint);
+    }
+    return hash;
+}
+
+// One token as it is read: where it starts and its case-folded hash. Its exact hash is the same
+// unless one of its characters folds to another; only then, which costs a capital letter, is it
+// made from the token's text when the token ends.
 class CTokenBuilder {
 public:
-    void Add(char32_t codePoint, const CodePointInfo& info) {
+    void Add(const char16_t* at, char32_t codePoint, const CodePointInfo& info, bool spaceBefore) {
+        Begin(at, spaceBefore);
         HashInto(m_folded, info.folded);
-        HashInto(m_exact, codePoint);
+        m_foldingChanges = m_foldingChanges || info.folded != codePoint;
         m_allDigits = m_allDigits && (info.isDigit || codePoint == '.' || codePoint == ',');
-        m_empty = false;
     }
-    // The same as Add for the letters A-Z and a-z, whose folding is plain.
-    void AddAsciiLetter(char16_t letter) {
-        HashInto(m_folded, letter | 0x20);
-        HashInto(m_exact, letter);
+    // The same as Add for a run of the letters A-Z and a-z, whose folding is plain; moves at
+    // past the run.
+    void AddAsciiLetters(const char16_t*& at, const char16_t* end, bool spaceBefore) {
+        Begin(at, spaceBefore);
+        uint64_t folded = m_folded;
+        char16_t lowerCaseBits = 0x20;  // cleared by a capital
+        do {
+            HashInto(folded, *at | 0x20);
+            lowerCaseBits &= *at;
+        } while (++at != end && IsAsciiLetter(*at));
+        m_folded = folded;
+        m_foldingChanges = m_foldingChanges || lowerCaseBits == 0;
         m_allDigits = false;
-        m_empty = false;
     }
-    bool Empty() const { return m_empty; }
-    void Emit(std::vector<SegmentToken>& tokens, bool isWord, uint8_t weight) {
-        if (m_empty) return;
+    bool Empty() const { return m_start == nullptr; }
+    // Where in the token a character at `at` stands: 0 when there is none yet.
+    uint64_t OffsetOf(const char16_t* at) const { return m_start ? static_cast<uint64_t>(at - m_start) : 0; }
+
+    // Appends the token, which ends before `end`, and adds it to the key.
+    void Emit(std::vector<SegmentToken>& tokens, const char16_t* end, bool isWord, uint8_t weight, uint64_t& key) {
+        if (Empty()) return;
+        const uint64_t exact = m_foldingChanges ? ExactHash(m_start, end) : m_folded;
         SegmentToken& token = tokens.emplace_back();
         token.folded = m_folded;
-        token.exact = static_cast<uint32_t>(m_exact ^ (m_exact >> 32));
+        token.exact = static_cast<uint32_t>(exact ^ (exact >> 32));
         token.isNumber = isWord && m_allDigits;
         token.isWord = isWord && !token.isNumber;
         token.weight = weight;
+        key = MixIntoKey(key, m_spaceBefore ? ~exact : exact);
         *this = CTokenBuilder();
     }
 
 private:
+    void Begin(const char16_t* at, bool spaceBefore) {
+        if (m_start) return;
+        m_start = at;
+        m_spaceBefore = spaceBefore;
+    }
+
     uint64_t m_folded = kFnvOffset;
-    uint64_t m_exact = kFnvOffset;
+    const char16_t* m_start = nullptr;
+    bool m_foldingChanges = false;
     bool m_allDigits = true;
-    bool m_empty = true;
+    bool m_spaceBefore = false;  // white space between the token and the one before
 };
 
 constexpr uint8_t kWordWeight = 2;
 constexpr uint8_t kPunctuationWeight = 1;
 
-// Appends the tokens of a text when given, and returns the hash of its text with every run of
-// white space taken as one space, in one pass. Words are runs of letters, marks and digits; a
+// Appends the tokens of a text and returns its repeat key: a hash of its text with every run of
+// white space taken as one space, none at either end. The key is made from the tokens, each
+// with whether white space stood before it, and the invisible characters with where they
+// stand, which together hold the whole text. Words are runs of letters, marks and digits; a
 // number keeps its inner "." and "," between digits ("1,000.50"); every other visible sign, and
 // each CJK sign, is a token of its own. The state is kept in locals, which the compiler keeps
 // in registers: this runs for every character the analysis reads.
-uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>* tokens) {
+uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>& tokens) {
     uint64_t key = kFnvOffset;
-    bool pendingSpace = false;
+    bool pendingSpace = false;  // white space after a character, not yet followed by another
     bool keyStarted = false;
     CTokenBuilder word;
     bool wordIsDigits = true;
@@ -130,37 +171,31 @@ uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>* tokens) {
     const char16_t* const end = at + text.size();
     while (at != end) {
         // Runs of ASCII letters, the bulk of most text, take a short way.
-        if (tokens && IsAsciiLetter(*at)) {
-            if (pendingSpace) HashInto(key, ' ');
+        if (IsAsciiLetter(*at)) {
+            word.AddAsciiLetters(at, end, pendingSpace);
             pendingSpace = false;
             keyStarted = true;
-            do {
-                HashInto(key, *at);
-                word.AddAsciiLetter(*at);
-            } while (++at != end && IsAsciiLetter(*at));
             wordIsDigits = false;
             continue;
         }
-        // So does the plain space between them: it ends the word and is kept for the key.
-        if (tokens && *at == u' ') {
+        // So does the plain space between them: it ends the word.
+        if (*at == u' ') {
+            word.Emit(tokens, at, true, kWordWeight, key);
             ++at;
             pendingSpace = keyStarted;
-            word.Emit(*tokens, true, kWordWeight);
             wordIsDigits = true;
             continue;
         }
+        const char16_t* const start = at;
         const char32_t codePoint = ReadCodePoint(at, end);
         const CodePointInfo info = Describe(codePoint);
-        const bool separator = IsSeparator(info.cls);
-        if (separator) {
-            pendingSpace = keyStarted;
-        } else {
-            if (pendingSpace) HashInto(key, ' ');
+        if (info.cls == CharacterClass::Invisible) {
+            // Not part of a token, but of the text: in the key with where it stands.
+            key = MixIntoKey(key, uint64_t{codePoint} << 32 | uint64_t{pendingSpace} << 31 | word.OffsetOf(start));
             pendingSpace = false;
             keyStarted = true;
-            HashInto(key, codePoint);
+            continue;
         }
-        if (!tokens || info.cls == CharacterClass::Invisible) continue;
         const auto nextIsDigit = [at, end] {
             const char16_t* next = at;
             return next != end && Describe(ReadCodePoint(next, end)).isDigit;
@@ -168,27 +203,32 @@ uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>* tokens) {
         const bool digitSeparator =
             (codePoint == '.' || codePoint == ',') && !word.Empty() && wordIsDigits && nextIsDigit();
         if (info.cls != CharacterClass::Standalone && (info.isWordCharacter || digitSeparator)) {
-            word.Add(codePoint, info);
+            word.Add(start, codePoint, info, pendingSpace);
+            pendingSpace = false;
+            keyStarted = true;
             wordIsDigits = wordIsDigits && (info.isDigit || digitSeparator);
             continue;
         }
-        word.Emit(*tokens, true, kWordWeight);
+        word.Emit(tokens, start, true, kWordWeight, key);
         wordIsDigits = true;
-        if (separator) continue;
+        if (IsSeparator(info.cls)) {
+            pendingSpace = keyStarted;
+            continue;
+        }
         CTokenBuilder sign;
-        sign.Add(codePoint, info);
+        sign.Add(start, codePoint, info, pendingSpace);
+        pendingSpace = false;
+        keyStarted = true;
         const bool standalone = info.cls == CharacterClass::Standalone && info.isWordCharacter;
-        sign.Emit(*tokens, standalone, standalone ? kWordWeight : kPunctuationWeight);
+        sign.Emit(tokens, at, standalone, standalone ? kWordWeight : kPunctuationWeight, key);
     }
-    if (tokens) word.Emit(*tokens, true, kWordWeight);
+    word.Emit(tokens, end, true, kWordWeight, key);
     return key;
 }
 
 }  // namespace
 
-void AppendSegmentTokens(QStringView text, std::vector<SegmentToken>& tokens) { ScanSegment(text, &tokens); }
-
-uint64_t CollapsedTextKey(QStringView text) { return ScanSegment(text, nullptr); }
+void AppendSegmentTokens(QStringView text, std::vector<SegmentToken>& tokens) { ScanSegment(text, tokens); }
 
 namespace {
 
@@ -218,7 +258,7 @@ void FileSegments::Add(QStringView text) {
     record.characters = statistics.characters;
     record.charactersWithSpaces = statistics.charactersWithSpaces;
     record.firstToken = static_cast<uint32_t>(tokens.size());
-    record.exactKey = ScanSegment(text, &tokens);
+    record.exactKey = ScanSegment(text, tokens);
     record.tokenCount = static_cast<uint32_t>(tokens.size()) - record.firstToken;
     record.firstWord = static_cast<uint32_t>(words.size());
     for (const SegmentToken& token : TokensOf(record)) {

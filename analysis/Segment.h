@@ -61,5 +61,3 @@ struct FileSegments {
 
 // The tokens of a segment's text (docs/analysis.md), appended to tokens.
 void AppendSegmentTokens(QStringView text, std::vector<SegmentToken>& tokens);
-// A hash of the text with every run of white space taken as one space, none at either end.
-uint64_t CollapsedTextKey(QStringView text);
