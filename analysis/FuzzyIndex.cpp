@@ -80,24 +80,22 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     }
     m_hits = {m_hitBuffer.data(), hit};
     m_hitAgain = {m_hitAgainBuffer.data(), hitAgain};
-    SelectCandidates();
+    SelectCandidates(prefix, lightest, weightSpan);
 }
 
 // The kCandidatesVerified segments with the most hits, the latest first among equals. Their
 // order does not matter to the best match, but they are verified in the order they were hit,
 // the rarest words first: a good match found early lets the others be given up sooner.
-void CFuzzyIndex::SelectCandidates() {
+void CFuzzyIndex::SelectCandidates(size_t prefix, uint32_t lightest, uint32_t weightSpan) {
     m_candidates.clear();
     if (m_hits.size() <= kCandidatesVerified) {
         m_candidates.assign(m_hits.begin(), m_hits.end());
     } else if (m_hitAgain.size() >= kCandidatesVerified) {
         TakeMostHit(m_hitAgain, kCandidatesVerified);
     } else {
-        // All those hit more than once, and the latest of those hit once; the counts are
-        // cleared on the way.
+        // All those hit more than once, and the latest of those hit once.
         m_candidates.assign(m_hitAgain.begin(), m_hitAgain.end());
-        TakeLatestWithHits(m_hits, 1, kCandidatesVerified - m_hitAgain.size(), true);
-        return;
+        TakeLatestHitOnce(prefix, lightest, weightSpan, kCandidatesVerified - m_hitAgain.size());
     }
     for (const uint32_t number : m_hits) m_hitCounts[number] = 0;
 }
@@ -117,26 +115,51 @@ void CFuzzyIndex::TakeMostHit(std::span<const uint32_t> pool, size_t wanted) {
     for (; above + segmentsWithCount[fewest] < wanted; --fewest) above += segmentsWithCount[fewest];
     for (const uint32_t number : pool)
         if (m_hitCounts[number] > fewest) m_candidates.push_back(number);
-    TakeLatestWithHits(pool, fewest, wanted - above, false);
+    TakeLatestWithHits(pool, fewest, wanted - above);
 }
 
-// Adds the `wanted` latest segments of the pool hit so many times, and clears the counts of
-// the pool when asked to. Hits come roughly in ascending order, so the pool is gone through
-// from the last: once the latest few are kept, most of the others are turned away by one
-// comparison.
-void CFuzzyIndex::TakeLatestWithHits(std::span<const uint32_t> pool, unsigned hits, size_t wanted, bool clearCounts) {
+// Adds the `wanted` latest segments of the pool hit so many times. Hits come roughly in
+// ascending order, so the pool is gone through from the last: once the latest few are kept,
+// most of the others are turned away by one comparison.
+void CFuzzyIndex::TakeLatestWithHits(std::span<const uint32_t> pool, unsigned hits, size_t wanted) {
     std::array<uint32_t, kCandidatesVerified> latest;  // in ascending order
     size_t kept = 0;
     for (const uint32_t number : std::views::reverse(pool)) {
-        const uint8_t count = m_hitCounts[number];
-        if (clearCounts) m_hitCounts[number] = 0;
-        if (count != hits || (kept == wanted && number < latest[0])) continue;
+        if (m_hitCounts[number] != hits || (kept == wanted && number < latest[0])) continue;
         size_t at = kept < wanted ? kept++ : 0;
         for (; at > 0 && latest[at - 1] > number; --at) latest[at] = latest[at - 1];
         for (; at + 1 < kept && latest[at + 1] < number; ++at) latest[at] = latest[at + 1];
         latest[at] = number;
     }
     m_candidates.insert(m_candidates.end(), latest.begin(), latest.begin() + static_cast<std::ptrdiff_t>(kept));
+}
+
+// Adds the `wanted` latest segments hit once, in ascending order. A ring holds its word's
+// latest segments in the order they came, the newest in the slot last written, so the rings
+// of the words taken are walked back from their newest entries together, the newest of all
+// first, until enough are found: a few steps instead of a pass over every hit. A segment hit
+// once stands in one ring only, within the weight window.
+void CFuzzyIndex::TakeLatestHitOnce(size_t prefix, uint32_t lightest, uint32_t weightSpan, size_t wanted) {
+    m_walks.clear();
+    for (size_t index = 0; index < prefix; ++index) {
+        const uint32_t segmentsWithWord = SegmentsWithWordOf(m_wordKeys[index]);
+        m_walks.push_back({m_wordPostings[WordIndexOf(m_wordKeys[index])],
+                           std::min<size_t>(segmentsWithWord, kPostingsPerWord),
+                           (segmentsWithWord - 1) % kPostingsPerWord});
+    }
+    const size_t first = m_candidates.size();
+    while (m_candidates.size() - first < wanted) {
+        RingWalk* newest = nullptr;
+        for (RingWalk& walk : m_walks)
+            if (walk.left > 0 && (!newest || walk.Next() > newest->Next())) newest = &walk;
+        if (!newest) break;
+        const uint32_t number = newest->Next();
+        const bool inWindow = newest->postings->weights[newest->slot] - lightest <= weightSpan;
+        newest->slot = (newest->slot + kPostingsPerWord - 1) % kPostingsPerWord;
+        --newest->left;
+        if (inWindow && m_hitCounts[number] == 1) m_candidates.push_back(number);
+    }
+    std::reverse(m_candidates.begin() + static_cast<std::ptrdiff_t>(first), m_candidates.end());
 }
 
 // Whether two segments this far apart at least can reach more than floor percent: the

@@ -62,9 +62,11 @@ private:
     // Adds the segment just looked up.
     void Add(const SegmentView& segment);
     void CollectCandidates(const SegmentView& segment);
-    void SelectCandidates();
+    // Chooses among the segments hit by the `prefix` rarest words, within the weight window.
+    void SelectCandidates(size_t prefix, uint32_t lightest, uint32_t weightSpan);
     void TakeMostHit(std::span<const uint32_t> pool, size_t wanted);
-    void TakeLatestWithHits(std::span<const uint32_t> pool, unsigned hits, size_t wanted, bool clearCounts);
+    void TakeLatestWithHits(std::span<const uint32_t> pool, unsigned hits, size_t wanted);
+    void TakeLatestHitOnce(size_t prefix, uint32_t lightest, uint32_t weightSpan, size_t wanted);
     // Whether a candidate can still beat floor, from bounds on its distance: the difference of
     // the weights, then the words the two segments share, a quick bound from their word bits
     // and one from a merge of the two short lists of words, which still costs far less than the
@@ -96,4 +98,12 @@ private:
     std::span<const uint32_t> m_hitAgain;  // segments hit more than once, each once
     std::vector<uint8_t> m_hitCounts;  // per segment, zero between lookups
     std::vector<uint32_t> m_candidates;
+    // A ring walked back from its newest entry: the entries left and the slot of the next.
+    struct RingWalk {
+        const Postings* postings;
+        size_t left;
+        size_t slot;
+        uint32_t Next() const { return postings->segments[slot]; }
+    };
+    std::vector<RingWalk> m_walks;
 };
