@@ -19,10 +19,12 @@ constexpr int kTotalsRows = 2;  // the rule with its gap, then the totals
 constexpr int kHeaderRows = 2;  // the page header and a blank line
 constexpr int kFooterRows = 2;  // a blank line and the page number
 
+// Marked so that lupdate finds the texts.
 QString Text(const char* text) { return QCoreApplication::translate("CFileListPrinter", text); }
 
 QString TotalsLabel(uint64_t files) {
-    return files == 1 ? Text("Totals (1 file)") : Text("Totals (%1 files)").arg(files);
+    return files == 1 ? Text(QT_TRANSLATE_NOOP("CFileListPrinter", "Totals (1 file)"))
+                      : Text(QT_TRANSLATE_NOOP("CFileListPrinter", "Totals (%1 files)")).arg(files);
 }
 }  // namespace
 
@@ -130,10 +132,12 @@ void CFileListPrinter::DrawRule(QPainter& painter, int y) const { painter.drawLi
 void CFileListPrinter::DrawPageFrame(QPainter& painter, int page) const {
     const QRect header(0, 0, m_layout.pageWidth, m_layout.lineHeight);
     painter.drawText(header, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(m_document.GetApplicationName()));
-    painter.drawText(header, Qt::AlignHCenter | Qt::AlignTop, Text("File list"));
+    painter.drawText(header, Qt::AlignHCenter | Qt::AlignTop,
+                     Text(QT_TRANSLATE_NOOP("CFileListPrinter", "File list")));
     painter.drawText(header, Qt::AlignRight | Qt::AlignTop, m_date);
     const QRect footer(0, m_layout.pageHeight - m_layout.lineHeight, m_layout.pageWidth, m_layout.lineHeight);
-    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop, Text("Page %1 of %2").arg(page).arg(m_layout.pageCount));
+    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop,
+                     Text(QT_TRANSLATE_NOOP("CFileListPrinter", "Page %1 of %2")).arg(page).arg(m_layout.pageCount));
 }
 
 void CFileListPrinter::PrintPage(QPainter& painter, int page) const {

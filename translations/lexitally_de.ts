@@ -65,22 +65,22 @@
 <context>
     <name>CAnalysisTable</name>
     <message>
-        <location filename="../app/AnalysisTable.cpp" line="25"/>
+        <location filename="../app/AnalysisTable.cpp" line="23"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../app/AnalysisTable.cpp" line="28"/>
+        <location filename="../app/AnalysisTable.cpp" line="26"/>
         <source>Words</source>
         <translation>Wörter</translation>
     </message>
     <message>
-        <location filename="../app/AnalysisTable.cpp" line="28"/>
+        <location filename="../app/AnalysisTable.cpp" line="26"/>
         <source>Weighted words</source>
         <translation>Gewichtete Wörter</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/AnalysisTable.cpp" line="33"/>
+        <location filename="../app/AnalysisTable.cpp" line="31"/>
         <source>Totals (%n files)</source>
         <translation>
             <numerusform>Summen (%n Datei)</numerusform>
@@ -88,7 +88,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/AnalysisTable.cpp" line="37"/>
+        <location filename="../app/AnalysisTable.cpp" line="35"/>
         <source>Words: %1   Weighted words: %2   Cost: %3 (at %4 per 1000 words)</source>
         <translation>Wörter: %1   Gewichtete Wörter: %2   Preis: %3 (zu %4 pro 1000 Wörter)</translation>
     </message>
@@ -447,6 +447,29 @@
     </message>
 </context>
 <context>
+    <name>CFileListPrinter</name>
+    <message>
+        <location filename="../app/FileListPrinter.cpp" line="26"/>
+        <source>Totals (1 file)</source>
+        <translation>Summen (1 Datei)</translation>
+    </message>
+    <message>
+        <location filename="../app/FileListPrinter.cpp" line="27"/>
+        <source>Totals (%1 files)</source>
+        <translation>Summen (%1 Dateien)</translation>
+    </message>
+    <message>
+        <location filename="../app/FileListPrinter.cpp" line="135"/>
+        <source>File list</source>
+        <translation>Dateiliste</translation>
+    </message>
+    <message>
+        <location filename="../app/FileListPrinter.cpp" line="138"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>CFileUploadSource</name>
     <message>
         <location filename="../quote/FtpTransferSource.cpp" line="32"/>
@@ -541,17 +564,17 @@
         <translation>%1 von %2 Dateien gezählt</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="191"/>
+        <location filename="../app/MainFrame.cpp" line="189"/>
         <source>The file list is empty: add the files to analyse first.</source>
         <translation>Die Dateiliste ist leer: Fügen Sie zuerst die zu analysierenden Dateien hinzu.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="261"/>
+        <location filename="../app/MainFrame.cpp" line="290"/>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="285"/>
+        <location filename="../app/MainFrame.cpp" line="314"/>
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -710,31 +733,31 @@
 <context>
     <name>CReportCommand</name>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="57"/>
+        <location filename="../app/ReportCommand.cpp" line="67"/>
         <source>The report could not be made from the template &apos;%1&apos;.
 %2</source>
         <translation>Aus der Vorlage &apos;%1&apos; konnte kein Bericht erstellt werden.
 %2</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="61"/>
+        <location filename="../app/ReportCommand.cpp" line="71"/>
         <source>The report could not be made from the template &apos;%1&apos; (error %2).</source>
         <translation>Aus der Vorlage &apos;%1&apos; konnte kein Bericht erstellt werden (Fehler %2).</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="73"/>
+        <location filename="../app/ReportCommand.cpp" line="83"/>
         <source>The report could not be saved as &apos;%1&apos;.
 %2</source>
         <translation>Der Bericht konnte nicht als &apos;%1&apos; gespeichert werden.
 %2</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="80"/>
+        <location filename="../app/ReportCommand.cpp" line="90"/>
         <source>Save Report</source>
         <translation>Bericht speichern</translation>
     </message>
     <message>
-        <location filename="../app/ReportCommand.cpp" line="82"/>
+        <location filename="../app/ReportCommand.cpp" line="92"/>
         <source>Word documents (*.docx)</source>
         <translation>Word-Dokumente (*.docx)</translation>
     </message>
@@ -1059,22 +1082,22 @@
 <context>
     <name>DocumentError</name>
     <message>
-        <location filename="../engine/cfb/CompoundFile.cpp" line="33"/>
+        <location filename="../engine/cfb/CompoundFile.cpp" line="34"/>
         <source>The file is empty.</source>
         <translation>Die Datei ist leer.</translation>
     </message>
     <message>
-        <location filename="../engine/cfb/CompoundFile.cpp" line="36"/>
+        <location filename="../engine/cfb/CompoundFile.cpp" line="37"/>
         <source>The file is not a compound document (an Office 97-2003 file).</source>
         <translation>Die Datei ist kein Verbunddokument (keine Office-97-2003-Datei).</translation>
     </message>
     <message>
-        <location filename="../engine/cfb/CompoundFile.cpp" line="174"/>
+        <location filename="../engine/cfb/CompoundFile.cpp" line="200"/>
         <source>The file cannot be opened.</source>
         <translation>Die Datei kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../engine/cfb/CompoundFile.cpp" line="176"/>
+        <location filename="../engine/cfb/CompoundFile.cpp" line="202"/>
         <source>The file is too large.</source>
         <translation>Die Datei ist zu groß.</translation>
     </message>
@@ -1377,22 +1400,22 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/MainFrame.cpp" line="225"/>
+        <location filename="../app/MainFrame.cpp" line="254"/>
         <source>Counting stopped.</source>
         <translation>Zählen angehalten.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="226"/>
+        <location filename="../app/MainFrame.cpp" line="255"/>
         <source> 1 file found was not counted.</source>
         <translation> 1 gefundene Datei wurde nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="227"/>
+        <location filename="../app/MainFrame.cpp" line="256"/>
         <source> %1 files found were not counted.</source>
         <translation> %1 gefundene Dateien wurden nicht gezählt.</translation>
     </message>
     <message>
-        <location filename="../app/MainFrame.cpp" line="228"/>
+        <location filename="../app/MainFrame.cpp" line="257"/>
         <source> The rest of the files and folders were not looked at.</source>
         <translation> Die übrigen Dateien und Ordner wurden nicht durchsucht.</translation>
     </message>

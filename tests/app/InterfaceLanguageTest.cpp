@@ -41,6 +41,7 @@ TEST_F(InterfaceLanguageTest, WindowAndDialogsSpeakTheLocalesLanguageOrEnglish) 
         const char* tipText;  // from the numbered texts: no tips file
         const char* manual;
         const char* encryptedReason;
+        const char* printedTitle;  // of the printed file list
     } cases[] = {
         {GermanLocale(),
          "de",
@@ -50,7 +51,8 @@ TEST_F(InterfaceLanguageTest, WindowAndDialogsSpeakTheLocalesLanguageOrEnglish) 
          "Tipp des Tages",
          "Die Tippdatei ist im vorgesehenen Ordner nicht vorhanden",
          "help/de/index.html",
-         "Das Dokument ist verschlüsselt"},
+         "Das Dokument ist verschlüsselt",
+         "Dateiliste"},
         {QLocale(QLocale::German, QLocale::Switzerland),
          "de",
          {"&Datei", "&Bearbeiten", "&Ansicht", "E&xtras", "&Hilfe"},
@@ -59,7 +61,8 @@ TEST_F(InterfaceLanguageTest, WindowAndDialogsSpeakTheLocalesLanguageOrEnglish) 
          "Tipp des Tages",
          "Die Tippdatei ist im vorgesehenen Ordner nicht vorhanden",
          "help/de/index.html",
-         "Das Dokument ist verschlüsselt"},
+         "Das Dokument ist verschlüsselt",
+         "Dateiliste"},
         {QLocale(QLocale::Swahili, QLocale::Kenya),
          "",
          {"&File", "&Edit", "&View", "&Tools", "&Help"},
@@ -68,7 +71,8 @@ TEST_F(InterfaceLanguageTest, WindowAndDialogsSpeakTheLocalesLanguageOrEnglish) 
          "Tip of the Day",
          "Tips file does not exist in the prescribed directory",
          "help/index.html",
-         "The document is encrypted"},
+         "The document is encrypted",
+         "File list"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.locale.name().toStdString());
@@ -99,6 +103,7 @@ TEST_F(InterfaceLanguageTest, WindowAndDialogsSpeakTheLocalesLanguageOrEnglish) 
         } catch (const CDispatchException& error) {
             EXPECT_EQ(error.Description(), test.encryptedReason);
         }
+        EXPECT_EQ(QCoreApplication::translate("CFileListPrinter", "File list"), test.printedTitle);
         ClearStringOverrides();
     }
 }
