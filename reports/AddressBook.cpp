@@ -92,7 +92,9 @@ std::optional<AddressBookProblem> CAddressBook::Save() {
 
 std::optional<AddressBookProblem> CAddressBook::SaveFile(const QString& fileName) const {
     if (m_damagedFiles.contains(fileName)) {
-        return AddressBookProblem{fileName, 0, Reason("the file has damaged cards that saving would drop; not saved")};
+        return AddressBookProblem{
+            fileName, 0,
+            Reason(QT_TRANSLATE_NOOP("CAddressBook", "the file has damaged cards that saving would drop; not saved"))};
     }
     QList<CVCardContact> contacts;
     for (const Entry& entry : m_entries) {

@@ -40,6 +40,14 @@
     </message>
 </context>
 <context>
+    <name>CAddressBook</name>
+    <message>
+        <location filename="../reports/AddressBook.cpp" line="97"/>
+        <source>the file has damaged cards that saving would drop; not saved</source>
+        <translation>die Datei enthält beschädigte Karten, die beim Speichern verloren gingen; nicht gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>CAnalysisDlg</name>
     <message>
         <location filename="../app/dialogs/AnalysisDlg.cpp" line="33"/>
@@ -459,12 +467,12 @@
         <translation>Summen (%1 Dateien)</translation>
     </message>
     <message>
-        <location filename="../app/FileListPrinter.cpp" line="135"/>
+        <location filename="../app/FileListPrinter.cpp" line="136"/>
         <source>File list</source>
         <translation>Dateiliste</translation>
     </message>
     <message>
-        <location filename="../app/FileListPrinter.cpp" line="138"/>
+        <location filename="../app/FileListPrinter.cpp" line="140"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
