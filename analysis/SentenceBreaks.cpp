@@ -62,20 +62,23 @@ bool IsLetter(char16_t unit) { return unit < kLatinLetters.size() && kLatinLette
 
 bool IsAsciiLetter(char16_t unit) { return static_cast<char16_t>((unit | 0x20) - u'a') < 26; }
 
-// The commonest end of a sentence, a word of ASCII letters after a space, one sign, spaces and a
-// capital (" word. Next"): the rules break before the capital. Where in the stretch that break
-// is, or 0 when the stretch is any other and the finder must decide.
-qsizetype PlainBreak(QStringView stretch) {
+// The commonest ends of a sentence: a word of ASCII letters after a space, one sign, and spaces
+// and a capital (" word. Next"), where the rules break before the capital, or nothing more at
+// the end of the paragraph (" word."), where they break only at its end. Where in the stretch
+// the break is, 0 for none, or -1 when the stretch is any other and the finder must decide.
+qsizetype PlainBreak(QStringView stretch, bool endsParagraph) {
+    constexpr qsizetype kFinderDecides = -1;
     const char16_t* text = stretch.utf16();
     const qsizetype size = stretch.size();
     qsizetype at = text[0] == u' ' ? 1 : 0;
     const qsizetype wordStart = at;
     while (at < size && IsAsciiLetter(text[at])) ++at;
-    if (at == wordStart || at == size || !IsTerminator(text[at++])) return 0;
+    if (at == wordStart || at == size || !IsTerminator(text[at++])) return kFinderDecides;
     const qsizetype signEnd = at;
     while (at < size && text[at] == u' ') ++at;
+    if (at == size) return endsParagraph ? 0 : kFinderDecides;
     const bool capitalEnds = at == size - 1 && static_cast<char16_t>(text[at] - u'A') < 26;
-    return at > signEnd && capitalEnds ? at : 0;
+    return at > signEnd && capitalEnds ? at : kFinderDecides;
 }
 
 void AppendBoundaries(QStringView paragraph, qsizetype offset, std::vector<qsizetype>& ends) {
@@ -93,9 +96,10 @@ bool CSentenceBreaks::FindAroundTerminators(QStringView paragraph, std::vector<q
     const auto flush = [&](qsizetype start, qsizetype end) {
         if (end <= start) return;
         const QStringView stretch = paragraph.sliced(start, end - start);
-        if (const qsizetype plain = PlainBreak(stretch); plain > 0)
+        const qsizetype plain = PlainBreak(stretch, end == size);
+        if (plain > 0)
             ends.push_back(start + plain);
-        else
+        else if (plain < 0)
             AppendBoundaries(stretch, start, ends);
     };
     // Stretches that overlap are run as one.
