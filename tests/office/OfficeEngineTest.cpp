@@ -102,18 +102,18 @@ TEST(DocumentOpenerTest, DataOfAnotherKindOrFormatFailsWithAReason) {
 
 TEST(EmbeddedObjectOpenerTest, OpensDocumentsAndWorkbooksAndRefusesOtherData) {
     auto document = std::dynamic_pointer_cast<office::IWordDocument>(
-        OpenEmbeddedObject({"Word.Document.12", false, WordPackage("embedded words")}));
+        OpenEmbeddedObject({"Word.Document.12", false, WordPackage("embedded words"), {}}));
     ASSERT_TRUE(document);
     EXPECT_EQ(document->BuiltInDocumentProperties()->Item(15)->Value(), 2);
 
     auto workbook = std::dynamic_pointer_cast<office::IExcelWorkbook>(
-        OpenEmbeddedObject({"Excel.Sheet.12", false, WorkbookPackage("cell")}));
+        OpenEmbeddedObject({"Excel.Sheet.12", false, WorkbookPackage("cell"), {}}));
     ASSERT_TRUE(workbook);
     EXPECT_EQ(workbook->Worksheets()->Item(1)->Cells()->Item(2, 2)->Value2().text, "cell");
 
     for (const QByteArray& data : {QByteArray(), PresentationPackage(), QByteArray("garbage")}) {
         try {
-            OpenEmbeddedObject({"Word.Document.12", false, data});
+            OpenEmbeddedObject({"Word.Document.12", false, data, {}});
             FAIL() << "opened " << data.size() << " bytes";
         } catch (const CDispatchException& error) {
             EXPECT_EQ(error.Source(), "Lexitally");
