@@ -60,6 +60,26 @@ QString AsParagraphs(QString text) {
     return text;
 }
 
+// A web page's text as the count takes it, in the page's own case: the repetition analysis
+// reads this text too, and sentences end before capitals. The story text has the counted
+// text's characters in their own case, but a paragraph end at block tags where the counted
+// text has a blank; every character that differs in more than case is taken from the counted
+// text, so the chunk counts as before.
+QString PageTextInItsOwnCase(const QByteArray& markup) {
+    const CHtmlText html;
+    const QString counted = html.PageText(markup);
+    QString text = html.StoryText(markup, CHtmlText::SourceLineEnds::Blank);
+    if (text.size() != counted.size()) {
+        return counted;
+    }
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index] != counted[index] && text[index].toLower() != counted[index]) {
+            text[index] = counted[index];
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 QString ReadAltChunkText(const OpcPackage& package, const QString& partName, const HiddenTextStyles& styles,
@@ -73,7 +93,7 @@ QString ReadAltChunkText(const OpcPackage& package, const QString& partName, con
         case ChunkFormat::WordProcessing:
             return WordStoryReader(package, partName, styles, chunkDepth).Read(*bytes, {u"document"}).text;
         case ChunkFormat::Html:
-            return AsParagraphs(CHtmlText().PageText(*bytes));
+            return AsParagraphs(PageTextInItsOwnCase(*bytes));
         case ChunkFormat::PlainText:
             return AsParagraphs(DecodeText(*bytes));
         case ChunkFormat::Rtf:

@@ -523,8 +523,12 @@ TEST(DocxReaderTest, ImportedChunksAreParagraphsOfTheStory) {
     } cases[] = {
         {"word", "word/chunk.xml", Part("document", "<w:body>" + Paragraph("one") + Paragraph("two") + "</w:body>"),
          wordType, "one\rtwo\r"},
-        {"web page", "word/chunk.html", page, "text/html", "hello web page\r"},
-        {"web page known by its extension", "word/chunk.htm", page, "", "hello web page\r"},
+        // in its own case, which the count takes alike and the analysis needs for sentence ends
+        {"web page", "word/chunk.html", page, "text/html", "Hello web page\r"},
+        {"web page known by its extension", "word/chunk.htm", page, "", "Hello web page\r"},
+        // the white space between blocks stays the count's: none where they touch
+        {"web page of blocks", "word/chunk.html", "<div>One. Two.</div><p>Three</p>\n<p>Four</p>", "text/html",
+         "One. Two.Three\rFour\r"},
         {"plain text", "word/chunk.txt", "line one\r\nline two\nline three", "text/plain",
          "line one\rline two\rline three\r"},
         {"rtf", "word/chunk.rtf", "{\\rtf1 Rich\\par text}", "application/rtf", "Rich\rtext\r"},
