@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "core/Exceptions.h"
 #include "core/ProcessRunner.h"
@@ -32,14 +34,40 @@ void CollapseBlankRuns(QByteArray& text) {
     text.resize(out);
 }
 
+bool EndsPrintedLine(QChar c) { return c == u'\n' || c == u'\r' || c == u'\f'; }
+
+// Printed lines shorter than this stand apart from the body text: three fifths of the median
+// length of the text's lines, blanks at their ends left out. Most lines of a page are the full
+// lines of its paragraphs, so headings and list items fall below it, while a text of short
+// lines only (slides, tables) keeps every line as long as the median.
+qsizetype ShortLineLength(QStringView text) {
+    std::vector<qsizetype> lengths;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !EndsPrintedLine(text[i])) continue;
+        if (const qsizetype length = text.sliced(start, i - start).trimmed().size(); length > 0)
+            lengths.push_back(length);
+        start = i + 1;
+    }
+    if (lengths.empty()) return 0;
+    std::nth_element(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2),
+                     lengths.end());
+    return lengths[lengths.size() / 2] * 3 / 5;
+}
+
 }  // namespace
 
 void CPdfCounter::SetProgramFolder(const std::string& folder) { g_programFolder = folder; }
 
 QString CPdfCounter::JoinPrintedLines(QStringView text) {
     QString joined = text.toString();
+    const qsizetype shortLine = ShortLineLength(text);
+    qsizetype lineStart = 0;
     for (qsizetype i = 0; i < joined.size(); ++i) {
-        if (joined[i] != u'\n' && joined[i] != u'\r') continue;
+        if (joined[i] != u'\n' && joined[i] != u'\r') {
+            if (joined[i] == u'\f') lineStart = i + 1;
+            continue;
+        }
         // A run of line ends, blanks and page ends: one line end alone is where a printed line
         // was full; more, or a page end, end the paragraph.
         qsizetype end = i, lineEnds = 0;
@@ -53,10 +81,16 @@ QString CPdfCounter::JoinPrintedLines(QStringView text) {
             else if (c != u'\r' && c != u' ' && c != u'\t')
                 break;
         }
-        if (lineEnds <= 1 && !pageEnd)
+        // A short line before one that starts with a capital or a digit is a heading or a list
+        // item: it ends its paragraph.
+        const qsizetype lineLength = QStringView(joined).sliced(lineStart, i - lineStart).trimmed().size();
+        const bool headingLike = lineLength < shortLine && end < joined.size() &&
+                                 (joined[end].isUpper() || joined[end].isDigit());
+        if (lineEnds <= 1 && !pageEnd && !headingLike)
             for (qsizetype k = i; k < end; ++k)
                 if (joined[k] == u'\n' || joined[k] == u'\r') joined[k] = u' ';
         i = end - 1;
+        lineStart = end;
     }
     return joined;
 }

@@ -23,7 +23,8 @@ public:
     // What the extractor wrote on standard error, cut before its last line feed.
     static std::string TrimExtractorReport(std::string report);
     // The extracted text for reading: the printed lines of a paragraph joined by a blank;
-    // blank lines and page ends stay paragraph ends. The words are those of the text.
+    // blank lines, page ends and the end of a heading (a short line before a capital or a
+    // digit) stay paragraph ends. The words are those of the text.
     static QString JoinPrintedLines(QStringView text);
 
 protected:

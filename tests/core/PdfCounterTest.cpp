@@ -72,6 +72,14 @@ TEST(PdfCounterTest, PrintedLinesOfAParagraphAreJoinedForReading) {
         {"transla-\ntion", "transla- tion"},
         {"a\r\nb\r\rc\rd", "a  b\r\rc d"},  // a carriage return alone ends a line as well
         {"\nstart and end\n", " start and end "},
+        // a heading or list item, far shorter than the paragraph's lines, ends its paragraph
+        // (the sentence rules cut it from the full stop before it)
+        {"Introduction\nThe body of this page runs over several printed lines, and\nthe lines of "
+         "a paragraph are about as long as each other.\n2 Methods\nAnother paragraph whose lines "
+         "are all full width here\nfollows the heading.",
+         "Introduction\nThe body of this page runs over several printed lines, and the lines of "
+         "a paragraph are about as long as each other. 2 Methods\nAnother paragraph whose lines "
+         "are all full width here follows the heading."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CPdfCounter::JoinPrintedLines(QString::fromLatin1(c.extracted)), QString::fromLatin1(c.joined))
