@@ -62,14 +62,12 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     if (m_hitAgainBuffer.size() < mostHits / 2) m_hitAgainBuffer.resize(mostHits / 2);
     uint32_t* hit = m_hitBuffer.data();
     uint32_t* hitAgain = m_hitAgainBuffer.data();
-    // 50% needs the lighter segment to weigh at least half of the heavier: the difference is
-    // inserted or deleted at least.
-    const uint32_t lightest = (segment.weight + 1) / 2, weightSpan = 2 * segment.weight - lightest;
+    const WeightWindow window = WeightWindow::For(segment.weight);
     for (size_t index = 0; index < prefix; ++index) {
         const Postings& postings = *m_wordPostings[WordIndexOf(m_wordKeys[index])];
         const size_t listed = std::min<size_t>(SegmentsWithWordOf(m_wordKeys[index]), kPostingsPerWord);
         for (size_t slot = 0; slot < listed; ++slot) {
-            if (postings.weights[slot] - lightest > weightSpan) continue;  // unsigned: either side
+            if (!window.Admits(postings.weights[slot])) continue;
             const uint32_t number = postings.segments[slot];
             const uint8_t hits = m_hitCounts[number]++;
             if (hits == 0)
@@ -80,13 +78,13 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     }
     m_hits = {m_hitBuffer.data(), hit};
     m_hitAgain = {m_hitAgainBuffer.data(), hitAgain};
-    SelectCandidates(prefix, lightest, weightSpan);
+    SelectCandidates(prefix, window);
 }
 
 // The kCandidatesVerified segments with the most hits, the latest first among equals. Their
 // order does not matter to the best match, but they are verified in the order they were hit,
 // the rarest words first: a good match found early lets the others be given up sooner.
-void CFuzzyIndex::SelectCandidates(size_t prefix, uint32_t lightest, uint32_t weightSpan) {
+void CFuzzyIndex::SelectCandidates(size_t prefix, WeightWindow window) {
     m_candidates.clear();
     if (m_hits.size() <= kCandidatesVerified) {
         m_candidates.assign(m_hits.begin(), m_hits.end());
@@ -95,7 +93,7 @@ void CFuzzyIndex::SelectCandidates(size_t prefix, uint32_t lightest, uint32_t we
     } else {
         // All those hit more than once, and the latest of those hit once.
         m_candidates.assign(m_hitAgain.begin(), m_hitAgain.end());
-        TakeLatestHitOnce(prefix, lightest, weightSpan, kCandidatesVerified - m_hitAgain.size());
+        TakeLatestHitOnce(prefix, window, kCandidatesVerified - m_hitAgain.size());
     }
     for (const uint32_t number : m_hits) m_hitCounts[number] = 0;
 }
@@ -139,7 +137,7 @@ void CFuzzyIndex::TakeLatestWithHits(std::span<const uint32_t> pool, unsigned hi
 // of the words taken are walked back from their newest entries together, the newest of all
 // first, until enough are found: a few steps instead of a pass over every hit. A segment hit
 // once stands in one ring only, within the weight window.
-void CFuzzyIndex::TakeLatestHitOnce(size_t prefix, uint32_t lightest, uint32_t weightSpan, size_t wanted) {
+void CFuzzyIndex::TakeLatestHitOnce(size_t prefix, WeightWindow window, size_t wanted) {
     m_walks.clear();
     for (size_t index = 0; index < prefix; ++index) {
         const uint32_t segmentsWithWord = SegmentsWithWordOf(m_wordKeys[index]);
@@ -154,7 +152,7 @@ void CFuzzyIndex::TakeLatestHitOnce(size_t prefix, uint32_t lightest, uint32_t w
             if (walk.left > 0 && (!newest || walk.Next() > newest->Next())) newest = &walk;
         if (!newest) break;
         const uint32_t number = newest->Next();
-        const bool inWindow = newest->postings->weights[newest->slot] - lightest <= weightSpan;
+        const bool inWindow = window.Admits(newest->postings->weights[newest->slot]);
         newest->slot = (newest->slot + kPostingsPerWord - 1) % kPostingsPerWord;
         --newest->left;
         if (inWindow && m_hitCounts[number] == 1) m_candidates.push_back(number);

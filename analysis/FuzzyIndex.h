@@ -62,11 +62,23 @@ private:
     // Adds the segment just looked up.
     void Add(const SegmentView& segment);
     void CollectCandidates(const SegmentView& segment);
+    // The weights of the segments that can reach 50% against one of this weight: the lighter must
+    // weigh at least half of the heavier, as the difference is inserted or deleted at least.
+    struct WeightWindow {
+        uint32_t lightest;
+        uint32_t span;  // from the lightest to the heaviest
+        static WeightWindow For(uint32_t weight) {
+            const uint32_t lightest = (weight + 1) / 2;
+            return {lightest, 2 * weight - lightest};
+        }
+        bool Admits(uint32_t weight) const { return weight - lightest <= span; }  // unsigned: either side
+    };
+
     // Chooses among the segments hit by the `prefix` rarest words, within the weight window.
-    void SelectCandidates(size_t prefix, uint32_t lightest, uint32_t weightSpan);
+    void SelectCandidates(size_t prefix, WeightWindow window);
     void TakeMostHit(std::span<const uint32_t> pool, size_t wanted);
     void TakeLatestWithHits(std::span<const uint32_t> pool, unsigned hits, size_t wanted);
-    void TakeLatestHitOnce(size_t prefix, uint32_t lightest, uint32_t weightSpan, size_t wanted);
+    void TakeLatestHitOnce(size_t prefix, WeightWindow window, size_t wanted);
     // Whether a candidate can still beat floor, from bounds on its distance: the difference of
     // the weights, then the words the two segments share, a quick bound from their word bits
     // and one from a merge of the two short lists of words, which still costs far less than the

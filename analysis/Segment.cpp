@@ -65,7 +65,6 @@ CodePointInfo Describe(char32_t codePoint) {
     return codePoint < kTabled ? kTabledInfo[codePoint] : ComputeInfo(codePoint);
 }
 
-bool IsAsciiLetter(char16_t unit) { return static_cast<char16_t>((unit | 0x20) - u'a') < 26; }
 
 bool IsSeparator(CharacterClass cls) { return cls == CharacterClass::Space || cls == CharacterClass::LineEnd; }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "text/CharacterClass.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -60,8 +62,6 @@ const std::array<bool, 0x250> kLatinLetters = [] {
 
 bool IsLetter(char16_t unit) { return unit < kLatinLetters.size() && kLatinLetters[unit]; }
 
-bool IsAsciiLetter(char16_t unit) { return static_cast<char16_t>((unit | 0x20) - u'a') < 26; }
-
 // The commonest ends of a sentence: a word of ASCII letters after a space, one sign, and spaces
 // and a capital (" word. Next"), where the rules break before the capital, or nothing more at
 // the end of the paragraph (" word."), where they break only at its end. Where in the stretch
@@ -93,6 +93,10 @@ bool CSentenceBreaks::FindAroundTerminators(QStringView paragraph, std::vector<q
     const char16_t* text = paragraph.utf16();
     const qsizetype size = paragraph.size();
     const size_t endsBefore = ends.size();
+    const auto notLatin = [&] {
+        ends.resize(endsBefore);
+        return false;
+    };
     const auto flush = [&](qsizetype start, qsizetype end) {
         if (end <= start) return;
         const QStringView stretch = paragraph.sliced(start, end - start);
@@ -106,10 +110,7 @@ bool CSentenceBreaks::FindAroundTerminators(QStringView paragraph, std::vector<q
     qsizetype stretchStart = 0, stretchEnd = 0;
     for (qsizetype index = 0; index < size;) {
         index = NextTerminator(text, index, size);
-        if (index < 0) {
-            ends.resize(endsBefore);
-            return false;
-        }
+        if (index < 0) return notLatin();
         if (index == size) break;
         qsizetype start = index;
         // back to the word before the sign, whose letters the finder counts, and the sign before it
@@ -117,10 +118,7 @@ bool CSentenceBreaks::FindAroundTerminators(QStringView paragraph, std::vector<q
         while (start > 0 && (IsLetter(text[start - 1]) || text[start - 1] == kSoftHyphen)) --start;
         start = std::max<qsizetype>(start - 1, 0);
         for (; index < size && !IsLetter(text[index]); ++index)
-            if (!InLatinText(text[index])) {
-                ends.resize(endsBefore);
-                return false;
-            }
+            if (!InLatinText(text[index])) return notLatin();
         index = std::min(index + 1, size);
         if (start >= stretchEnd) {
             flush(stretchStart, stretchEnd);

@@ -19,7 +19,7 @@ constexpr int kTotalsRows = 2;  // the rule with its gap, then the totals
 constexpr int kHeaderRows = 2;  // the page header and a blank line
 constexpr int kFooterRows = 2;  // a blank line and the page number
 
-// Marked so that lupdate finds the texts.
+// Callers mark their texts with QT_TRANSLATE_NOOP, so that lupdate finds them.
 QString Text(const char* text) { return QCoreApplication::translate("CFileListPrinter", text); }
 
 QString TotalsLabel(uint64_t files) {

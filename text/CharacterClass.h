@@ -111,3 +111,6 @@ constexpr CharacterClass ClassifySupplementary(char32_t codePoint) {
         if (codePoint >= range.first && codePoint <= range.last) return range.cls;
     return CharacterClass::Text;
 }
+
+// The letters A-Z and a-z, the bulk of most text, which readers take a short way.
+constexpr bool IsAsciiLetter(char16_t unit) { return static_cast<char16_t>((unit | 0x20) - u'a') < 26; }
