@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "app/AnalysisTable.h"
 #include "app/dialogs/MatchWeightsDlg.h"
@@ -25,6 +26,23 @@ CAnalysisTable MakeTable(const JobAnalysis& analysis) {
     Rates rates;
     LoadRates(rates);
     return CAnalysisTable(analysis, PriceGrid::Load(), rates.wordRate);
+}
+
+// A column's title over lines: the band's name, broken at the space nearest its middle when it
+// is long (the German "Wiederholungen aus anderen Dateien" would take the width of three
+// columns), and its weight below.
+QString HeaderTitle(const QString& title) {
+    constexpr qsizetype kLongName = 20;
+    const qsizetype weight = title.lastIndexOf(QStringLiteral(" ("));
+    QString name = weight < 0 ? title : title.first(weight);
+    if (name.size() > kLongName) {
+        const qsizetype middle = name.size() / 2;
+        qsizetype breakAt = -1;
+        for (qsizetype index = name.indexOf(u' '); index >= 0; index = name.indexOf(u' ', index + 1))
+            if (breakAt < 0 || std::abs(index - middle) < std::abs(breakAt - middle)) breakAt = index;
+        if (breakAt > 0) name[breakAt] = u'\n';
+    }
+    return weight < 0 ? name : name + u'\n' + title.sliced(weight + 1);
 }
 
 }  // namespace
@@ -65,8 +83,8 @@ void CAnalysisDlg::Fill() {
     m_table->clear();
     m_table->setColumnCount(static_cast<int>(rows.front().size()));
     m_table->setRowCount(static_cast<int>(rows.size()) - 1);
-    QStringList titles = rows.front();
-    for (QString& title : titles) title.replace(QStringLiteral(" ("), QStringLiteral("\n("));  // weights below
+    QStringList titles;
+    for (const QString& title : rows.front()) titles << HeaderTitle(title);
     m_table->setHorizontalHeaderLabels(titles);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_table->setColumnWidth(0, kNameColumnWidth);

@@ -1,9 +1,14 @@
 // The analysis as the window, the clipboard and the printout show it.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLocale>
+#include <QTableWidget>
 
+#include "DialogTestSupport.h"
 #include "app/AnalysisTable.h"
+#include "app/dialogs/AnalysisDlg.h"
+#include "support/TestEnvironment.h"
 #include "core/NumberFormat.h"
 
 namespace {
@@ -42,4 +47,24 @@ TEST(AnalysisTableTest, WordsPerBandWeightedWordsAndCost) {
     EXPECT_EQ(table.Summary(), "Words: 1,300   Weighted words: 1120   Cost: 112.00 (at 100.00 per 1000 words)");
     EXPECT_TRUE(table.PlainText().startsWith("File\tRepetitions (30%)\t"));
     EXPECT_TRUE(table.Html("Analysis").contains("<b>1,300</b>"));
+}
+
+// The window's column titles stand over lines: the weight below the band, and a long band name
+// broken at a space, so that a long translation does not take the width of several columns.
+class AnalysisDlgTest : public QtWidgetTest {
+protected:
+    CTestEnvironment environment;  // the stored match weights and rates of the test: none
+};
+
+TEST_F(AnalysisDlgTest, ColumnTitlesStandOverLines) {
+    JobAnalysis analysis;
+    analysis.files.emplace_back().path = "/job/a.txt";
+    CAnalysisDlg dialog(analysis);
+    const auto* table = dialog.findChild<QTableWidget*>();
+    ASSERT_TRUE(table);
+    const auto title = [table](int column) { return table->horizontalHeaderItem(column)->text(); };
+    EXPECT_EQ(title(0), "File");
+    EXPECT_EQ(title(1), "Repetitions\n(30%)");
+    EXPECT_EQ(title(2), "Cross-file\nrepetitions\n(30%)");
+    EXPECT_EQ(title(3), "95-99%\n(30%)");
 }
