@@ -303,39 +303,46 @@ TEST_F(QuoteFrameTest, ShowsNoCountsAndSplitsTheWindow) {
 namespace {
 
 // Files ending in ".slow" are counted until the test opens the gate (or the count stops).
+struct Gate {
+    std::atomic<bool> open{false};
+    std::atomic<bool> reached{false};  // a file has begun to wait at it
+};
+
 class CGateCounter : public CCounter {
 public:
-    explicit CGateCounter(std::atomic<bool>& open) : m_open(open) {}
-    CGateCounter(CFileEntry* entry, std::atomic<bool>& open) : CCounter(entry), m_open(open) {}
-    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CGateCounter>(entry, m_open); }
+    explicit CGateCounter(Gate& gate) : m_gate(gate) {}
+    CGateCounter(CFileEntry* entry, Gate& gate) : CCounter(entry), m_gate(gate) {}
+    CCounter* CreateForEntry(CFileEntry& entry) const override { return Attach<CGateCounter>(entry, m_gate); }
     bool Accepts(const CFileEntry& entry) override { return ExtensionIs(entry.GetExtension(), "slow"); }
     void AddExtensions(std::vector<std::string>& extensions) const override { extensions.push_back("slow"); }
 
 protected:
     void CountFile() override {
-        while (!m_open) {
+        m_gate.reached = true;
+        while (!m_gate.open) {
             ActivityTick();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 
 private:
-    std::atomic<bool>& m_open;
+    Gate& m_gate;
 };
 
 }  // namespace
 
 TEST_F(MainFrameTest, CountRunsInTheBackgroundAndStopKeepsWhatWasCounted) {
-    std::atomic<bool> gate{false};
+    Gate gate;
     environment.registry.Add(std::make_unique<CGateCounter>(gate));
     WriteText("folder/a.txt", "one two");
-    dir.Write("folder/b.slow", std::string("\0\1", 2));
-    WriteText("folder/c.txt", "three");
+    WriteText("folder/b.txt", "three");
+    dir.Write("folder/c.slow", std::string("\0\1", 2));
     AnswerWith(CYesNoAllDlg::YesToAll);
 
     frame->Commands().AddPaths({dir.Path("folder")});
     // The window goes on while the count waits at the gate; the list cannot be changed.
-    while (document.GetList().Size() < 1) ProcessEvents();
+    // The last file of the walk waiting there means that the walk has found every file.
+    while (!gate.reached) ProcessEvents();
     QAction* add = frame->Actions().Get(Command::Add);
     EXPECT_FALSE(add->isEnabled());
     EXPECT_FALSE(frame->Actions().Get(Command::RemoveAll)->isEnabled());
@@ -344,14 +351,15 @@ TEST_F(MainFrameTest, CountRunsInTheBackgroundAndStopKeepsWhatWasCounted) {
     frame->Counting().Stop();
     WaitForCount();
     EXPECT_TRUE(add->isEnabled());
-    ASSERT_EQ(document.GetList().Size(), 1u);
+    ASSERT_EQ(document.GetList().Size(), 2u);
     EXPECT_EQ(document.GetList().At(0).GetFileName(), "a.txt");
-    EXPECT_EQ(frame->FrameStatusBar().currentMessage(), "Counting stopped. 2 files found were not counted.");
+    EXPECT_EQ(document.GetList().At(1).GetFileName(), "b.txt");
+    EXPECT_EQ(frame->FrameStatusBar().currentMessage(), "Counting stopped. 1 file found was not counted.");
     EXPECT_EQ(document.GetFailureCount(), 0u);
 
     // Closing the window during a count stops it and waits for it.
-    gate = false;
-    frame->Commands().AddPaths({dir.Path("folder/b.slow")});
+    gate.reached = false;
+    frame->Commands().AddPaths({dir.Path("folder/c.slow")});
     while (!frame->Counting().IsRunning()) ProcessEvents();
     frame->close();
     EXPECT_FALSE(frame->Counting().IsRunning());
