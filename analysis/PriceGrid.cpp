@@ -18,7 +18,8 @@ double PriceGrid::WeightedWords(const BandBreakdown& bands) const {
     return words;
 }
 
-QString PriceGrid::FormatWeightedWords(double words) { return FormatDecimal(words, 0, 1); }
+// Always one decimal and grouped like the counts beside it, so that a column of them lines up.
+QString PriceGrid::FormatWeightedWords(double words) { return NumberLocale().toString(words, 'f', 1); }
 
 std::string PriceGrid::ToText() const {
     QStringList items;

@@ -19,7 +19,7 @@ struct PriceGrid {
     // The weighted words at a rate per 1000 words.
     double Cost(const BandBreakdown& bands, double wordRate) const { return WeightedWords(bands) * wordRate / 1000.0; }
 
-    // Weighted words as every list and report shows them: at most one decimal.
+    // Weighted words as every list and report shows them: one decimal, grouped like the counts.
     static QString FormatWeightedWords(double words);
 
     std::string ToText() const;

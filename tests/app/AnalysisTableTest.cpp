@@ -42,9 +42,9 @@ TEST(AnalysisTableTest, WordsPerBandWeightedWordsAndCost) {
     const CAnalysisTable table(analysis, PriceGrid(), 100.0);
     ASSERT_EQ(table.Rows().size(), 4u);  // titles, two files, totals
     EXPECT_EQ(table.Rows()[0][1], "Repetitions (30%)");
-    EXPECT_EQ(table.Rows()[1].join('|'), "a.txt|200|0|0|0|0|0|1,000|1,200|1060");
-    EXPECT_EQ(table.Rows()[3].last(2).join('|'), "1,300|1120");  // 1000 + 60 + 60
-    EXPECT_EQ(table.Summary(), "Words: 1,300   Weighted words: 1120   Cost: 112.00 (at 100.00 per 1000 words)");
+    EXPECT_EQ(table.Rows()[1].join('|'), "a.txt|200|0|0|0|0|0|1,000|1,200|1,060.0");
+    EXPECT_EQ(table.Rows()[3].last(2).join('|'), "1,300|1,120.0");  // 1000 + 60 + 60
+    EXPECT_EQ(table.Summary(), "Words: 1,300   Weighted words: 1,120.0   Cost: 112.00 (at 100.00 per 1000 words)");
     EXPECT_TRUE(table.PlainText().startsWith("File\tRepetitions (30%)\t"));
     EXPECT_TRUE(table.Html("Analysis").contains("<b>1,300</b>"));
 }

@@ -213,10 +213,10 @@ TEST_F(ReportGeneratorTest, AnalysisFieldsShowEachFilesBandsAndTheJobsWeightedTo
 
     const QString text = Generate(templatePath, &analysis);
     // The default weights: repetitions of either kind at 30%, new words at 100%; 10 per 1000 words.
-    EXPECT_TRUE(text.contains("a.txt\n10\n0\n50\n53\n0.53\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("b.txt\n0\n20\n0\n6\n0.06\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains("c.txt\n0\n0\n0\n0\n0.00\n")) << "a file the analysis does not hold has no bands";
-    EXPECT_TRUE(text.endsWith("10\n0\n59\n0.59\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("a.txt\n10\n0\n50\n53.0\n0.53\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("b.txt\n0\n20\n0\n6.0\n0.06\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("c.txt\n0\n0\n0\n0.0\n0.00\n")) << "a file the analysis does not hold has no bands";
+    EXPECT_TRUE(text.endsWith("10\n0\n59.0\n0.59\n")) << text.toStdString();
 }
 
 TEST_F(ReportGeneratorTest, OnlyATemplateWithAnAnalysisFieldUsesTheAnalysis) {
