@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <ranges>
 #include <utility>
 
 #include "analysis/Similarity.h"
@@ -122,7 +121,10 @@ void CFuzzyIndex::TakeMostHit(std::span<const uint32_t> pool, size_t wanted) {
 void CFuzzyIndex::TakeLatestWithHits(std::span<const uint32_t> pool, unsigned hits, size_t wanted) {
     std::array<uint32_t, kCandidatesVerified> latest;  // in ascending order
     size_t kept = 0;
-    for (const uint32_t number : std::views::reverse(pool)) {
+    // A reverse iterator rather than std::views::reverse, which clang (the fuzz build) cannot
+    // yet compile against this standard library.
+    for (auto from = pool.rbegin(); from != pool.rend(); ++from) {
+        const uint32_t number = *from;
         if (m_hitCounts[number] != hits || (kept == wanted && number < latest[0])) continue;
         size_t at = kept < wanted ? kept++ : 0;
         for (; at > 0 && latest[at - 1] > number; --at) latest[at] = latest[at - 1];

@@ -210,7 +210,9 @@ uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>& tokens) {
         }
         word.Emit(tokens, start, true, kWordWeight, key);
         wordIsDigits = true;
-        if (IsSeparator(info.cls)) {
+        // The Unicode separators break the line like white space; the segment's word count
+        // holds them, its tokens and key do not.
+        if (IsSeparator(info.cls) || IsUnicodeSeparator(codePoint)) {
             pendingSpace = keyStarted;
             continue;
         }

@@ -1,6 +1,7 @@
 #include "analysis/SegmentCollector.h"
 
 #include "analysis/SentenceSplitter.h"
+#include "text/CharacterClass.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -8,14 +9,15 @@
 
 namespace {
 
-// A paragraph, cell or page ends; a manual line break (\v, U+2028) stays inside the paragraph.
+// A paragraph or page ends; a manual line break (\v, U+2028) stays inside the paragraph. The
+// readers hand a table cell's end over as a paragraph end; a control character left in the
+// text, such as 0x07, is invisible to the count and joins the words on either side.
 bool EndsParagraph(QChar c) {
     if (c.unicode() > u'\r' && c.unicode() < 0x0085) return false;  // nearly every character
     switch (c.unicode()) {
         case u'\n':
         case u'\r':
         case u'\f':
-        case 0x0007:  // end of a table cell
         case 0x0085:
         case 0x2029:
             return true;
@@ -60,8 +62,11 @@ void CSegmentCollector::SplitStory(QStringView story, FileSegments& segments) {
     const char16_t* const end = begin + story.size();
     for (const char16_t* start = begin; start < end;) {
         const char16_t* const paragraphEnd = NextParagraphEnd(start, end);
-        if (paragraphEnd > start)
-            CSentenceSplitter::Split(QStringView(start, paragraphEnd),
+        // The paragraph separator is a word to the count: the paragraph keeps it.
+        const char16_t* const paragraphStop =
+            paragraphEnd != end && IsUnicodeSeparator(*paragraphEnd) ? paragraphEnd + 1 : paragraphEnd;
+        if (paragraphStop > start)
+            CSentenceSplitter::Split(QStringView(start, paragraphStop),
                                      [&segments](QStringView sentence) { segments.Add(sentence); });
         start = paragraphEnd + 1;
     }
@@ -75,10 +80,11 @@ void CSegmentCollector::AddText(QStringView piece) {
         m_pending.append(piece);
         return;
     }
+    // The paragraph end goes along: SplitStory knows which ends are part of the text.
     if (m_pending.isEmpty()) {
-        SplitStory(piece.first(end), m_segments);
+        SplitStory(piece.first(end + 1), m_segments);
     } else {
-        m_pending.append(piece.first(end));
+        m_pending.append(piece.first(end + 1));
         SplitStory(m_pending, m_segments);
     }
     m_pending = piece.sliced(end + 1).toString();

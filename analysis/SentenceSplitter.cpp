@@ -37,7 +37,9 @@ char32_t CodePointBefore(QStringView text, qsizetype at) {
 bool JoinsWord(char32_t codePoint) {
     const CharacterClass cls =
         codePoint > 0xFFFF ? ClassifySupplementary(codePoint) : ClassifyCodeUnit(static_cast<char16_t>(codePoint));
-    return cls == CharacterClass::Text || cls == CharacterClass::Invisible;
+    // An unpaired surrogate (CodePointAt gives it alone) is text to the count.
+    return cls == CharacterClass::Text || cls == CharacterClass::Invisible || cls == CharacterClass::HighSurrogate ||
+           cls == CharacterClass::LowSurrogate;
 }
 
 // The count takes a run without white space as one word ("rye.Bread", or the touching blocks of
@@ -45,6 +47,15 @@ bool JoinsWord(char32_t codePoint) {
 // word by itself and may end a sentence with nothing after it.
 bool CutsAWord(QStringView paragraph, qsizetype at) {
     return JoinsWord(CodePointBefore(paragraph, at)) && JoinsWord(CodePointAt(paragraph, at));
+}
+
+// White space trimmed, but not the Unicode separators: Qt takes them for white space, while
+// the count takes each for a word, which the sentence must keep.
+QStringView TrimmedKeepingSeparators(QStringView text) {
+    const auto isBlank = [](QChar c) { return c.isSpace() && !IsUnicodeSeparator(c.unicode()); };
+    while (!text.isEmpty() && isBlank(text.front())) text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
+    return text;
 }
 
 QStringView LastWord(QStringView piece) {
@@ -75,10 +86,10 @@ void CSentenceSplitter::Split(QStringView paragraph, const SentenceHandler& hand
     qsizetype start = 0;
     for (const qsizetype end : ends) {
         if (CutsAWord(paragraph, end) || EndsWithAbbreviation(paragraph.sliced(start, end - start))) continue;
-        const QStringView sentence = paragraph.sliced(start, end - start).trimmed();
+        const QStringView sentence = TrimmedKeepingSeparators(paragraph.sliced(start, end - start));
         if (!sentence.isEmpty()) handle(sentence);
         start = end;
     }
-    const QStringView rest = paragraph.sliced(start).trimmed();
+    const QStringView rest = TrimmedKeepingSeparators(paragraph.sliced(start));
     if (!rest.isEmpty()) handle(rest);
 }

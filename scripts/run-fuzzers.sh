@@ -89,6 +89,22 @@ PY
         done
       # The first two bytes choose where the blocks end.
       for seed in "$seeds"/*; do { printf '\x07\x3d'; cat "$seed"; } > "$seed.blocks" && mv -f "$seed.blocks" "$seed"; done ;;
+    # Text as the analysis gets it (UTF-16, stories ended by U+0001, files by U+0002) behind the
+    # byte that sets the length of the pieces: generated sentences with their repetitions and
+    # near repetitions, and text with abbreviations, numbers, CJK and invisible characters.
+    analysis_fuzzer) python3 - "$root/bench/make_analysis_job.py" "$seeds" <<'PY'
+import pathlib, subprocess, sys, tempfile
+seeds = pathlib.Path(sys.argv[2])
+with tempfile.TemporaryDirectory() as job:
+    subprocess.run([sys.executable, sys.argv[1], job, "6", "150"], check=True)
+    files = [path.read_text() for path in sorted(pathlib.Path(job).iterdir())]
+stories = ["See e.g. Dr. Smith, p. 4. He said: \u201cYes!\u201d Then he left.\n3.5 kg.\u00a0Done?",
+           "\u6587\u66f8\u3002\u6587\u66f8\u3002\u3053\u308c\u306f\u30c6\u30b9\u30c8\u3067\u3059\uff01",
+           "Soft\u00adhyphen and zero\u200bwidth. Soft\u00adhyphen and zero\u200bwidth.\r\n\u2029Next one."]
+for number, text in enumerate(["\x02".join(files), "\x01".join(stories), "\x02".join(stories * 2)]):
+    (seeds / f"text-{number}").write_bytes(bytes([number * 17]) + text.encode("utf-16-le"))
+PY
+      ;;
   esac
   echo "== $target for ${seconds}s"
   # -timeout: one input of the corpus taking longer than this is a hang (a quadratic filter).

@@ -15,6 +15,7 @@
 #include "analysis/SentenceSplitter.h"
 #include "analysis/WordNumbers.h"
 #include "analysis/Similarity.h"
+#include "text/TextStatistics.h"
 
 using namespace Qt::StringLiterals;
 
@@ -86,7 +87,7 @@ TEST(SentenceSplitterTest, CutsAtSentenceEndsButNotAfterAbbreviations) {
 }
 
 TEST(SegmentCollectorTest, ParagraphsSentencesAndPiecesMakeTheSameSegments) {
-    const FileSegments whole = SegmentsOf("One two. Three four five.\r\n\r\nSix\x07seven\veight.\f");
+    const FileSegments whole = SegmentsOf("One two. Three four five.\r\n\r\nSix\nseven\veight.\f");
     ASSERT_EQ(whole.segments.size(), 4u);  // the manual line break \v stays inside its paragraph
     EXPECT_EQ(whole.segments[0].words, 2u);
     EXPECT_EQ(whole.segments[1].words, 3u);
@@ -97,7 +98,7 @@ TEST(SegmentCollectorTest, ParagraphsSentencesAndPiecesMakeTheSameSegments) {
 
     // A story handed over in pieces that cut words and paragraphs.
     CSegmentCollector collector;
-    for (const char* piece : {"One t", "wo. Three four fi", "ve.\r", "\n\r\nSix\x07", "seven\veight.\f"})
+    for (const char* piece : {"One t", "wo. Three four fi", "ve.\r", "\n\r\nSix\n", "seven\veight.\f"})
         collector.AddText(QString::fromLatin1(piece));
     collector.EndStory();
     ASSERT_EQ(collector.Segments().segments.size(), 4u);
@@ -108,13 +109,27 @@ TEST(SegmentCollectorTest, ParagraphsSentencesAndPiecesMakeTheSameSegments) {
 // Every paragraph end, and the manual line break and tab that are none, deep inside long text.
 TEST(SegmentCollectorTest, EveryParagraphEndSplitsLongText) {
     const QString words = u"alpha beta gamma delta epsilon"_s;
-    for (const char16_t end : {u'\n', u'\r', u'\f', u'\a', u'\u0085', u'\u2029'}) {
+    for (const char16_t end : {u'\n', u'\r', u'\f', u'\u0085', u'\u2029'}) {
         FileSegments segments;
         CSegmentCollector::SplitStory(words + QChar(end) + words + u'\v' + words + u'\t' + words, segments);
         ASSERT_EQ(segments.segments.size(), 2u) << int(end);
-        EXPECT_EQ(segments.segments[0].words, 5u);
+        // The paragraph separator is a word to the count, so the segment keeps it.
+        EXPECT_EQ(segments.segments[0].words, end == u'\u2029' ? 6u : 5u);
         EXPECT_EQ(segments.segments[1].words, 15u);
     }
+}
+
+// Characters the count takes for a word, or for part of one, that Qt's rules take for white
+// space or a break: the segments keep the count's words.
+TEST(SegmentCollectorTest, SegmentsHoldTheWordsOfTheCount) {
+    for (const QString& story : {u"Done.\u2029Next one."_s, u"a\u2028b. Done.\u2029\u2029"_s, u"x\u2029\u2029y"_s,
+                                 u"Stop!\xDFE3 Go"_s, u"\uFFFF\x07left"_s, u"one\x07two. Three"_s}) {
+        uint64_t words = 0;
+        for (const SegmentRecord& segment : SegmentsOf(story).segments) words += segment.words;
+        EXPECT_EQ(words, ComputeTextStatistics(story).words) << story.toStdString();
+    }
+    // To the repeat key the separators are white space.
+    EXPECT_EQ(SegmentsOf(u"Done.\u2029"_s).segments.at(0).exactKey, SegmentsOf(u"Done."_s).segments.at(0).exactKey);
 }
 
 // Texts are repetitions of each other when they are the same with white space collapsed.
