@@ -9,9 +9,9 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -42,8 +42,11 @@ void Band(CRepetitionAnalyzer& analyzer, CollectedFile& file, int number) {
     const size_t segmentCount = segments.segments.size();
     const FileAnalysis& analysis = analyzer.AddFile("file" + std::to_string(number), std::move(segments), &bands);
     const BandTotals total = analysis.bands.Total();
-    if (bands.size() != segmentCount || total.segments != segmentCount || total.words != file.countedWords)
-        (fprintf(stderr, "file %d: segments %zu/%zu/%llu words %llu counted %llu\n", number, bands.size(), segmentCount, (unsigned long long)total.segments, (unsigned long long)total.words, (unsigned long long)file.countedWords), std::abort());
+    if (bands.size() == segmentCount && total.segments == segmentCount && total.words == file.countedWords) return;
+    std::fprintf(stderr, "file %d: %zu segments, %zu banded, %llu words in the bands, %llu counted\n", number,
+                 segmentCount, bands.size(), static_cast<unsigned long long>(total.words),
+                 static_cast<unsigned long long>(file.countedWords));
+    std::abort();
 }
 
 }  // namespace
