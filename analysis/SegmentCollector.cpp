@@ -1,7 +1,6 @@
 #include "analysis/SegmentCollector.h"
 
 #include "analysis/SentenceSplitter.h"
-#include "text/CharacterClass.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -9,9 +8,11 @@
 
 namespace {
 
-// A paragraph or page ends; a manual line break (\v, U+2028) stays inside the paragraph. The
-// readers hand a table cell's end over as a paragraph end; a control character left in the
-// text, such as 0x07, is invisible to the count and joins the words on either side.
+// A paragraph or page ends; a manual line break (\v) stays inside the paragraph. The readers
+// hand a table cell's end over as a paragraph end; a control character left in the text, such
+// as 0x07, is invisible to the count and joins the words on either side. The Unicode line and
+// paragraph separators are words to the count, which a mark after them joins: they are left to
+// the sentence rules, which end a sentence after them where that cuts no word.
 bool EndsParagraph(QChar c) {
     if (c.unicode() > u'\r' && c.unicode() < 0x0085) return false;  // nearly every character
     switch (c.unicode()) {
@@ -19,7 +20,6 @@ bool EndsParagraph(QChar c) {
         case u'\r':
         case u'\f':
         case 0x0085:
-        case 0x2029:
             return true;
         default:
             return false;
@@ -27,16 +27,14 @@ bool EndsParagraph(QChar c) {
 }
 
 // The first paragraph end at or after at, or end. Eight characters at a time where the processor
-// has SSE2: only those up to \r, U+0085 and U+2029 need a closer look.
+// has SSE2: only those up to \r and U+0085 need a closer look.
 const char16_t* NextParagraphEnd(const char16_t* at, const char16_t* end) {
 #if defined(__SSE2__)
-    const __m128i lastControl = _mm_set1_epi16(u'\r'), nextLine = _mm_set1_epi16(0x0085),
-                  paragraphSeparator = _mm_set1_epi16(0x2029), zero = _mm_setzero_si128();
+    const __m128i lastControl = _mm_set1_epi16(u'\r'), nextLine = _mm_set1_epi16(0x0085), zero = _mm_setzero_si128();
     while (end - at >= 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         const __m128i maybe =
-            _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(units, lastControl), zero),
-                         _mm_or_si128(_mm_cmpeq_epi16(units, nextLine), _mm_cmpeq_epi16(units, paragraphSeparator)));
+            _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(units, lastControl), zero), _mm_cmpeq_epi16(units, nextLine));
         if (_mm_movemask_epi8(maybe) == 0) {
             at += 8;
             continue;
@@ -62,11 +60,8 @@ void CSegmentCollector::SplitStory(QStringView story, FileSegments& segments) {
     const char16_t* const end = begin + story.size();
     for (const char16_t* start = begin; start < end;) {
         const char16_t* const paragraphEnd = NextParagraphEnd(start, end);
-        // The paragraph separator is a word to the count: the paragraph keeps it.
-        const char16_t* const paragraphStop =
-            paragraphEnd != end && IsUnicodeSeparator(*paragraphEnd) ? paragraphEnd + 1 : paragraphEnd;
-        if (paragraphStop > start)
-            CSentenceSplitter::Split(QStringView(start, paragraphStop),
+        if (paragraphEnd > start)
+            CSentenceSplitter::Split(QStringView(start, paragraphEnd),
                                      [&segments](QStringView sentence) { segments.Add(sentence); });
         start = paragraphEnd + 1;
     }
@@ -80,11 +75,10 @@ void CSegmentCollector::AddText(QStringView piece) {
         m_pending.append(piece);
         return;
     }
-    // The paragraph end goes along: SplitStory knows which ends are part of the text.
     if (m_pending.isEmpty()) {
-        SplitStory(piece.first(end + 1), m_segments);
+        SplitStory(piece.first(end), m_segments);
     } else {
-        m_pending.append(piece.first(end + 1));
+        m_pending.append(piece.first(end));
         SplitStory(m_pending, m_segments);
     }
     m_pending = piece.sliced(end + 1).toString();

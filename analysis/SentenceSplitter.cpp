@@ -34,19 +34,36 @@ char32_t CodePointBefore(QStringView text, qsizetype at) {
     return unit.unicode();
 }
 
+CharacterClass ClassOf(char32_t codePoint) {
+    return codePoint > 0xFFFF ? ClassifySupplementary(codePoint) : ClassifyCodeUnit(static_cast<char16_t>(codePoint));
+}
+
 bool JoinsWord(char32_t codePoint) {
-    const CharacterClass cls =
-        codePoint > 0xFFFF ? ClassifySupplementary(codePoint) : ClassifyCodeUnit(static_cast<char16_t>(codePoint));
+    const CharacterClass cls = ClassOf(codePoint);
     // An unpaired surrogate (CodePointAt gives it alone) is text to the count.
     return cls == CharacterClass::Text || cls == CharacterClass::Invisible || cls == CharacterClass::HighSurrogate ||
            cls == CharacterClass::LowSurrogate;
 }
 
+// Whether what follows a CJK sign or a Unicode separator, past any invisible characters, is a
+// mark or joiner that the count takes as part of the sign's word.
+bool AttachesToSignBefore(QStringView paragraph, qsizetype at) {
+    if (ClassOf(CodePointBefore(paragraph, at)) != CharacterClass::Standalone) return false;
+    while (at < paragraph.size()) {
+        const char32_t codePoint = CodePointAt(paragraph, at);
+        if (ClassOf(codePoint) != CharacterClass::Invisible) return AttachesToSign(codePoint);
+        at += codePoint > 0xFFFF ? 2 : 1;
+    }
+    return false;
+}
+
 // The count takes a run without white space as one word ("rye.Bread", or the touching blocks of
-// a minified web page), so a sentence end inside it would count that word twice; a CJK sign is a
-// word by itself and may end a sentence with nothing after it.
+// a minified web page), so a sentence end inside it would count that word twice; a CJK sign or
+// a Unicode separator is a word by itself and may end a sentence with nothing after it, unless
+// a mark that joins it follows.
 bool CutsAWord(QStringView paragraph, qsizetype at) {
-    return JoinsWord(CodePointBefore(paragraph, at)) && JoinsWord(CodePointAt(paragraph, at));
+    return (JoinsWord(CodePointBefore(paragraph, at)) && JoinsWord(CodePointAt(paragraph, at))) ||
+           AttachesToSignBefore(paragraph, at);
 }
 
 // White space trimmed, but not the Unicode separators: Qt takes them for white space, while

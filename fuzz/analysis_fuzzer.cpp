@@ -5,7 +5,8 @@
 // count finds in its stories.
 //
 // The input is UTF-16 (little-endian), any code unit, unpaired surrogates too, after one byte
-// that sets the length of the pieces. U+0001 ends a story, U+0002 a file.
+// that sets the length of the pieces and, in its top bit, whether the stories are handed over
+// as the PDF counter does, their printed lines joined. U+0001 ends a story, U+0002 a file.
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "analysis/RepetitionAnalyzer.h"
 #include "analysis/SegmentCollector.h"
+#include "core/PdfCounter.h"
 #include "text/TextStatistics.h"
 
 namespace {
@@ -29,8 +31,10 @@ struct CollectedFile {
     std::unique_ptr<CSegmentCollector> collector = std::make_unique<CSegmentCollector>();
     uint64_t countedWords = 0;
 
-    void AddStory(QStringView story, qsizetype pieceLength) {
-        for (qsizetype at = 0; at < story.size(); at += pieceLength) collector->AddText(story.mid(at, pieceLength));
+    void AddStory(QStringView story, qsizetype pieceLength, bool printed) {
+        const QString joined = printed ? CPdfCounter::JoinPrintedLines(story) : QString();
+        const QStringView handed = printed ? QStringView(joined) : story;
+        for (qsizetype at = 0; at < handed.size(); at += pieceLength) collector->AddText(handed.mid(at, pieceLength));
         collector->EndStory();
         countedWords += ComputeTextStatistics(story).words;
     }
@@ -53,7 +57,8 @@ void Band(CRepetitionAnalyzer& analyzer, CollectedFile& file, int number) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const qsizetype pieceLength = data[0] % 64 + 1;
+    const qsizetype pieceLength = (data[0] & 63) + 1;
+    const bool printed = (data[0] & 0x80) != 0;
     QString text(static_cast<qsizetype>((size - 1) / 2), Qt::Uninitialized);
     std::memcpy(text.data(), data + 1, static_cast<size_t>(text.size()) * sizeof(char16_t));
 
@@ -64,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (qsizetype at = 0; at <= text.size(); ++at) {
         const char16_t unit = at < text.size() ? text[at].unicode() : kEndOfFile;
         if (unit != kEndOfStory && unit != kEndOfFile) continue;
-        file.AddStory(QStringView(text).mid(storyStart, at - storyStart), pieceLength);
+        file.AddStory(QStringView(text).mid(storyStart, at - storyStart), pieceLength, printed);
         storyStart = at + 1;
         if (unit == kEndOfFile) {
             Band(analyzer, file, files++);

@@ -93,7 +93,7 @@ PY
     # byte that sets the length of the pieces: generated sentences with their repetitions and
     # near repetitions, and text with abbreviations, numbers, CJK and invisible characters.
     analysis_fuzzer) python3 - "$root/bench/make_analysis_job.py" "$seeds" <<'PY'
-import pathlib, subprocess, sys, tempfile
+import pathlib, subprocess, sys, tempfile, textwrap
 seeds = pathlib.Path(sys.argv[2])
 with tempfile.TemporaryDirectory() as job:
     subprocess.run([sys.executable, sys.argv[1], job, "6", "150"], check=True)
@@ -103,6 +103,10 @@ stories = ["See e.g. Dr. Smith, p. 4. He said: \u201cYes!\u201d Then he left.\n3
            "Soft\u00adhyphen and zero\u200bwidth. Soft\u00adhyphen and zero\u200bwidth.\r\n\u2029Next one."]
 for number, text in enumerate(["\x02".join(files), "\x01".join(stories), "\x02".join(stories * 2)]):
     (seeds / f"text-{number}").write_bytes(bytes([number * 17]) + text.encode("utf-16-le"))
+# As a PDF's text comes: printed lines of up to 60 characters, a blank line between paragraphs
+# (the top bit of the first byte).
+printed = "\n\n".join("\n".join(textwrap.wrap(paragraph, 60)) for paragraph in files[0].split("\n"))
+(seeds / "printed").write_bytes(bytes([0x80 | 40]) + printed.encode("utf-16-le"))
 PY
       ;;
   esac

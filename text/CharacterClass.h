@@ -1,4 +1,5 @@
 #pragma once
+#include <QChar>
 #include <array>
 #include <cstdint>
 
@@ -118,3 +119,9 @@ constexpr bool IsAsciiLetter(char16_t unit) { return static_cast<char16_t>((unit
 // The Unicode line and paragraph separators: a break to the reader, but a word to the count
 // (Standalone), so text cut at them must keep them to keep its words.
 constexpr bool IsUnicodeSeparator(char32_t codePoint) { return codePoint == 0x2028 || codePoint == 0x2029; }
+
+// Combining marks and the zero-width joiners stay with the CJK sign or separator (Standalone)
+// before them instead of starting a word.
+inline bool AttachesToSign(char32_t codePoint) {
+    return QChar::isMark(codePoint) || codePoint == 0x200C || codePoint == 0x200D;
+}

@@ -116,12 +116,6 @@ private:
     uint32_t m_state = kOutsideWord;
 };
 
-// Combining marks and the zero-width joiners stay with the CJK sign before them instead of
-// starting a word.
-bool AttachesToSign(char32_t codePoint) {
-    return QChar::isMark(codePoint) || codePoint == 0x200C || codePoint == 0x200D;
-}
-
 // The effect of the code point that starts with `unit` (not ASCII); steps `next` over the low
 // half of a surrogate pair.
 uint32_t NonAsciiEffect(char16_t unit, const char16_t*& next, const char16_t* end, WordState state) {

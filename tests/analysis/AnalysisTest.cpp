@@ -123,7 +123,8 @@ TEST(SegmentCollectorTest, EveryParagraphEndSplitsLongText) {
 // space or a break: the segments keep the count's words.
 TEST(SegmentCollectorTest, SegmentsHoldTheWordsOfTheCount) {
     for (const QString& story : {u"Done.\u2029Next one."_s, u"a\u2028b. Done.\u2029\u2029"_s, u"x\u2029\u2029y"_s,
-                                 u"Stop!\xDFE3 Go"_s, u"\uFFFF\x07left"_s, u"one\x07two. Three"_s}) {
+                                 u"Stop!\xDFE3 Go"_s, u"\uFFFF\x07left"_s, u"one\x07two. Three"_s, u"\u2029\u0D00"_s,
+                                 u"a\u2028\u0301 b"_s, u"\u6587\u3002\u200B\u0301\u6B21"_s}) {
         uint64_t words = 0;
         for (const SegmentRecord& segment : SegmentsOf(story).segments) words += segment.words;
         EXPECT_EQ(words, ComputeTextStatistics(story).words) << story.toStdString();
