@@ -276,11 +276,14 @@ TEST(CountCommandTest, ASignalEndsTheHelpersAndRemovesTheTemporaryFolders) {
         ASSERT_EQ(
             posix_spawn(&program, LEXITALLY_BINARY_PATH, nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
         unsetenv("tmp");
-        for (int wait = 0; wait < 1000 && !std::filesystem::exists(pidFile); ++wait) std::this_thread::sleep_for(10ms);
-        std::this_thread::sleep_for(50ms);  // the pid is written before the file is closed
-        std::ifstream pidStream(pidFile);
+        // The file is made before the pid and its line end are in it: read until they are.
         pid_t helperPid = 0;
-        pidStream >> helperPid;
+        for (int wait = 0; wait < 1000 && helperPid <= 0; ++wait) {
+            std::ifstream pidStream(pidFile);
+            std::string line;
+            if (std::getline(pidStream, line) && !pidStream.eof()) helperPid = std::atoi(line.c_str());
+            if (helperPid <= 0) std::this_thread::sleep_for(10ms);
+        }
         ASSERT_GT(helperPid, 0);
         kill(program, SIGTERM);
         int status = 0;
