@@ -44,11 +44,17 @@ bool IsWordCategory(QChar::Category category) {
     }
 }
 
+// The Unicode separators break the line like white space: the segment's word count holds them
+// (a word each to the count), its tokens and key do not.
+CharacterClass TokenClass(char32_t codePoint) {
+    if (IsUnicodeSeparator(codePoint)) return CharacterClass::Space;
+    return codePoint > 0xFFFF ? ClassifySupplementary(codePoint) : ClassifyCodeUnit(static_cast<char16_t>(codePoint));
+}
+
 CodePointInfo ComputeInfo(char32_t codePoint) {
     const QChar::Category category = QChar::category(codePoint);
-    return {QChar::toCaseFolded(codePoint),
-            codePoint > 0xFFFF ? ClassifySupplementary(codePoint) : ClassifyCodeUnit(static_cast<char16_t>(codePoint)),
-            IsWordCategory(category), category == QChar::Number_DecimalDigit};
+    return {QChar::toCaseFolded(codePoint), TokenClass(codePoint), IsWordCategory(category),
+            category == QChar::Number_DecimalDigit};
 }
 
 // The scripts of most European and Middle Eastern text lie below U+0800: looked up in a
@@ -210,9 +216,7 @@ uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>& tokens) {
         }
         word.Emit(tokens, start, true, kWordWeight, key);
         wordIsDigits = true;
-        // The Unicode separators break the line like white space; the segment's word count
-        // holds them, its tokens and key do not.
-        if (IsSeparator(info.cls) || IsUnicodeSeparator(codePoint)) {
+        if (IsSeparator(info.cls)) {
             pendingSpace = keyStarted;
             continue;
         }
