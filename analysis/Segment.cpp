@@ -47,8 +47,7 @@ bool IsWordCategory(QChar::Category category) {
 // The Unicode separators break the line like white space: the segment's word count holds them
 // (a word each to the count), its tokens and key do not.
 CharacterClass TokenClass(char32_t codePoint) {
-    if (IsUnicodeSeparator(codePoint)) return CharacterClass::Space;
-    return codePoint > 0xFFFF ? ClassifySupplementary(codePoint) : ClassifyCodeUnit(static_cast<char16_t>(codePoint));
+    return IsUnicodeSeparator(codePoint) ? CharacterClass::Space : ClassifyCodePoint(codePoint);
 }
 
 CodePointInfo ComputeInfo(char32_t codePoint) {
@@ -70,7 +69,6 @@ const std::array<CodePointInfo, kTabled> kTabledInfo = [] {
 CodePointInfo Describe(char32_t codePoint) {
     return codePoint < kTabled ? kTabledInfo[codePoint] : ComputeInfo(codePoint);
 }
-
 
 bool IsSeparator(CharacterClass cls) { return cls == CharacterClass::Space || cls == CharacterClass::LineEnd; }
 

@@ -34,12 +34,8 @@ char32_t CodePointBefore(QStringView text, qsizetype at) {
     return unit.unicode();
 }
 
-CharacterClass ClassOf(char32_t codePoint) {
-    return codePoint > 0xFFFF ? ClassifySupplementary(codePoint) : ClassifyCodeUnit(static_cast<char16_t>(codePoint));
-}
-
 bool JoinsWord(char32_t codePoint) {
-    const CharacterClass cls = ClassOf(codePoint);
+    const CharacterClass cls = ClassifyCodePoint(codePoint);
     // An unpaired surrogate (CodePointAt gives it alone) is text to the count.
     return cls == CharacterClass::Text || cls == CharacterClass::Invisible || cls == CharacterClass::HighSurrogate ||
            cls == CharacterClass::LowSurrogate;
@@ -48,10 +44,10 @@ bool JoinsWord(char32_t codePoint) {
 // Whether what follows a CJK sign or a Unicode separator, past any invisible characters, is a
 // mark or joiner that the count takes as part of the sign's word.
 bool AttachesToSignBefore(QStringView paragraph, qsizetype at) {
-    if (ClassOf(CodePointBefore(paragraph, at)) != CharacterClass::Standalone) return false;
+    if (ClassifyCodePoint(CodePointBefore(paragraph, at)) != CharacterClass::Standalone) return false;
     while (at < paragraph.size()) {
         const char32_t codePoint = CodePointAt(paragraph, at);
-        if (ClassOf(codePoint) != CharacterClass::Invisible) return AttachesToSign(codePoint);
+        if (ClassifyCodePoint(codePoint) != CharacterClass::Invisible) return AttachesToSign(codePoint);
         at += codePoint > 0xFFFF ? 2 : 1;
     }
     return false;

@@ -113,11 +113,16 @@ constexpr CharacterClass ClassifySupplementary(char32_t codePoint) {
     return CharacterClass::Text;
 }
 
+// Any code point, a decoded surrogate pair or a code unit of the Basic Multilingual Plane.
+constexpr CharacterClass ClassifyCodePoint(char32_t codePoint) {
+    return codePoint > 0xFFFF ? ClassifySupplementary(codePoint) : ClassifyCodeUnit(static_cast<char16_t>(codePoint));
+}
+
 // The letters A-Z and a-z, the bulk of most text, which readers take a short way.
 constexpr bool IsAsciiLetter(char16_t unit) { return static_cast<char16_t>((unit | 0x20) - u'a') < 26; }
 
 // The Unicode line and paragraph separators: a break to the reader, but a word to the count
-// (Standalone), so text cut at them must keep them to keep its words.
+// (Standalone), which text cut into pieces must keep to keep its words.
 constexpr bool IsUnicodeSeparator(char32_t codePoint) { return codePoint == 0x2028 || codePoint == 0x2029; }
 
 // Combining marks and the zero-width joiners stay with the CJK sign or separator (Standalone)

@@ -358,7 +358,6 @@ TEST_F(MainFrameTest, CountRunsInTheBackgroundAndStopKeepsWhatWasCounted) {
     EXPECT_EQ(document.GetFailureCount(), 0u);
 
     // Closing the window during a count stops it and waits for it.
-    gate.reached = false;
     frame->Commands().AddPaths({dir.Path("folder/c.slow")});
     while (!frame->Counting().IsRunning()) ProcessEvents();
     frame->close();
