@@ -9,17 +9,20 @@ std::unique_ptr<ITextSink> CAnalysisCollection::MakeSink() {
 void CAnalysisCollection::FileCollected(const std::string& path, std::unique_ptr<ITextSink> sink) {
     auto& collector = static_cast<CSegmentCollector&>(*sink);
     collector.EndStory();  // a counter that ended with a piece of text has not closed its story
-    auto segments = std::make_shared<const FileSegments>(std::move(collector.Segments()));
+    auto segments = std::make_shared<const FileSegments>(collector.Segments(), &m_keptSegments);
     m_files[path] = segments;
-    m_inArrivalOrder.AddFile(path, std::move(segments));
+    m_inArrivalOrder.Add(path, std::move(segments));
     m_arrivalOrder.push_back(path);
 }
 
-JobAnalysis CAnalysisCollection::Analyze(const std::vector<std::string>& listOrder) const {
+void CAnalysisCollection::CollectionEnded() { m_inArrivalOrder.Finish(); }
+
+JobAnalysis CAnalysisCollection::Analyze(const std::vector<std::string>& listOrder) {
+    const JobAnalysis& inArrivalOrder = m_inArrivalOrder.Finish();
     std::vector<std::string> collectedInListOrder;
     for (const auto& path : listOrder)
         if (m_files.count(path)) collectedInListOrder.push_back(path);
-    if (collectedInListOrder == m_arrivalOrder) return m_inArrivalOrder.Result();
+    if (collectedInListOrder == m_arrivalOrder) return inArrivalOrder;
     CRepetitionAnalyzer analyzer(m_numbers);
     for (const auto& path : collectedInListOrder) analyzer.AddFile(path, m_files.at(path));
     return analyzer.Result();

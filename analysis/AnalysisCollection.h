@@ -1,9 +1,11 @@
 #pragma once
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "analysis/AnalysisBands.h"
+#include "analysis/BackgroundBanding.h"
 #include "analysis/RepetitionAnalyzer.h"
 #include "analysis/Segment.h"
 #include "document/TextCollector.h"
@@ -14,15 +16,24 @@ class CAnalysisCollection : public ITextCollector {
 public:
     std::unique_ptr<ITextSink> MakeSink() override;
     void FileCollected(const std::string& path, std::unique_ptr<ITextSink> sink) override;
+    // Waits for the banding of the files collected.
+    void CollectionEnded() override;
 
-    // The analysis of the files in the order given; paths not collected are passed over.
-    JobAnalysis Analyze(const std::vector<std::string>& listOrder) const;
+    // The analysis of the files in the order given; paths not collected are passed over. Waits
+    // for the banding of the files collected, if the collection has not ended yet.
+    JobAnalysis Analyze(const std::vector<std::string>& listOrder);
 
 private:
     std::shared_ptr<CWordNumbers> m_numbers = std::make_shared<CWordNumbers>();
+    // The segments kept for the whole job, copied here from the collectors as each file comes
+    // (on the job's thread only): packed in a few large blocks instead of the collectors' lists,
+    // which were made generously as the text came, spread over the workers' heaps, and grew
+    // those heaps a few pages at a time. Outlives the segments in it.
+    std::pmr::monotonic_buffer_resource m_keptSegments{1 << 20};
     std::unordered_map<std::string, std::shared_ptr<const FileSegments>> m_files;
-    // Files are banded as they arrive, while later ones are still counted; the list order is
-    // nearly always the walk order, and when it is not the files are banded again.
-    CRepetitionAnalyzer m_inArrivalOrder{m_numbers};
+    // Files are banded as they arrive, on a thread of their own while later ones are still
+    // counted; the list order is nearly always the walk order, and when it is not the files
+    // are banded again.
+    CBackgroundBanding m_inArrivalOrder{m_numbers};
     std::vector<std::string> m_arrivalOrder;
 };

@@ -11,6 +11,14 @@ namespace {
 
 constexpr int kLowestMatch = 50;
 
+// Asks for every cache line of the object ahead of its use.
+template <typename T>
+void PrefetchWhole(const T& object) {
+    constexpr size_t kCacheLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(&object);
+    for (size_t offset = 0; offset < sizeof(T); offset += kCacheLine) __builtin_prefetch(bytes + offset);
+}
+
 }  // namespace
 
 bool CFuzzyIndex::Matchable(const SegmentView& segment) {
@@ -31,6 +39,9 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     m_wordKeys.clear();
     m_newWords.clear();
     if (m_wordPostings.size() < segment.words.size()) m_wordPostings.resize(segment.words.size());
+    // The entries of the words lie anywhere in memory: fetched together, not one miss after another.
+    for (const uint32_t number : segment.wordNumbers)
+        if (number < m_wordEntries.size()) __builtin_prefetch(&m_wordEntries[number]);
     for (size_t index = 0; index < segment.words.size(); ++index) {
         const uint32_t number = segment.wordNumbers[index];
         if (number >= m_wordEntries.size() || m_wordEntries[number].postings == kNoPostings) {
@@ -49,7 +60,7 @@ void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     const auto prefixEnd = m_wordKeys.begin() + static_cast<std::ptrdiff_t>(prefix);
     std::nth_element(m_wordKeys.begin(), prefixEnd, m_wordKeys.end());
     std::sort(m_wordKeys.begin(), prefixEnd);
-    for (size_t index = 0; index < prefix; ++index) __builtin_prefetch(m_wordPostings[WordIndexOf(m_wordKeys[index])]);
+    for (size_t index = 0; index < prefix; ++index) PrefetchWhole(*m_wordPostings[WordIndexOf(m_wordKeys[index])]);
     // Hits are counted per segment in place: sorting them cost more than the rest of a lookup.
     // A segment holds at most kMaxTokens words, so half of them fit the count. The segments hit
     // a second time are listed apart: they are few, and usually all the candidates there are.

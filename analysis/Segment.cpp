@@ -97,6 +97,14 @@ uint64_t ExactHash(const char16_t* at, const char16_t* end) {
     return hash;
 }
 
+uint32_t FoldTo32Bits(uint64_t hash) { return static_cast<uint32_t>(hash ^ (hash >> 32)); }
+
+// Where the scan of a segment puts its tokens, and the folded hashes of its words.
+struct TokenLists {
+    std::pmr::vector<SegmentToken>& tokens;
+    std::pmr::vector<uint64_t>& words;
+};
+
 // One token as it is read: where it starts and its case-folded hash. Its exact hash is the same
 // unless one of its characters folds to another; only then, which costs a capital letter, is it
 // made from the token's text when the token ends.
@@ -126,16 +134,18 @@ public:
     // Where in the token a character at `at` stands: 0 when there is none yet.
     uint64_t OffsetOf(const char16_t* at) const { return m_start ? static_cast<uint64_t>(at - m_start) : 0; }
 
-    // Appends the token, which ends before `end`, and adds it to the key.
-    void Emit(std::vector<SegmentToken>& tokens, const char16_t* end, bool isWord, uint8_t weight, uint64_t& key) {
+    // Appends the token, which ends before `end`, and adds it to the key; a word's whole
+    // folded hash goes to the words too.
+    void Emit(TokenLists& lists, const char16_t* end, bool isWord, uint8_t weight, uint64_t& key) {
         if (Empty()) return;
         const uint64_t exact = m_foldingChanges ? ExactHash(m_start, end) : m_folded;
-        SegmentToken& token = tokens.emplace_back();
-        token.folded = m_folded;
-        token.exact = static_cast<uint32_t>(exact ^ (exact >> 32));
+        SegmentToken& token = lists.tokens.emplace_back();
+        token.folded = FoldTo32Bits(m_folded);
+        token.exact = FoldTo32Bits(exact);
         token.isNumber = isWord && m_allDigits;
         token.isWord = isWord && !token.isNumber;
         token.weight = weight;
+        if (token.isWord) lists.words.push_back(m_folded);
         key = MixIntoKey(key, m_spaceBefore ? ~exact : exact);
         *this = CTokenBuilder();
     }
@@ -164,7 +174,7 @@ constexpr uint8_t kPunctuationWeight = 1;
 // number keeps its inner "." and "," between digits ("1,000.50"); every other visible sign, and
 // each CJK sign, is a token of its own. The state is kept in locals, which the compiler keeps
 // in registers: this runs for every character the analysis reads.
-uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>& tokens) {
+uint64_t ScanSegment(QStringView text, TokenLists lists) {
     uint64_t key = kFnvOffset;
     bool pendingSpace = false;  // white space after a character, not yet followed by another
     bool keyStarted = false;
@@ -183,7 +193,7 @@ uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>& tokens) {
         }
         // So does the plain space between them: it ends the word.
         if (*at == u' ') {
-            word.Emit(tokens, at, true, kWordWeight, key);
+            word.Emit(lists, at, true, kWordWeight, key);
             ++at;
             pendingSpace = keyStarted;
             wordIsDigits = true;
@@ -212,7 +222,7 @@ uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>& tokens) {
             wordIsDigits = wordIsDigits && (info.isDigit || digitSeparator);
             continue;
         }
-        word.Emit(tokens, start, true, kWordWeight, key);
+        word.Emit(lists, start, true, kWordWeight, key);
         wordIsDigits = true;
         if (IsSeparator(info.cls)) {
             pendingSpace = keyStarted;
@@ -223,25 +233,34 @@ uint64_t ScanSegment(QStringView text, std::vector<SegmentToken>& tokens) {
         pendingSpace = false;
         keyStarted = true;
         const bool standalone = info.cls == CharacterClass::Standalone && info.isWordCharacter;
-        sign.Emit(tokens, at, standalone, standalone ? kWordWeight : kPunctuationWeight, key);
+        sign.Emit(lists, at, standalone, standalone ? kWordWeight : kPunctuationWeight, key);
     }
-    word.Emit(tokens, end, true, kWordWeight, key);
+    word.Emit(lists, end, true, kWordWeight, key);
     return key;
 }
 
 }  // namespace
 
-void AppendSegmentTokens(QStringView text, std::vector<SegmentToken>& tokens) { ScanSegment(text, tokens); }
+void AppendSegmentTokens(QStringView text, std::pmr::vector<SegmentToken>& tokens) {
+    std::pmr::vector<uint64_t> words;
+    ScanSegment(text, {tokens, words});
+}
 
 namespace {
 
 template <typename T>
-void ReserveMore(std::vector<T>& items, size_t more) {
+void ReserveMore(std::pmr::vector<T>& items, size_t more) {
     const size_t needed = items.size() + more;
     if (needed > items.capacity()) items.reserve(std::max(needed, 2 * items.capacity()));
 }
 
 }  // namespace
+
+FileSegments::FileSegments(const FileSegments& other, std::pmr::memory_resource* resource)
+    : segments(other.segments, resource),
+      tokens(other.tokens, resource),
+      words(other.words, resource),
+      wordNumbers(other.wordNumbers, resource) {}
 
 // Text has a token in about every five characters and a sentence in about every hundred;
 // room not written to costs no memory.
@@ -261,13 +280,10 @@ void FileSegments::Add(QStringView text) {
     record.characters = statistics.characters;
     record.charactersWithSpaces = statistics.charactersWithSpaces;
     record.firstToken = static_cast<uint32_t>(tokens.size());
-    record.exactKey = ScanSegment(text, tokens);
-    record.tokenCount = static_cast<uint32_t>(tokens.size()) - record.firstToken;
     record.firstWord = static_cast<uint32_t>(words.size());
-    for (const SegmentToken& token : TokensOf(record)) {
-        if (token.isWord) words.push_back(token.folded);
-        record.weight += token.weight;
-    }
+    record.exactKey = ScanSegment(text, {tokens, words});
+    record.tokenCount = static_cast<uint32_t>(tokens.size()) - record.firstToken;
+    for (const SegmentToken& token : TokensOf(record)) record.weight += token.weight;
     const auto first = words.begin() + record.firstWord;
     std::sort(first, words.end());
     words.erase(std::unique(first, words.end()), words.end());

@@ -1,18 +1,22 @@
 #pragma once
 #include <QStringView>
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <vector>
 
 // A word, number, punctuation mark or CJK sign of a segment, as the fuzzy match compares it
 // (docs/analysis.md): hashes of its case-folded and its exact text and its weight.
+// Every segment's tokens are kept for the whole job, so they are packed: 32-bit hashes tell
+// tokens apart well enough within the two segments that are compared.
 struct SegmentToken {
-    uint64_t folded = 0;
+    uint32_t folded = 0;
     uint32_t exact = 0;
     uint8_t weight = 0;  // 2 for a word, number or CJK sign, 1 for punctuation
     bool isNumber = false;
     bool isWord = false;  // a word or CJK sign: what the match index looks up
 };
+static_assert(sizeof(SegmentToken) == 12);
 
 // One segment of a file, without its text: what the analysis needs to band it.
 struct SegmentRecord {
@@ -34,13 +38,17 @@ inline uint64_t WordBit(uint64_t word) { return uint64_t{1} << (word >> 58); }
 
 // The segments of one file in the order of its text.
 struct FileSegments {
-    std::vector<SegmentRecord> segments;
-    std::vector<SegmentToken> tokens;
+    std::pmr::vector<SegmentRecord> segments;
+    std::pmr::vector<SegmentToken> tokens;
     // The distinct words (folded hashes) of each segment, sorted: what the match index looks up,
     // made here on the worker that reads the file rather than while the job waits for the index.
-    std::vector<uint64_t> words;
+    std::pmr::vector<uint64_t> words;
     // The job's number of each of those words (CWordNumbers), once numbered.
-    std::vector<uint32_t> wordNumbers;
+    std::pmr::vector<uint32_t> wordNumbers;
+
+    FileSegments() = default;
+    // A copy in memory from `resource`, each list just as long as it is.
+    FileSegments(const FileSegments& other, std::pmr::memory_resource* resource);
 
     std::span<const SegmentToken> TokensOf(const SegmentRecord& segment) const {
         return {tokens.data() + segment.firstToken, segment.tokenCount};
@@ -60,4 +68,4 @@ struct FileSegments {
 };
 
 // The tokens of a segment's text (docs/analysis.md), appended to tokens.
-void AppendSegmentTokens(QStringView text, std::vector<SegmentToken>& tokens);
+void AppendSegmentTokens(QStringView text, std::pmr::vector<SegmentToken>& tokens);

@@ -7,6 +7,7 @@
 #include "core/FileEntry.h"
 #include "document/CountJob.h"
 #include "document/LexitallyDoc.h"
+#include "document/TextCollector.h"
 
 CBackgroundCount::CBackgroundCount(CLexitallyDoc& document, IUserInterface& ui, CCountingPool& pool, QObject* parent)
     : QObject(parent), m_document(document), m_ui(ui), m_pool(pool) {}
@@ -51,6 +52,7 @@ bool CBackgroundCount::CollectText(const std::vector<CFileEntry*>& entries, ITex
         [entries, &collector](CCountJob& job) {
             job.SetTextCollector(&collector);
             job.Recount(entries);
+            collector.CollectionEnded();
         },
         true);
 }

@@ -12,4 +12,7 @@ public:
     // Called on a worker thread.
     virtual std::unique_ptr<ITextSink> MakeSink() = 0;
     virtual void FileCollected(const std::string& path, std::unique_ptr<ITextSink> sink) = 0;
+    // Called on the job's thread once every file is handed over: a collector that works on in
+    // the background finishes here, so that whoever waits for the job does not wait for it.
+    virtual void CollectionEnded() {}
 };

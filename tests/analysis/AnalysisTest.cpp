@@ -33,8 +33,8 @@ FileSegments SegmentsOf(const QString& story) {
     return segments;
 }
 
-std::vector<SegmentToken> Tokens(const QString& text) {
-    std::vector<SegmentToken> tokens;
+std::pmr::vector<SegmentToken> Tokens(const QString& text) {
+    std::pmr::vector<SegmentToken> tokens;
     AppendSegmentTokens(text, tokens);
     return tokens;
 }
@@ -270,6 +270,19 @@ TEST(AnalysisCollectionTest, BandsInListOrderWhateverTheArrivalOrder) {
                 EXPECT_EQ(result.files[index].bands.bands[band].words,
                           expected.Result().files[index].bands.bands[band].words)
                     << result.files[index].path << " band " << band;
+        }
+    }
+}
+
+// A stopped count drops its collection while files may still wait for their banding: the
+// files left are not banded, and nothing waits for them.
+TEST(AnalysisCollectionTest, ADroppedCollectionLeavesTheFilesNotYetBanded) {
+    for (int round = 0; round < 20; ++round) {
+        CAnalysisCollection collection;
+        for (int file = 0; file < 200; ++file) {
+            auto sink = collection.MakeSink();
+            sink->AddText(FiftyWords(file % 50));
+            collection.FileCollected("/" + std::to_string(file), std::move(sink));
         }
     }
 }

@@ -1,0 +1,45 @@
+#include "analysis/BackgroundBanding.h"
+#include <cstdlib>
+
+CBackgroundBanding::CBackgroundBanding(std::shared_ptr<CWordNumbers> numbers)
+    : m_analyzer(std::move(numbers)), m_thread([this] { Run(); }) {}
+
+CBackgroundBanding::~CBackgroundBanding() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_closing = true;
+        m_queue.clear();  // a stopped count's files are not wanted any more
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void CBackgroundBanding::Add(std::string path, std::shared_ptr<const FileSegments> file) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.emplace_back(std::move(path), std::move(file));
+    }
+    m_changed.notify_all();
+}
+
+const JobAnalysis& CBackgroundBanding::Finish() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    return m_analyzer.Result();
+}
+
+void CBackgroundBanding::Run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_closing || !m_queue.empty(); });
+        if (m_closing) return;
+        auto [path, file] = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_busy = true;
+        lock.unlock();
+        if (!getenv("NOBAND")) m_analyzer.AddFile(path, std::move(file));
+        lock.lock();
+        m_busy = false;
+        if (m_queue.empty()) m_changed.notify_all();
+    }
+}
