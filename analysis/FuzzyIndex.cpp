@@ -37,30 +37,32 @@ int CFuzzyIndex::MatchAndAdd(const SegmentView& segment) {
 // the most telling (prefix filtering).
 void CFuzzyIndex::CollectCandidates(const SegmentView& segment) {
     m_wordKeys.clear();
-    m_newWords.clear();
+    m_newWords = 0;
     if (m_wordPostings.size() < segment.words.size()) m_wordPostings.resize(segment.words.size());
-    // The entries of the words lie anywhere in memory: fetched together, not one miss after another.
-    for (const uint32_t number : segment.wordNumbers)
-        if (number < m_wordEntries.size()) __builtin_prefetch(&m_wordEntries[number]);
+    // The counts and rings of the words lie anywhere in memory: fetched together, and while
+    // the rarest words are chosen, rather than one miss after another.
+    for (const uint32_t number : segment.wordNumbers) {
+        if (number >= m_segmentsWithWord.size()) continue;
+        __builtin_prefetch(&m_segmentsWithWord[number]);
+        if (const Postings* postings = FindPostings(number)) PrefetchWhole(*postings);
+    }
     for (size_t index = 0; index < segment.words.size(); ++index) {
         const uint32_t number = segment.wordNumbers[index];
-        if (number >= m_wordEntries.size() || m_wordEntries[number].postings == kNoPostings) {
-            m_newWords.push_back(number);
+        if (!Indexed(number)) {
+            ++m_newWords;
         } else {
-            const WordEntry& entry = m_wordEntries[number];
-            m_wordKeys.push_back(LookupKey(entry.segmentsWithWord, index));
-            m_wordPostings[index] = &PostingsAt(entry.postings);
+            m_wordKeys.push_back(LookupKey(m_segmentsWithWord[number], index));
+            m_wordPostings[index] = FindPostings(number);
         }
     }
     // Words never seen before all stand as one, the rarest: they cannot find a candidate.
-    const bool hasNewWords = !m_newWords.empty();
+    const bool hasNewWords = m_newWords > 0;
     const size_t distinct = m_wordKeys.size() + (hasNewWords ? 1 : 0);
     const size_t prefix = std::min(m_wordKeys.size(), distinct - distinct / 2 + 1 - (hasNewWords ? 1 : 0));
     // Only which words are the rarest matters, and their order only to the order of the hits.
     const auto prefixEnd = m_wordKeys.begin() + static_cast<std::ptrdiff_t>(prefix);
     std::nth_element(m_wordKeys.begin(), prefixEnd, m_wordKeys.end());
     std::sort(m_wordKeys.begin(), prefixEnd);
-    for (size_t index = 0; index < prefix; ++index) PrefetchWhole(*m_wordPostings[WordIndexOf(m_wordKeys[index])]);
     // Hits are counted per segment in place: sorting them cost more than the rest of a lookup.
     // A segment holds at most kMaxTokens words, so half of them fit the count. The segments hit
     // a second time are listed apart: they are few, and usually all the candidates there are.
@@ -233,18 +235,17 @@ int CFuzzyIndex::BestMatch(const SegmentView& segment) {
 void CFuzzyIndex::Add(const SegmentView& segment) {
     const auto number = static_cast<uint32_t>(m_segments.size());
     m_segments.push_back(segment);
-    // The words new to the index were found by the lookup just before.
-    for (const uint32_t word : m_newWords) {
-        if (word >= m_wordEntries.size()) m_wordEntries.resize(std::max<size_t>(word + 1, 2 * m_wordEntries.size()));
-        m_wordEntries[word].postings = m_postingsCount;
-        if (m_postingsCount % kPostingsPerChunk == 0) m_postings.push_back(std::make_unique_for_overwrite<PostingsChunk>());
-        ++m_postingsCount;
-    }
     for (const uint32_t word : segment.wordNumbers) {
-        WordEntry& entry = m_wordEntries[word];
-        Postings& postings = PostingsAt(entry.postings);
-        const size_t slot = entry.segmentsWithWord++ % kPostingsPerWord;
+        Postings& postings = MakePostings(word);
+        const size_t slot = m_segmentsWithWord[word]++ % kPostingsPerWord;
         postings.segments[slot] = number;
         postings.weights[slot] = static_cast<uint16_t>(segment.weight);
     }
+}
+
+CFuzzyIndex::Postings& CFuzzyIndex::MakePostings(uint32_t word) {
+    if (word >= m_segmentsWithWord.size())
+        m_segmentsWithWord.resize(std::max<size_t>(word + 1, 2 * m_segmentsWithWord.size()));
+    while (word / kPostingsPerChunk >= m_postings.size()) m_postings.push_back(std::make_unique_for_overwrite<PostingsChunk>());
+    return (*m_postings[word / kPostingsPerChunk])[word % kPostingsPerChunk];
 }

@@ -43,11 +43,6 @@ private:
         std::array<uint32_t, kPostingsPerWord> segments;
         std::array<uint16_t, kPostingsPerWord> weights;
     };
-    static constexpr uint32_t kNoPostings = UINT32_MAX;
-    struct WordEntry {
-        uint32_t postings = kNoPostings;  // PostingsAt
-        uint32_t segmentsWithWord = 0;
-    };
     // A word of the segment looked up that the index has met before, as a key that orders the
     // words by the segments with them, then by the words themselves (a segment's words are
     // sorted, so by their index): which words a lookup takes never depends on where their lists
@@ -90,20 +85,26 @@ private:
     static bool SharedWordsAllow(const SegmentView& a, const SegmentView& b, size_t shared, int floor);
 
     std::vector<SegmentView> m_segments;
-    // By word number; kept apart from the rings, as a lookup sorts by the counts.
-    std::vector<WordEntry> m_wordEntries;
-    // The rings lie in chunks, which stay where they are as more are added: a growing vector
-    // copied them all each time it grew. A chunk is not cleared: a ring's slots are read only
-    // once written.
+    // The segments added with each word, by word number; kept apart from the rings, as a
+    // lookup sorts by the counts.
+    std::vector<uint32_t> m_segmentsWithWord;
+    bool Indexed(uint32_t word) const { return word < m_segmentsWithWord.size() && m_segmentsWithWord[word] > 0; }
+    // The ring of each word, by word number, so that a lookup finds its rings without reading
+    // anything first and can fetch them all ahead. The rings lie in chunks, which stay where
+    // they are as more are added: a growing vector copied them all each time it grew. A chunk
+    // is not cleared: a ring's slots are read only once written.
     static constexpr uint32_t kPostingsPerChunk = 1024;
     using PostingsChunk = std::array<Postings, kPostingsPerChunk>;
-    Postings& PostingsAt(uint32_t index) { return (*m_postings[index / kPostingsPerChunk])[index % kPostingsPerChunk]; }
+    const Postings* FindPostings(uint32_t word) const {
+        return word / kPostingsPerChunk < m_postings.size() ? &(*m_postings[word / kPostingsPerChunk])[word % kPostingsPerChunk]
+                                                            : nullptr;
+    }
+    Postings& MakePostings(uint32_t word);
     std::vector<std::unique_ptr<PostingsChunk>> m_postings;
-    uint32_t m_postingsCount = 0;
     // Scratch space of a lookup, kept to spare allocations.
     std::vector<uint64_t> m_wordKeys;              // LookupKey
     std::vector<const Postings*> m_wordPostings;  // by the index of the word in the segment
-    std::vector<uint32_t> m_newWords;  // the words of the segment looked up that have no entry yet
+    size_t m_newWords = 0;  // of the segment looked up, not in the index yet
     std::vector<uint32_t> m_hitBuffer;
     std::span<const uint32_t> m_hits;  // segments hit, each once, in m_hitBuffer
     std::vector<uint32_t> m_hitAgainBuffer;
