@@ -6,10 +6,12 @@ std::unique_ptr<ITextSink> CAnalysisCollection::MakeSink() {
     return std::make_unique<CSegmentCollector>(m_numbers.get());
 }
 
+void CAnalysisCollection::SinkFilled(ITextSink& sink) { static_cast<CSegmentCollector&>(sink).Seal(&m_keptSegments); }
+
 void CAnalysisCollection::FileCollected(const std::string& path, std::unique_ptr<ITextSink> sink) {
     auto& collector = static_cast<CSegmentCollector&>(*sink);
-    collector.EndStory();  // a counter that ended with a piece of text has not closed its story
-    auto segments = std::make_shared<const FileSegments>(collector.Segments(), &m_keptSegments);
+    if (!collector.Sealed()) collector.Seal(&m_keptSegments);
+    std::shared_ptr<const FileSegments> segments = collector.Sealed();
     m_files[path] = segments;
     m_inArrivalOrder.Add(path, std::move(segments));
     m_arrivalOrder.push_back(path);

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "analysis/BackgroundBanding.h"
 #include "analysis/RepetitionAnalyzer.h"
 #include "analysis/Segment.h"
+#include "analysis/SynchronizedArena.h"
 #include "document/TextCollector.h"
 
 // Gathers the segments of the files a count job counts, which arrive in walk order, and
@@ -15,6 +15,8 @@
 class CAnalysisCollection : public ITextCollector {
 public:
     std::unique_ptr<ITextSink> MakeSink() override;
+    // Seals the file's segments on the worker that collected them.
+    void SinkFilled(ITextSink& sink) override;
     void FileCollected(const std::string& path, std::unique_ptr<ITextSink> sink) override;
     // Waits for the banding of the files collected.
     void CollectionEnded() override;
@@ -25,11 +27,11 @@ public:
 
 private:
     std::shared_ptr<CWordNumbers> m_numbers = std::make_shared<CWordNumbers>();
-    // The segments kept for the whole job, copied here from the collectors as each file comes
-    // (on the job's thread only): packed in a few large blocks instead of the collectors' lists,
-    // which were made generously as the text came, spread over the workers' heaps, and grew
-    // those heaps a few pages at a time. Outlives the segments in it.
-    std::pmr::monotonic_buffer_resource m_keptSegments{1 << 20};
+    // The segments kept for the whole job, sealed here by the workers as each file is counted:
+    // packed in a few large blocks instead of the collectors' lists, which were made
+    // generously as the text came and grew the workers' heaps a few pages at a time. Outlives
+    // the segments in it.
+    CSynchronizedArena m_keptSegments;
     std::unordered_map<std::string, std::shared_ptr<const FileSegments>> m_files;
     // Files are banded as they arrive, on a thread of their own while later ones are still
     // counted; the list order is nearly always the walk order, and when it is not the files

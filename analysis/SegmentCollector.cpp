@@ -91,6 +91,12 @@ void CSegmentCollector::EndStory() {
     NumberWords();
 }
 
+void CSegmentCollector::Seal(std::pmr::memory_resource* resource) {
+    EndStory();  // a counter that ended with a piece of text has not closed its story
+    m_sealed = std::make_shared<const FileSegments>(m_segments, resource);
+    m_segments = FileSegments();
+}
+
 void CSegmentCollector::NumberWords() {
     if (m_numbers) m_numbers->Number(m_segments);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <memory>
+#include <memory_resource>
 
 #include "analysis/Segment.h"
 #include "analysis/WordNumbers.h"
@@ -16,6 +18,11 @@ public:
     void EndStory() override;
 
     FileSegments& Segments() { return m_segments; }
+    // Ends the last story and copies the segments into memory from `resource`, each list
+    // just as long as it is; the room they were collected in is given back.
+    void Seal(std::pmr::memory_resource* resource);
+    // The segments sealed, null before.
+    std::shared_ptr<const FileSegments> Sealed() const { return m_sealed; }
     // Cuts a whole story into the segments given.
     static void SplitStory(QStringView story, FileSegments& segments);
 
@@ -24,5 +31,6 @@ private:
 
     CWordNumbers* m_numbers;
     FileSegments m_segments;
+    std::shared_ptr<const FileSegments> m_sealed;
     QString m_pending;  // the start of a paragraph whose end has not come yet
 };

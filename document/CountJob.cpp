@@ -258,6 +258,7 @@ void CCountJob::CountOnWorker(PendingFile& pending, ICountingServices& services,
             throw CUserException();
         }
         entry.GetCounter()->Count(context);
+        if (pending.text) m_textCollector->SinkFilled(*pending.text);
         pending.outcome = Outcome::Counted;
     } catch (const CCountStopped&) {
         pending.outcome = Outcome::Stopped;
