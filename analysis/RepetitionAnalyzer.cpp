@@ -1,13 +1,12 @@
 #include "analysis/RepetitionAnalyzer.h"
 
 MatchBand CRepetitionAnalyzer::BandOf(const FileSegments& file, const SegmentRecord& segment, uint32_t fileNumber) {
-    const auto seen = m_lastFileOfText.find(segment.exactKey);
-    if (seen != m_lastFileOfText.end()) {
-        const bool inThisFile = *seen == fileNumber;
-        *seen = fileNumber;
+    const auto [seen, first] = m_lastFileOfText.try_emplace(segment.exactKey, fileNumber);
+    if (!first) {
+        const bool inThisFile = seen->second == fileNumber;
+        seen.value() = fileNumber;
         return inThisFile ? MatchBand::Repetition : MatchBand::CrossFileRepetition;
     }
-    m_lastFileOfText.insert(segment.exactKey, fileNumber);
     // Only the first of equal texts enters the index: a repeat would add nothing to find.
     return FuzzyBand(m_index.MatchAndAdd({file.TokensOf(segment), file.WordsOf(segment), file.WordNumbersOf(segment),
                                           segment.weight, segment.wordBits}));

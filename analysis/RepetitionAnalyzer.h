@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
-#include <QHash>
 #include <memory>
 
 #include "analysis/AnalysisBands.h"
 #include "analysis/FuzzyIndex.h"
+#include "analysis/HashKeyMap.h"
 #include "analysis/Segment.h"
 #include "analysis/WordNumbers.h"
 
@@ -34,7 +34,7 @@ private:
 
     std::shared_ptr<CWordNumbers> m_numbers;
     std::vector<std::shared_ptr<const FileSegments>> m_files;
-    QHash<uint64_t, uint32_t> m_lastFileOfText;  // exact key -> latest file number
+    HashKeyMap<uint32_t> m_lastFileOfText;  // exact key -> latest file number
     CFuzzyIndex m_index;
     JobAnalysis m_result;
 };

@@ -1,8 +1,8 @@
 #pragma once
-#include <QHash>
 #include <cstdint>
 #include <mutex>
 
+#include "analysis/HashKeyMap.h"
 #include "analysis/Segment.h"
 
 // Dense numbers for the words (hashes) of a job, given out on the workers that read the files:
@@ -16,5 +16,5 @@ public:
 
 private:
     std::mutex m_mutex;
-    QHash<uint64_t, uint32_t> m_numbers;
+    HashKeyMap<uint32_t> m_numbers;
 };

@@ -11,6 +11,7 @@ packages=(
   libgl-dev
   libcurl4-openssl-dev
   libdeflate-dev
+  robin-map-dev
   libgtest-dev
   libpugixml-dev
   libqt6svg6
