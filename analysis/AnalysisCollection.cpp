@@ -17,7 +17,7 @@ void CAnalysisCollection::FileCollected(const std::string& path, std::unique_ptr
     m_arrivalOrder.push_back(path);
 }
 
-void CAnalysisCollection::CollectionEnded() { m_inArrivalOrder.Finish(); }
+void CAnalysisCollection::CollectionEnded() { m_inArrivalOrder.Wait(); }
 
 JobAnalysis CAnalysisCollection::Analyze(const std::vector<std::string>& listOrder) {
     const JobAnalysis& inArrivalOrder = m_inArrivalOrder.Finish();

@@ -1,5 +1,4 @@
 #include "analysis/BackgroundBanding.h"
-#include <cstdlib>
 
 CBackgroundBanding::CBackgroundBanding(std::shared_ptr<CWordNumbers> numbers)
     : m_analyzer(std::move(numbers)), m_thread([this] { Run(); }) {}
@@ -22,9 +21,15 @@ void CBackgroundBanding::Add(std::string path, std::shared_ptr<const FileSegment
     m_changed.notify_all();
 }
 
-const JobAnalysis& CBackgroundBanding::Finish() {
+void CBackgroundBanding::Wait() {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    m_changed.wait(lock, [this] { return (m_queue.empty() && !m_busy) || m_failure; });
+}
+
+const JobAnalysis& CBackgroundBanding::Finish() {
+    Wait();
+    std::lock_guard lock(m_mutex);
+    if (m_failure) std::rethrow_exception(m_failure);
     return m_analyzer.Result();
 }
 
@@ -37,9 +42,20 @@ void CBackgroundBanding::Run() {
         m_queue.pop_front();
         m_busy = true;
         lock.unlock();
-        if (!getenv("NOBAND")) m_analyzer.AddFile(path, std::move(file));
+        std::exception_ptr failure;
+        try {
+            m_analyzer.AddFile(path, std::move(file));
+        } catch (...) {
+            failure = std::current_exception();  // no memory left, most likely: Finish reports it
+        }
         lock.lock();
         m_busy = false;
+        if (failure) {
+            m_failure = failure;
+            m_queue.clear();
+            m_changed.notify_all();
+            return;
+        }
         if (m_queue.empty()) m_changed.notify_all();
     }
 }

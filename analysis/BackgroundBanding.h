@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,7 +22,10 @@ public:
 
     // Queues the file, whose words are numbered, behind those handed before.
     void Add(std::string path, std::shared_ptr<const FileSegments> file);
-    // The analysis of every file handed over, once the last is banded.
+    // Waits until every file handed over is banded, or the banding has failed.
+    void Wait();
+    // The analysis of every file handed over, once the last is banded; throws what the banding
+    // threw, if it failed.
     const JobAnalysis& Finish();
 
 private:
@@ -33,5 +37,6 @@ private:
     std::deque<std::pair<std::string, std::shared_ptr<const FileSegments>>> m_queue;
     bool m_busy = false;  // a file taken from the queue is being banded
     bool m_closing = false;
+    std::exception_ptr m_failure;  // the banding stopped with it; later files are dropped
     std::thread m_thread;  // last: starts once the rest is made
 };
