@@ -52,7 +52,8 @@ bool CBackgroundCount::CollectText(const std::vector<CFileEntry*>& entries, ITex
         [entries, &collector](CCountJob& job) {
             job.SetTextCollector(&collector);
             job.Recount(entries);
-            collector.CollectionEnded();
+            // A stopped count's collection is dropped: its banding is not waited for.
+            if (job.NotCounted() == 0) collector.CollectionEnded();
         },
         true);
 }
