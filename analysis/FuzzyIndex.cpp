@@ -236,16 +236,16 @@ void CFuzzyIndex::Add(const SegmentView& segment) {
     const auto number = static_cast<uint32_t>(m_segments.size());
     m_segments.push_back(segment);
     for (const uint32_t word : segment.wordNumbers) {
-        Postings& postings = MakePostings(word);
+        Postings& postings = MakeEntry(word);
         const size_t slot = m_segmentsWithWord[word]++ % kPostingsPerWord;
         postings.segments[slot] = number;
         postings.weights[slot] = static_cast<uint16_t>(segment.weight);
     }
 }
 
-CFuzzyIndex::Postings& CFuzzyIndex::MakePostings(uint32_t word) {
+CFuzzyIndex::Postings& CFuzzyIndex::MakeEntry(uint32_t word) {
     if (word >= m_segmentsWithWord.size())
         m_segmentsWithWord.resize(std::max<size_t>(word + 1, 2 * m_segmentsWithWord.size()));
     while (word / kPostingsPerChunk >= m_postings.size()) m_postings.push_back(std::make_unique_for_overwrite<PostingsChunk>());
-    return (*m_postings[word / kPostingsPerChunk])[word % kPostingsPerChunk];
+    return RingAt(word);
 }

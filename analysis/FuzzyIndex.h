@@ -95,11 +95,13 @@ private:
     // is not cleared: a ring's slots are read only once written.
     static constexpr uint32_t kPostingsPerChunk = 1024;
     using PostingsChunk = std::array<Postings, kPostingsPerChunk>;
+    // The ring of a word whose chunk is made.
+    Postings& RingAt(uint32_t word) const { return (*m_postings[word / kPostingsPerChunk])[word % kPostingsPerChunk]; }
     const Postings* FindPostings(uint32_t word) const {
-        return word / kPostingsPerChunk < m_postings.size() ? &(*m_postings[word / kPostingsPerChunk])[word % kPostingsPerChunk]
-                                                            : nullptr;
+        return word / kPostingsPerChunk < m_postings.size() ? &RingAt(word) : nullptr;
     }
-    Postings& MakePostings(uint32_t word);
+    // Makes room for the word's count and ring, if it has none yet, and gives its ring.
+    Postings& MakeEntry(uint32_t word);
     std::vector<std::unique_ptr<PostingsChunk>> m_postings;
     // Scratch space of a lookup, kept to spare allocations.
     std::vector<uint64_t> m_wordKeys;              // LookupKey
