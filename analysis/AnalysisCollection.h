@@ -36,6 +36,6 @@ private:
     // Files are banded as they arrive, on a thread of their own while later ones are still
     // counted; the list order is nearly always the walk order, and when it is not the files
     // are banded again.
-    CBackgroundBanding m_inArrivalOrder{m_numbers};
+    CBackgroundBanding m_inArrivalOrder;
     std::vector<std::string> m_arrivalOrder;
 };

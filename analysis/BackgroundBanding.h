@@ -1,25 +1,18 @@
 #pragma once
-#include <condition_variable>
-#include <deque>
-#include <exception>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 
-#include "analysis/RepetitionAnalyzer.h"
+#include "analysis/BackgroundStage.h"
+#include "analysis/BandTally.h"
+#include "analysis/MatchSearch.h"
 
-// Bands files on a thread of its own as they are handed over, so that the thread that hands
+// Bands files as they are handed over, on threads of their own, so that the thread that hands
 // them (a count job's, which also walks the folders and feeds the workers) never waits for
-// the banding: the workers stay busy and the banding runs beside them.
+// the banding: the workers stay busy and the banding runs beside them. The search of a file
+// and the verification of the candidates found in the file before it run side by side.
 class CBackgroundBanding {
 public:
-    explicit CBackgroundBanding(std::shared_ptr<CWordNumbers> numbers);
-    ~CBackgroundBanding();
-    CBackgroundBanding(const CBackgroundBanding&) = delete;
-    CBackgroundBanding& operator=(const CBackgroundBanding&) = delete;
-
     // Queues the file, whose words are numbered, behind those handed before.
     void Add(std::string path, std::shared_ptr<const FileSegments> file);
     // Waits until every file handed over is banded, or the banding has failed.
@@ -29,14 +22,16 @@ public:
     const JobAnalysis& Finish();
 
 private:
-    void Run();
+    using HandedFile = std::pair<std::string, std::shared_ptr<const FileSegments>>;
+    // The failure of either stage, the search's first.
+    std::exception_ptr WaitForBoth();
 
-    CRepetitionAnalyzer m_analyzer;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<std::pair<std::string, std::shared_ptr<const FileSegments>>> m_queue;
-    bool m_busy = false;  // a file taken from the queue is being banded
-    bool m_closing = false;
-    std::exception_ptr m_failure;  // the banding stopped with it; later files are dropped
-    std::thread m_thread;  // last: starts once the rest is made
+    CMatchSearch m_search;
+    CBandTally m_tally;
+    // Declared in the order the files pass the other way: the search, which hands files on to
+    // the tally, stops first.
+    CBackgroundStage<SearchedFile> m_tallying{[this](SearchedFile& file) { m_tally.Add(file); }};
+    CBackgroundStage<HandedFile> m_searching{[this](HandedFile& file) {
+        m_tallying.Add(m_search.Search(std::move(file.first), std::move(file.second)));
+    }};
 };

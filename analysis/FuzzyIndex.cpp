@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <utility>
 
-#include "analysis/Similarity.h"
 
 namespace {
-
-constexpr int kLowestMatch = 50;
 
 // Asks for every cache line of the object ahead of its use.
 template <typename T>
@@ -25,11 +21,10 @@ bool CFuzzyIndex::Matchable(const SegmentView& segment) {
     return segment.tokens.size() <= kMaxTokens && !segment.words.empty();
 }
 
-int CFuzzyIndex::MatchAndAdd(const SegmentView& segment) {
-    if (!Matchable(segment)) return 0;
-    const int best = BestMatch(segment);
+void CFuzzyIndex::SearchAndAdd(const SegmentView& segment, std::vector<const SegmentView*>& candidates) {
+    CollectCandidates(segment);
+    for (const uint32_t number : m_candidates) candidates.push_back(&m_segments[number]);
     Add(segment);
-    return best;
 }
 
 // A segment that reaches 50% shares at least half of its words with the other, so it shares
@@ -173,63 +168,6 @@ void CFuzzyIndex::TakeLatestHitOnce(size_t prefix, WeightWindow window, size_t w
         if (inWindow && m_hitCounts[number] == 1) m_candidates.push_back(number);
     }
     std::reverse(m_candidates.begin() + static_cast<std::ptrdiff_t>(first), m_candidates.end());
-}
-
-// Whether two segments this far apart at least can reach more than floor percent: the
-// similarity, 100 * (longer - distance) / longer rounded down, is above floor exactly when
-// 100 * (longer - distance) >= (floor + 1) * longer, which needs no division.
-bool CFuzzyIndex::CanBeat(uint64_t longer, uint64_t distance, int floor) {
-    distance = std::min(distance, longer);
-    return 100 * (longer - distance) >= static_cast<uint64_t>(floor + 1) * longer;
-}
-
-// Each distinct word of either segment that the other lacks is deleted, inserted or replaced
-// at a cost of at least 2, the weight of a word.
-bool CFuzzyIndex::SharedWordsAllow(const SegmentView& a, const SegmentView& b, size_t shared, int floor) {
-    const size_t unmatched = std::max(a.words.size(), b.words.size()) - std::min(shared, a.words.size());
-    return CanBeat(std::max(a.weight, b.weight), 2 * uint64_t{unmatched}, floor);
-}
-
-// Every word the two share has its bit set in both segments' bits. Words of the segment that
-// share a bit with another of its words (wordsOnSharedBits) are counted as maybe shared too, so
-// the bound holds however the words fall on the 64 bits.
-bool CFuzzyIndex::WordBitsAllow(const SegmentView& segment, const SegmentView& other, size_t wordsOnSharedBits,
-                                int floor) {
-    const auto maybeShared = static_cast<size_t>(std::popcount(segment.wordBits & other.wordBits)) + wordsOnSharedBits;
-    return SharedWordsAllow(segment, other, maybeShared, floor);
-}
-
-bool CFuzzyIndex::SharedWordsAllow(const SegmentView& a, const SegmentView& b, int floor) {
-    // A merge without branches on the words: which list moves on cannot be predicted.
-    size_t shared = 0;
-    for (size_t i = 0, j = 0; i < a.words.size() && j < b.words.size();) {
-        const uint64_t left = a.words[i], right = b.words[j];
-        shared += left == right;
-        i += left <= right;
-        j += right <= left;
-    }
-    return SharedWordsAllow(a, b, shared, floor);
-}
-
-int CFuzzyIndex::BestMatch(const SegmentView& segment) {
-    CollectCandidates(segment);
-    // The candidates lie anywhere in memory: their views, and then their words, are fetched
-    // together rather than one miss after another.
-    for (const uint32_t number : m_candidates) __builtin_prefetch(&m_segments[number]);
-    const size_t wordsOnSharedBits = segment.words.size() - static_cast<size_t>(std::popcount(segment.wordBits));
-    int best = 0;
-    for (const uint32_t number : m_candidates) {
-        const SegmentView& stored = m_segments[number];
-        const int floor = std::max(best, kLowestMatch - 1);
-        // The weights differ by what is inserted or deleted at least.
-        const uint32_t longer = std::max(segment.weight, stored.weight);
-        if (!CanBeat(longer, longer - std::min(segment.weight, stored.weight), floor) ||
-            !WordBitsAllow(segment, stored, wordsOnSharedBits, floor) || !SharedWordsAllow(segment, stored, floor))
-            continue;
-        best = std::max(best, SimilarityAbove(segment.tokens, stored.tokens, floor));
-    }
-    // Texts equal to the one looked up never enter the index: whatever differs, it is not 100.
-    return best >= kLowestMatch ? std::min(best, 99) : 0;
 }
 
 void CFuzzyIndex::Add(const SegmentView& segment) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -30,9 +31,10 @@ public:
     static constexpr size_t kMaxTokens = 400;
     static_assert(2 * kMaxTokens <= UINT16_MAX, "a segment's weight fits its ring entry");
 
-    // The best similarity in percent to a segment added before, 0 when none reaches 50; then
-    // the segment is added.
-    int MatchAndAdd(const SegmentView& segment);
+    // Appends the segments added before that may be like this one, the likeliest first, to
+    // candidates, and then adds it; which of them is alike is left to BestSimilarity. The views
+    // appended stay where they are while more segments are added.
+    void SearchAndAdd(const SegmentView& segment, std::vector<const SegmentView*>& candidates);
     // Whether a segment takes part in fuzzy matching: it holds a word and is not too long.
     static bool Matchable(const SegmentView& segment);
 
@@ -53,7 +55,6 @@ private:
     static uint32_t SegmentsWithWordOf(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
     static size_t WordIndexOf(uint64_t key) { return static_cast<uint32_t>(key); }
 
-    int BestMatch(const SegmentView& segment);
     // Adds the segment just looked up.
     void Add(const SegmentView& segment);
     void CollectCandidates(const SegmentView& segment);
@@ -74,17 +75,8 @@ private:
     void TakeMostHit(std::span<const uint32_t> pool, size_t wanted);
     void TakeLatestWithHits(std::span<const uint32_t> pool, unsigned hits, size_t wanted);
     void TakeLatestHitOnce(size_t prefix, WeightWindow window, size_t wanted);
-    // Whether a candidate can still beat floor, from bounds on its distance: the difference of
-    // the weights, then the words the two segments share, a quick bound from their word bits
-    // and one from a merge of the two short lists of words, which still costs far less than the
-    // edit distance, the product of their lengths.
-    static bool CanBeat(uint64_t longer, uint64_t distance, int floor);
-    static bool WordBitsAllow(const SegmentView& segment, const SegmentView& other, size_t wordsOnSharedBits,
-                              int floor);
-    static bool SharedWordsAllow(const SegmentView& a, const SegmentView& b, int floor);
-    static bool SharedWordsAllow(const SegmentView& a, const SegmentView& b, size_t shared, int floor);
-
-    std::vector<SegmentView> m_segments;
+    // A deque: the views handed out as candidates stay where they are as more are added.
+    std::deque<SegmentView> m_segments;
     // The segments added with each word, by word number; kept apart from the rings, as a
     // lookup sorts by the counts.
     std::vector<uint32_t> m_segmentsWithWord;

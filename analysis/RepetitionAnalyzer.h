@@ -1,15 +1,18 @@
 #pragma once
-#include <string>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "analysis/AnalysisBands.h"
-#include "analysis/FuzzyIndex.h"
-#include "analysis/HashKeyMap.h"
+#include "analysis/BandTally.h"
+#include "analysis/MatchSearch.h"
 #include "analysis/Segment.h"
 #include "analysis/WordNumbers.h"
 
 // Bands the segments of a job's files, given one file after another in list order: each
-// segment against every segment before it, in the same file and in the earlier files.
+// segment against every segment before it, in the same file and in the earlier files. The
+// search and the verification of each file follow each other here; CBackgroundBanding runs
+// them side by side.
 class CRepetitionAnalyzer {
 public:
     // The files' words are numbered by `numbers`, which the collectors of their text may share.
@@ -20,21 +23,19 @@ public:
     // appended to segmentBands when given. The file is kept: the match index refers to it. Its
     // words must have been numbered by this analyzer's numbers.
     const FileAnalysis& AddFile(const std::string& path, std::shared_ptr<const FileSegments> file,
-                                std::vector<MatchBand>* segmentBands = nullptr);
+                                std::vector<MatchBand>* segmentBands = nullptr) {
+        return m_tally.Add(m_search.Search(path, std::move(file)), segmentBands);
+    }
     // Numbers the file's words and bands it.
     const FileAnalysis& AddFile(const std::string& path, FileSegments&& file,
                                 std::vector<MatchBand>* segmentBands = nullptr) {
         m_numbers->Number(file);
         return AddFile(path, std::make_shared<const FileSegments>(std::move(file)), segmentBands);
     }
-    const JobAnalysis& Result() const { return m_result; }
+    const JobAnalysis& Result() const { return m_tally.Result(); }
 
 private:
-    MatchBand BandOf(const FileSegments& file, const SegmentRecord& segment, uint32_t fileNumber);
-
     std::shared_ptr<CWordNumbers> m_numbers;
-    std::vector<std::shared_ptr<const FileSegments>> m_files;
-    HashKeyMap<uint32_t> m_lastFileOfText;  // exact key -> latest file number
-    CFuzzyIndex m_index;
-    JobAnalysis m_result;
+    CMatchSearch m_search;
+    CBandTally m_tally;
 };

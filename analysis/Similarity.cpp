@@ -28,7 +28,12 @@ int SimilarityPercent(std::span<const SegmentToken> a, std::span<const SegmentTo
 }
 
 int SimilarityAbove(std::span<const SegmentToken> a, std::span<const SegmentToken> b, int floor) {
-    const uint32_t longer = std::max(TokenWeight(a), TokenWeight(b));
+    return SimilarityAbove(a, TokenWeight(a), b, TokenWeight(b), floor);
+}
+
+int SimilarityAbove(std::span<const SegmentToken> a, uint32_t aWeight, std::span<const SegmentToken> b,
+                    uint32_t bWeight, int floor) {
+    const uint32_t longer = std::max(aWeight, bWeight);
     if (longer == 0) return 100;
     // A percent above floor needs 100 * (longer - distance) >= (floor + 1) * longer.
     const uint64_t needed = (static_cast<uint64_t>(std::max(floor + 1, 0)) * longer + 99) / 100;
@@ -56,8 +61,8 @@ int SimilarityAbove(std::span<const SegmentToken> a, std::span<const SegmentToke
         std::swap(previous, current);
     }
     const uint32_t distance = std::min(previous[b.size()], longer);
-    int percent = static_cast<int>(100ull * (longer - distance) / longer);
+    if (distance > 0) return static_cast<int>(100ull * (longer - distance) / longer);
+    // Free substitutions (numbers) leave a distance of 0 between segments that still differ.
     const bool identical = a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), b.end(), SameToken);
-    if (!identical) percent = std::min(percent, 99);
-    return percent;
+    return identical ? 100 : 99;
 }

@@ -12,5 +12,8 @@ int SimilarityPercent(std::span<const SegmentToken> a, std::span<const SegmentTo
 // the edit distance as soon as no alignment can beat floor, which a search for the best
 // match needs and an exact figure does not.
 int SimilarityAbove(std::span<const SegmentToken> a, std::span<const SegmentToken> b, int floor);
+// The same for segments whose weights (TokenWeight) are known already.
+int SimilarityAbove(std::span<const SegmentToken> a, uint32_t aWeight, std::span<const SegmentToken> b,
+                    uint32_t bWeight, int floor);
 // The total weight of the tokens.
 uint32_t TokenWeight(std::span<const SegmentToken> tokens);

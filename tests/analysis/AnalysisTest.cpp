@@ -6,9 +6,12 @@
 #include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 #include "analysis/AnalysisCollection.h"
+#include "analysis/BackgroundBanding.h"
+#include "analysis/BackgroundStage.h"
 #include "analysis/RepetitionAnalyzer.h"
 #include "analysis/SentenceBreaks.h"
 #include "analysis/SegmentCollector.h"
@@ -285,6 +288,64 @@ TEST(AnalysisCollectionTest, ADroppedCollectionLeavesTheFilesNotYetBanded) {
             collection.FileCollected("/" + std::to_string(file), std::move(sink));
         }
     }
+}
+
+// The search of a file runs beside the verification of the one before: the bands are those of
+// the two one after the other, over files whose sentences match each other in every band.
+TEST(BackgroundBandingTest, BandsAsTheSearchAndTheTallyOneAfterTheOther) {
+    std::mt19937 random(7);
+    const auto word = [&random] { return QString("w%1").arg(std::uniform_int_distribution<int>(0, 60)(random)); };
+    std::vector<FileSegments> files;
+    for (int file = 0; file < 150; ++file) {
+        QString text;
+        for (int sentence = 0; sentence < 6; ++sentence) {
+            // One of 40 sentences of 20 words, first as it is, then with up to 8 words changed.
+            const int drawn = file * 6 + sentence;
+            std::mt19937 shared(static_cast<unsigned>(drawn % 40));
+            QStringList words;
+            for (int index = 0; index < 20; ++index) words << QString("s%1").arg(shared() % 500);
+            for (int changed = drawn < 40 ? 0 : static_cast<int>(random() % 9); changed > 0; --changed)
+                words[random() % 20] = word();
+            text += words.join(' ') + ".\n";
+        }
+        files.push_back(SegmentsOf(text));
+    }
+    CRepetitionAnalyzer oneAfterTheOther;
+    CWordNumbers numbers;
+    CBackgroundBanding sideBySide;
+    for (size_t index = 0; index < files.size(); ++index) {
+        FileSegments copy = files[index];
+        oneAfterTheOther.AddFile(std::to_string(index), std::move(copy));
+        numbers.Number(files[index]);
+        sideBySide.Add(std::to_string(index), std::make_shared<const FileSegments>(std::move(files[index])));
+    }
+    const JobAnalysis& expected = oneAfterTheOther.Result();
+    const JobAnalysis& result = sideBySide.Finish();
+    ASSERT_EQ(result.files.size(), expected.files.size());
+    for (size_t file = 0; file < result.files.size(); ++file)
+        for (size_t band = 0; band < kMatchBandCount; ++band)
+            ASSERT_EQ(result.files[file].bands.bands[band].segments, expected.files[file].bands.bands[band].segments)
+                << "file " << file << " band " << band;
+    size_t fuzzyBands = 0;
+    for (MatchBand band : {MatchBand::Fuzzy95, MatchBand::Fuzzy85, MatchBand::Fuzzy75, MatchBand::Fuzzy50})
+        fuzzyBands += result.total[band].segments > 0;
+    EXPECT_EQ(fuzzyBands, 4u);
+}
+
+// A stage that fails hands the failure to whoever waits, and drops what was handed after.
+TEST(BackgroundStageTest, AFailureIsGivenToTheWaiterAndDropsTheItemsAfterIt) {
+    std::vector<int> handled;
+    CBackgroundStage<int> stage([&handled](int& item) {
+        if (item == 3) throw std::runtime_error("out of memory");
+        handled.push_back(item);
+    });
+    for (int item = 1; item <= 6; ++item) stage.Add(item);
+    const std::exception_ptr failure = stage.Wait();
+    ASSERT_TRUE(failure);
+    EXPECT_THROW(std::rethrow_exception(failure), std::runtime_error);
+    stage.Add(7);
+    EXPECT_EQ(stage.Wait(), failure);
+    EXPECT_EQ(handled, (std::vector<int>{1, 2}));
 }
 
 // Breaks found around the terminators alone must be those of the whole paragraph: both are
