@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -15,6 +16,20 @@ uint32_t SubstitutionCost(const SegmentToken& a, const SegmentToken& b) {
 }
 
 bool SameToken(const SegmentToken& a, const SegmentToken& b) { return a.folded == b.folded && a.exact == b.exact; }
+
+// The two without the tokens they share at their starts and at their ends. Some best alignment
+// pairs those with each other at no cost: where one is deleted instead, deleting the token it
+// was paired with costs no more, as a token's weight is at most the cost of replacing it by
+// another plus the weight of that other (docs/analysis.md).
+std::pair<std::span<const SegmentToken>, std::span<const SegmentToken>> WithoutCommonEnds(
+    std::span<const SegmentToken> a, std::span<const SegmentToken> b) {
+    const size_t shorter = std::min(a.size(), b.size());
+    size_t head = 0;
+    while (head < shorter && SameToken(a[head], b[head])) ++head;
+    size_t tail = 0;
+    while (tail < shorter - head && SameToken(a[a.size() - 1 - tail], b[b.size() - 1 - tail])) ++tail;
+    return {a.subspan(head, a.size() - head - tail), b.subspan(head, b.size() - head - tail)};
+}
 
 }  // namespace
 
@@ -38,21 +53,22 @@ int SimilarityAbove(std::span<const SegmentToken> a, uint32_t aWeight, std::span
     // A percent above floor needs 100 * (longer - distance) >= (floor + 1) * longer.
     const uint64_t needed = (static_cast<uint64_t>(std::max(floor + 1, 0)) * longer + 99) / 100;
     const uint64_t allowed = longer - std::min<uint64_t>(needed, longer);
+    const auto [aMiddle, bMiddle] = WithoutCommonEnds(a, b);
     // Two rows of the edit-distance table, over the tokens of b, in one buffer; the cell to the
     // left is carried in a register.
     thread_local std::vector<uint32_t> rows;
-    rows.resize(2 * (b.size() + 1));
+    rows.resize(2 * (bMiddle.size() + 1));
     uint32_t* previous = rows.data();
-    uint32_t* current = previous + b.size() + 1;
+    uint32_t* current = previous + bMiddle.size() + 1;
     previous[0] = 0;
-    for (size_t j = 0; j < b.size(); ++j) previous[j + 1] = previous[j] + b[j].weight;
-    for (const SegmentToken& token : a) {
+    for (size_t j = 0; j < bMiddle.size(); ++j) previous[j + 1] = previous[j] + bMiddle[j].weight;
+    for (const SegmentToken& token : aMiddle) {
         uint32_t left = previous[0] + token.weight;
         current[0] = left;
         uint32_t rowLeast = left;
-        for (size_t j = 0; j < b.size(); ++j) {
-            left = std::min({previous[j + 1] + token.weight, left + b[j].weight,
-                             previous[j] + SubstitutionCost(token, b[j])});
+        for (size_t j = 0; j < bMiddle.size(); ++j) {
+            left = std::min({previous[j + 1] + token.weight, left + bMiddle[j].weight,
+                             previous[j] + SubstitutionCost(token, bMiddle[j])});
             current[j + 1] = left;
             rowLeast = std::min(rowLeast, left);
         }
@@ -60,7 +76,7 @@ int SimilarityAbove(std::span<const SegmentToken> a, uint32_t aWeight, std::span
         if (rowLeast > allowed) return 0;
         std::swap(previous, current);
     }
-    const uint32_t distance = std::min(previous[b.size()], longer);
+    const uint32_t distance = std::min(previous[bMiddle.size()], longer);
     if (distance > 0) return static_cast<int>(100ull * (longer - distance) / longer);
     // Free substitutions (numbers) leave a distance of 0 between segments that still differ.
     const bool identical = a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), b.end(), SameToken);

@@ -207,6 +207,53 @@ TEST(SimilarityTest, CutOffAnswersExactlyAboveTheFloor) {
     }
 }
 
+// The table is computed between the tokens left once the equal ones at both ends are set
+// aside: the percent must be that of the whole table, for random texts of words that come
+// again in another case, numbers and punctuation.
+TEST(SimilarityTest, EqualEndsSetAsideLeaveThePercentOfTheWholeTable) {
+    const auto wholeTable = [](std::span<const SegmentToken> a, std::span<const SegmentToken> b) {
+        std::vector<std::vector<uint32_t>> cost(a.size() + 1, std::vector<uint32_t>(b.size() + 1, 0));
+        for (size_t i = 1; i <= a.size(); ++i) cost[i][0] = cost[i - 1][0] + a[i - 1].weight;
+        for (size_t j = 1; j <= b.size(); ++j) cost[0][j] = cost[0][j - 1] + b[j - 1].weight;
+        for (size_t i = 1; i <= a.size(); ++i)
+            for (size_t j = 1; j <= b.size(); ++j) {
+                const SegmentToken &x = a[i - 1], &y = b[j - 1];
+                const uint32_t replace = x.folded == y.folded ? (x.exact == y.exact ? 0 : 1)
+                                         : x.isNumber && y.isNumber ? 0
+                                                                    : std::max(x.weight, y.weight);
+                cost[i][j] = std::min({cost[i - 1][j] + x.weight, cost[i][j - 1] + y.weight, cost[i - 1][j - 1] + replace});
+            }
+        const uint32_t longer = std::max(TokenWeight(a), TokenWeight(b));
+        const uint32_t distance = std::min(cost[a.size()][b.size()], longer);
+        const auto same = [](const SegmentToken& x, const SegmentToken& y) { return x.folded == y.folded && x.exact == y.exact; };
+        if (distance == 0) return std::equal(a.begin(), a.end(), b.begin(), b.end(), same) ? 100 : 99;
+        return static_cast<int>(100ull * (longer - distance) / longer);
+    };
+    const QStringList pieces = {"open", "Open", "file", "FILE", "the", "5", "12", ",", ".", "-", "now"};
+    std::mt19937 random(3);
+    const auto piece = [&] { return pieces[static_cast<qsizetype>(random() % pieces.size())]; };
+    for (int round = 0; round < 3000; ++round) {
+        QStringList words;
+        for (int count = static_cast<int>(random() % 12); count > 0; --count) words << piece();
+        const QString a = words.join(' ');
+        // b: a with a few words replaced, inserted or taken out, anywhere.
+        for (int edits = static_cast<int>(random() % 4); edits > 0; --edits) {
+            const auto at = static_cast<qsizetype>(random() % (words.size() + 1));
+            const unsigned kind = random() % 3;
+            if (kind == 0)
+                words.insert(at, piece());
+            else if (at < words.size() && kind == 1)
+                words[at] = piece();
+            else if (at < words.size())
+                words.removeAt(at);
+        }
+        const QString b = words.join(' ');
+        const auto tokensA = Tokens(a), tokensB = Tokens(b);
+        ASSERT_EQ(SimilarityPercent(tokensA, tokensB), wholeTable(tokensA, tokensB))
+            << a.toStdString() << " / " << b.toStdString();
+    }
+}
+
 TEST(SimilarityTest, BandEdges) {
     const std::pair<int, MatchBand> cases[] = {
         {100, MatchBand::Fuzzy95}, {99, MatchBand::Fuzzy95}, {95, MatchBand::Fuzzy95}, {94, MatchBand::Fuzzy85},
