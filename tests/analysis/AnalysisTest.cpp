@@ -208,9 +208,10 @@ TEST(SimilarityTest, CutOffAnswersExactlyAboveTheFloor) {
 }
 
 // The table is computed between the tokens left once the equal ones at both ends are set
-// aside: the percent must be that of the whole table, for random texts of words that come
+// aside, and only where an alignment good enough can pass: the percent must be that of the
+// whole table, for random texts of words that come
 // again in another case, numbers and punctuation.
-TEST(SimilarityTest, EqualEndsSetAsideLeaveThePercentOfTheWholeTable) {
+TEST(SimilarityTest, TheTableCutDownGivesThePercentOfTheWholeTable) {
     const auto wholeTable = [](std::span<const SegmentToken> a, std::span<const SegmentToken> b) {
         std::vector<std::vector<uint32_t>> cost(a.size() + 1, std::vector<uint32_t>(b.size() + 1, 0));
         for (size_t i = 1; i <= a.size(); ++i) cost[i][0] = cost[i - 1][0] + a[i - 1].weight;
@@ -249,8 +250,13 @@ TEST(SimilarityTest, EqualEndsSetAsideLeaveThePercentOfTheWholeTable) {
         }
         const QString b = words.join(' ');
         const auto tokensA = Tokens(a), tokensB = Tokens(b);
-        ASSERT_EQ(SimilarityPercent(tokensA, tokensB), wholeTable(tokensA, tokensB))
-            << a.toStdString() << " / " << b.toStdString();
+        const int exact = wholeTable(tokensA, tokensB);
+        ASSERT_EQ(SimilarityPercent(tokensA, tokensB), exact) << a.toStdString() << " / " << b.toStdString();
+        // Asked only whether it beats a floor, the table is cut down to the cells within reach.
+        for (const int floor : {49, exact - 1, exact, 90}) {
+            const int cut = SimilarityAbove(tokensA, tokensB, floor);
+            ASSERT_TRUE(exact > floor ? cut == exact : cut <= floor) << a.toStdString() << " / " << b.toStdString();
+        }
     }
 }
 
