@@ -25,7 +25,7 @@ JobAnalysis CAnalysisCollection::Analyze(const std::vector<std::string>& listOrd
     for (const auto& path : listOrder)
         if (m_files.count(path)) collectedInListOrder.push_back(path);
     if (collectedInListOrder == m_arrivalOrder) return inArrivalOrder;
-    CRepetitionAnalyzer analyzer(m_numbers);
-    for (const auto& path : collectedInListOrder) analyzer.AddFile(path, m_files.at(path));
-    return analyzer.Result();
+    CBackgroundBanding inListOrder;
+    for (const auto& path : collectedInListOrder) inListOrder.Add(path, m_files.at(path));
+    return inListOrder.Finish();
 }

@@ -5,7 +5,7 @@
 
 #include "analysis/AnalysisBands.h"
 #include "analysis/BackgroundBanding.h"
-#include "analysis/RepetitionAnalyzer.h"
+#include "analysis/WordNumbers.h"
 #include "analysis/Segment.h"
 #include "analysis/SynchronizedArena.h"
 #include "document/TextCollector.h"
