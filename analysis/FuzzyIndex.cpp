@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-
 namespace {
 
 // Asks for every cache line of the object ahead of its use.

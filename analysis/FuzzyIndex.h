@@ -31,8 +31,8 @@ public:
     static constexpr size_t kMaxTokens = 400;
     static_assert(2 * kMaxTokens <= UINT16_MAX, "a segment's weight fits its ring entry");
 
-    // Appends the segments added before that may be like this one, the likeliest first, to
-    // candidates, and then adds it; which of them is alike is left to BestSimilarity. The views
+    // Appends the segments added before that may be like this one to candidates, and then
+    // adds it; which of them is alike is left to BestSimilarity. The views
     // appended stay where they are while more segments are added.
     void SearchAndAdd(const SegmentView& segment, std::vector<const SegmentView*>& candidates);
     // Whether a segment takes part in fuzzy matching: it holds a word and is not too long.

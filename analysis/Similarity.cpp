@@ -118,7 +118,8 @@ int SimilarityAbove(std::span<const SegmentToken> a, uint32_t aWeight, std::span
     const uint64_t allowed = longer - std::min<uint64_t>(needed, longer);
     const auto [aMiddle, bMiddle] = WithoutCommonEnds(a, b);
     const uint64_t distance = DistanceWithin(aMiddle, bMiddle, allowed);
-    if (distance > allowed) return 0;  // at most floor, which is all that is asked
+    // Then the percent is at most floor, which is all that is asked (and 0 when there is no floor).
+    if (distance > allowed) return 0;
     if (distance > 0) return static_cast<int>(100ull * (longer - distance) / longer);
     // Free substitutions (numbers) leave a distance of 0 between segments that still differ.
     const bool identical = a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), b.end(), SameToken);
