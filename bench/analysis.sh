@@ -5,7 +5,10 @@
 # and its peak memory stays under 500 MB.
 # The same job as word-processing documents (docx) shows the analysis beside a count that reads
 # office files, as translators' jobs mostly are.
-# Usage: bench/analysis.sh [path/to/lexitally] [files] [txt|docx]
+# A folder given instead of the number of files is measured as it is: real documents, such as
+# the help files of the Vim editor (/usr/share/vim/vim90/doc, a plain-text manual of 1.3
+# million words) where Debian's vim-runtime is installed.
+# Usage: bench/analysis.sh [path/to/lexitally] [files | folder] [txt|docx]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/bench/lib.sh"
@@ -16,13 +19,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 
-/usr/bin/python3 "$here/bench/make_analysis_job.py" "$work/job" "$files" 500 "$format"
-words=$("$binary" count --format csv "$work/job" | awk -F, 'NR > 1 { total += $2 } END { print total }')
-echo "job: $files $format files, $words words"
+if [[ -d $files ]]; then
+  job=$files
+else
+  job=$work/job
+  /usr/bin/python3 "$here/bench/make_analysis_job.py" "$job" "$files" 500 "$format"
+fi
+# A real folder may hold a file that is not counted (exit status 1); the rest still counts.
+words=$({ "$binary" count --format csv "$job" 2>/dev/null || true; } | awk -F, 'NR > 1 { total += $2 } END { print total }')
+echo "job: $job, $words words"
 
-measure 3 "$binary" count "$work/job"
+measure 3 "$binary" count "$job"
 count_wall=$wall count_cpu=$cpu count_kb=$peak_kb
-measure 3 "$binary" analyze "$work/job"
+measure 3 "$binary" analyze "$job"
 analyze_wall=$wall analyze_cpu=$cpu analyze_kb=$peak_kb
 printf 'count:   %6.2f s wall  %6.2f s cpu  %6d MB peak\n' "$count_wall" "$count_cpu" $((count_kb / 1024))
 printf 'analyze: %6.2f s wall  %6.2f s cpu  %6d MB peak\n' "$analyze_wall" "$analyze_cpu" $((analyze_kb / 1024))
