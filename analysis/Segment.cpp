@@ -3,6 +3,7 @@
 #include <QChar>
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "text/CharacterClass.h"
 #include "text/TextStatistics.h"
@@ -246,6 +247,11 @@ void AppendSegmentTokens(QStringView text, std::pmr::vector<SegmentToken>& token
     ScanSegment(text, {tokens, words});
 }
 
+uint32_t TokenWeight(std::span<const SegmentToken> tokens) {
+    return std::accumulate(tokens.begin(), tokens.end(), 0u,
+                           [](uint32_t sum, const SegmentToken& token) { return sum + token.weight; });
+}
+
 namespace {
 
 template <typename T>
@@ -283,7 +289,7 @@ void FileSegments::Add(QStringView text) {
     record.firstWord = static_cast<uint32_t>(words.size());
     record.exactKey = ScanSegment(text, {tokens, words});
     record.tokenCount = static_cast<uint32_t>(tokens.size()) - record.firstToken;
-    for (const SegmentToken& token : TokensOf(record)) record.weight += token.weight;
+    record.weight = TokenWeight(TokensOf(record));
     const auto first = words.begin() + record.firstWord;
     std::sort(first, words.end());
     words.erase(std::unique(first, words.end()), words.end());

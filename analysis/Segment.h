@@ -69,3 +69,5 @@ struct FileSegments {
 
 // The tokens of a segment's text (docs/analysis.md), appended to tokens.
 void AppendSegmentTokens(QStringView text, std::pmr::vector<SegmentToken>& tokens);
+// The total weight of the tokens.
+uint32_t TokenWeight(std::span<const SegmentToken> tokens);

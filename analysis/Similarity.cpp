@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -95,11 +94,6 @@ uint64_t DistanceWithin(std::span<const SegmentToken> a, std::span<const Segment
 }
 
 }  // namespace
-
-uint32_t TokenWeight(std::span<const SegmentToken> tokens) {
-    return std::accumulate(tokens.begin(), tokens.end(), 0u,
-                           [](uint32_t sum, const SegmentToken& token) { return sum + token.weight; });
-}
 
 int SimilarityPercent(std::span<const SegmentToken> a, std::span<const SegmentToken> b) {
     return SimilarityAbove(a, b, -1);

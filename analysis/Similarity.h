@@ -15,5 +15,3 @@ int SimilarityAbove(std::span<const SegmentToken> a, std::span<const SegmentToke
 // The same for segments whose weights (TokenWeight) are known already.
 int SimilarityAbove(std::span<const SegmentToken> a, uint32_t aWeight, std::span<const SegmentToken> b,
                     uint32_t bWeight, int floor);
-// The total weight of the tokens.
-uint32_t TokenWeight(std::span<const SegmentToken> tokens);
